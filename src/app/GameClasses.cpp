@@ -1,0 +1,19 @@
+#include "app/GameClasses.h"
+
+#include "core/CoreClasses.h"
+#include "platform/ClassRegistry.h"
+#include "platform/EngineClasses.h"
+
+void registerAllClasses(engine::ClassRegistry& registry) {
+    engine::registerEngineClasses(registry);
+    registerCoreClasses(registry);
+}
+
+const engine::ClassRegistry& gameClassRegistry() {
+    static const engine::ClassRegistry registry = [] {
+        engine::ClassRegistry r;
+        registerAllClasses(r);
+        return r;
+    }();
+    return registry;
+}

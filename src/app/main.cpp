@@ -1,0 +1,61 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameClasses.h"
+#include "platform/Engine.h"
+#include "platform/Errors.h"
+
+namespace {
+
+constexpr float headlessFrameSeconds = 1.0f / 60.0f;
+
+engine::Platform platformNamed(const std::string& name) {
+    if (name == "android") return engine::Platform::Android;
+    if (name == "iphone") return engine::Platform::IPhone;
+    return engine::Platform::Desktop;
+}
+
+int runHeadless(const CommandLine& line, engine::Engine& engine) {
+    for (long frame = 0; frame < line.frames && !engine.application().quitRequested(); ++frame)
+        engine.runFrame(headlessFrameSeconds);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto line = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!line) {
+        std::fprintf(stderr, "pawtrials: %s\n%s", error.c_str(), CommandLine::usage().c_str());
+        return 2;
+    }
+    if (line->help) {
+        std::fputs(CommandLine::usage().c_str(), stdout);
+        return 0;
+    }
+    engine::EngineConfig config;
+    config.registry = &gameClassRegistry();
+    config.dataDir = line->dataDir;
+    engine::Engine engine(std::move(config));
+    if (!line->logFile.empty() && !engine.log().echoToFile(line->logFile)) {
+        std::fprintf(stderr, "pawtrials: cannot write the log file '%s'\n", line->logFile.c_str());
+        return 2;
+    }
+    engine.application().setPlatform(platformNamed(line->platform));
+    try {
+        engine.loadProjectSettings();
+        const std::string scene = line->scene.empty() && !engine.buildList().empty()
+                                      ? engine.buildList().front()
+                                      : line->scene;
+        engine.loadScene(scene);
+    } catch (const engine::SceneError& e) {
+        std::fprintf(stderr, "pawtrials: %s\n", e.what());
+        return 2;
+    }
+    if (line->headless) return runHeadless(*line, engine);
+    std::fprintf(stderr, "pawtrials: this build has no game window yet; run with --headless --frames N\n");
+    return 2;
+}

@@ -1,0 +1,5 @@
+#include "core/CoreClasses.h"
+
+#include "platform/ClassRegistry.h"
+
+void registerCoreClasses(engine::ClassRegistry& /*registry*/) {}

@@ -1,0 +1,48 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class AssetLocator;
+
+/// The platform the game acts as. The desktop build answers Desktop; tests and the command line
+/// may make it act as a phone where the game's file handling differs.
+enum class Platform { Desktop, Android, IPhone };
+
+/// Facts and requests about the running application: its folders, its platform, quitting and
+/// opening outside pages.
+class Application {
+public:
+    /// dataDir empty: $XDG_DATA_HOME/pawtrials, else ~/.local/share/pawtrials.
+    Application(std::filesystem::path dataDir, const AssetLocator& assets);
+
+    /// Folder for the player's files (save file, stored settings); created on demand.
+    const std::filesystem::path& persistentDataPath() const { return persistentData_; }
+    /// Folder of the files packaged with the game ("<first asset root>/streaming").
+    std::filesystem::path streamingAssetsPath() const;
+
+    Platform platform() const { return platform_; }
+    void setPlatform(Platform platform) { platform_ = platform; }
+    bool isMobilePlatform() const { return platform_ != Platform::Desktop; }
+
+    /// Asks the game to end after the current frame.
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    /// Opens an address with the system's URL handler, started directly with the address as its
+    /// one argument (never through a shell). Returns false if the handler could not be started.
+    bool openURL(const std::string& url);
+    /// Replaces the handler (tests record the address instead).
+    void setUrlOpener(std::function<bool(const std::string&)> opener) { urlOpener_ = std::move(opener); }
+
+private:
+    std::filesystem::path persistentData_;
+    const AssetLocator& assets_;
+    Platform platform_ = Platform::Desktop;
+    bool quitRequested_ = false;
+    std::function<bool(const std::string&)> urlOpener_;
+};
+
+}  // namespace engine

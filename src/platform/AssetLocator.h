@@ -1,0 +1,35 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+/// Finds asset files by their path relative to an asset root ("scenes/Menu.json",
+/// "sprites/hero.png"). Roots are searched in order: generated content (built next to the
+/// executable) comes before the sources, so a build can add files without touching the tree.
+class AssetLocator {
+public:
+    AssetLocator() = default;
+    explicit AssetLocator(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
+
+    /// The default roots: "<executable dir>/assets", then the source tree's assets folder.
+    static AssetLocator standard();
+
+    const std::vector<std::filesystem::path>& roots() const { return roots_; }
+    void addRoot(std::filesystem::path root) { roots_.push_back(std::move(root)); }
+
+    /// The first existing file for a relative path, or an empty path.
+    std::filesystem::path find(std::string_view relative) const;
+    bool exists(std::string_view relative) const { return !find(relative).empty(); }
+    /// Parses a JSON asset; throws SceneError naming the file when it is missing or malformed.
+    nlohmann::json readJson(std::string_view relative) const;
+
+private:
+    std::vector<std::filesystem::path> roots_;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Plain file operations for the game's own files. Failures throw std::runtime_error naming the
+/// path and the reason, which ends the calling step.
+class FileAccess {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    static bool exists(const std::filesystem::path& path);
+    static Bytes readAllBytes(const std::filesystem::path& path);
+    /// Replaces the file with bytes so that it is never seen half-written: the bytes go to a
+    /// temporary file in the same folder, which is flushed to disk and then renamed over path.
+    /// On failure the old file is untouched and the temporary file removed. Missing folders are
+    /// created.
+    static void writeAllBytes(const std::filesystem::path& path, const Bytes& bytes);
+    static void writeAllText(const std::filesystem::path& path, const std::string& text);
+    /// Copies a file over another, with the same guarantee as writeAllBytes.
+    static void copy(const std::filesystem::path& from, const std::filesystem::path& to);
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Scene;
+
+/// Where a scene or template file is being read: used by field codecs to resolve references and
+/// to name the file, the object and the field in every error.
+class LoadContext {
+public:
+    LoadContext(Engine& engine, std::string file, Scene& scene, GameObject* templateRoot)
+        : engine_(engine), file_(std::move(file)), scene_(scene), templateRoot_(templateRoot) {}
+
+    Engine& engine() const { return engine_; }
+    const std::string& file() const { return file_; }
+
+    /// The object whose fields are being read, as a path ("Canvas/HUD/Timer").
+    void setObject(std::string path) { objectPath_ = std::move(path); }
+    /// Field names are nested while records and arrays are read ("ui", "txtScore").
+    void pushField(std::string name) { fieldPath_.push_back(std::move(name)); }
+    void popField() { fieldPath_.pop_back(); }
+
+    /// Throws SceneError "FILE: object 'PATH': field 'A.B': WHAT".
+    [[noreturn]] void fail(std::string_view what) const;
+
+    /// The object at a path of names joined by '/': from the scene's root objects, or, inside a
+    /// template, from the template's root ("" is the root itself). nullptr when there is none.
+    GameObject* resolve(std::string_view path) const;
+
+private:
+    Engine& engine_;
+    std::string file_;
+    Scene& scene_;
+    GameObject* templateRoot_;
+    std::string objectPath_;
+    std::vector<std::string> fieldPath_;
+};
+
+/// Pushes a field name for the lifetime of the guard.
+class FieldScope {
+public:
+    FieldScope(LoadContext& context, std::string name) : context_(context) {
+        context_.pushField(std::move(name));
+    }
+    ~FieldScope() { context_.popField(); }
+    FieldScope(const FieldScope&) = delete;
+    FieldScope& operator=(const FieldScope&) = delete;
+
+private:
+    LoadContext& context_;
+};
+
+}  // namespace engine
