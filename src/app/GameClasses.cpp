@@ -1,8 +1,8 @@
 #include "app/GameClasses.h"
 
 #include "core/CoreClasses.h"
-#include "platform/ClassRegistry.h"
-#include "platform/EngineClasses.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/EngineClasses.h"
 
 void registerAllClasses(engine::ClassRegistry& registry) {
     engine::registerEngineClasses(registry);

@@ -4,8 +4,8 @@
 
 #include "app/CommandLine.h"
 #include "app/GameClasses.h"
-#include "platform/Engine.h"
-#include "platform/Errors.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Errors.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "core/CoreClasses.h"
 
-#include "platform/ClassRegistry.h"
+#include "platform/core/ClassRegistry.h"
 
 void registerCoreClasses(engine::ClassRegistry& /*registry*/) {}

@@ -1,0 +1,46 @@
+#include "platform/core/AssetLocator.h"
+
+#include <fstream>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "platform/core/Errors.h"
+
+namespace engine {
+
+namespace {
+
+std::filesystem::path executableDir() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path() : exe.parent_path();
+}
+
+}  // namespace
+
+AssetLocator AssetLocator::standard() {
+    return AssetLocator({executableDir() / "assets", std::filesystem::path(PAWTRIALS_SOURCE_DIR) / "assets"});
+}
+
+std::filesystem::path AssetLocator::find(std::string_view relative) const {
+    for (const auto& root : roots_) {
+        auto candidate = root / relative;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+    }
+    return {};
+}
+
+nlohmann::json AssetLocator::readJson(std::string_view relative) const {
+    const auto path = find(relative);
+    if (path.empty()) throw SceneError(std::string(relative) + ": no such file");
+    std::ifstream in(path);
+    try {
+        return nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw SceneError(std::string(relative) + ": not valid JSON: " + e.what());
+    }
+}
+
+}  // namespace engine

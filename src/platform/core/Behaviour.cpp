@@ -1,0 +1,73 @@
+#include "platform/core/Behaviour.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace engine {
+
+Transform& Behaviour::transform() const { return owner_->transform(); }
+
+const std::string& Behaviour::className() const { return classInfo_->name; }
+
+void Behaviour::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    engine().refreshRunning(*this);
+}
+
+Engine& Behaviour::engine() const { return owner_->engine(); }
+
+const GameTime& Behaviour::time() const { return engine().time(); }
+
+void Behaviour::log(std::string_view message) const { engine().log().write(message); }
+
+void Behaviour::invoke(std::string_view op, float seconds, Argument argument) {
+    engine().scheduler().invoke(*this, std::string(op), seconds, -1, std::move(argument));
+}
+
+void Behaviour::invokeRepeating(std::string_view op, float first, float every) {
+    engine().scheduler().invoke(*this, std::string(op), first, every, {});
+}
+
+void Behaviour::cancelInvoke() { engine().scheduler().cancel(*this, nullptr); }
+
+void Behaviour::cancelInvoke(std::string_view op) { engine().scheduler().cancel(*this, &op); }
+
+bool Behaviour::isInvoking(std::string_view op) const {
+    return engine().scheduler().isInvoking(*this, op);
+}
+
+void Behaviour::startRoutine(Routine routine) {
+    engine().scheduler().start(*this, std::move(routine));
+}
+
+void Behaviour::startRoutine(std::string_view op, Argument argument) { call(op, argument); }
+
+void Behaviour::stopAllRoutines() { engine().scheduler().stopRoutines(*this); }
+
+WaitSeconds Behaviour::wait(float seconds) const { return {seconds, &engine().scheduler()}; }
+
+void Behaviour::call(std::string_view op, const Argument& argument) {
+    const Operation* operation = classInfo_->findOperation(op);
+    if (!operation)
+        throw std::invalid_argument(className() + " has no operation '" + std::string(op) + "'");
+    (*operation)(*this, argument);
+}
+
+void Behaviour::sendMessage(std::string_view op, const Argument& argument) const {
+    owner_->sendMessage(op, argument);
+}
+
+GameObject& Behaviour::instantiate(const ObjectTemplate& objectTemplate, Vec3 position,
+                                   float rotation) const {
+    return engine().instantiate(objectTemplate, position, rotation);
+}
+
+void Behaviour::destroy(GameObject& object, float delay) const { engine().destroy(object, delay); }
+
+GameObject* Behaviour::findWithTag(std::string_view tag) const { return engine().findWithTag(tag); }
+
+GameObject* Behaviour::find(std::string_view name) const { return engine().find(name); }
+
+}  // namespace engine

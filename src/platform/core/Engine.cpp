@@ -1,0 +1,348 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Errors.h"
+#include "platform/core/ObjectTemplate.h"
+
+namespace engine {
+
+namespace {
+
+/// The object and all its descendants, parents before children.
+void collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform().children()) collectSubtree(child->gameObject(), out);
+}
+
+std::vector<GameObject*> subtreeOf(const std::vector<GameObject*>& roots) {
+    std::vector<GameObject*> all;
+    for (GameObject* root : roots) collectSubtree(*root, all);
+    return all;
+}
+
+}  // namespace
+
+Engine::Engine(EngineConfig config)
+    : registry_(*config.registry),
+      assets_(std::move(config.assets)),
+      application_(config.dataDir, assets_),
+      settings_(std::make_unique<StoredSettings>(application_.persistentDataPath() / "settings.json",
+                                                 log_)),
+      active_(std::make_unique<Scene>("Untitled", -1)),
+      kept_(std::make_unique<Scene>("Kept", -1)) {}
+
+Engine::~Engine() {
+    // Tear down without hooks: the objects and their components simply go.
+    systems_.clear();
+}
+
+void Engine::loadProjectSettings() {
+    const nlohmann::json build = assets_.readJson("scenes/build.json");
+    if (!build.contains("scenes") || !build["scenes"].is_array())
+        throw SceneError("scenes/build.json: needs a \"scenes\" array of scene names");
+    buildList_.clear();
+    for (const auto& name : build["scenes"]) {
+        if (!name.is_string()) throw SceneError("scenes/build.json: scene names are strings");
+        buildList_.push_back(name.get<std::string>());
+    }
+    if (!assets_.exists("settings/layers.json")) return;
+    const nlohmann::json layers = assets_.readJson("settings/layers.json");
+    const auto& names = layers.value("layers", nlohmann::json::array());
+    if (!names.is_array() || names.size() > 32)
+        throw SceneError("settings/layers.json: \"layers\" lists at most 32 names");
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!names[i].is_string()) throw SceneError("settings/layers.json: layer names are strings");
+        layers_.setName(static_cast<int>(i), names[i].get<std::string>());
+    }
+}
+
+int Engine::buildIndexOf(std::string_view name) const {
+    auto it = std::find(buildList_.begin(), buildList_.end(), name);
+    return it == buildList_.end() ? -1 : static_cast<int>(it - buildList_.begin());
+}
+
+std::unique_ptr<Scene> Engine::buildScene(const std::string& name, int buildIndex,
+                                          std::vector<GameObject*>& roots) {
+    const std::string file = "scenes/" + name + ".json";
+    if (!assets_.exists(file)) throw SceneError("no scene named '" + name + "' (" + file + ")");
+    auto scene = std::make_unique<Scene>(name, buildIndex);
+    roots = loader_.buildScene(assets_.readJson(file), file, *scene);
+    return scene;
+}
+
+void Engine::loadScene(std::string_view name) {
+    if (inFrame_) {
+        pendingLoad_ = std::string(name);
+        loadPending_ = true;
+        return;
+    }
+    std::vector<GameObject*> roots;
+    auto scene = buildScene(std::string(name), buildIndexOf(name), roots);
+    replaceScene(std::move(scene), roots);
+}
+
+void Engine::loadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size()))
+        throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
+    loadScene(buildList_[static_cast<size_t>(buildIndex)]);
+}
+
+void Engine::reloadScene() {
+    if (active_->buildIndex() >= 0)
+        loadScene(active_->buildIndex());
+    else
+        loadScene(active_->name());
+}
+
+void Engine::loadSceneData(const nlohmann::json& document, std::string name, int buildIndex) {
+    auto scene = std::make_unique<Scene>(name, buildIndex);
+    auto roots = loader_.buildScene(document, name, *scene);
+    replaceScene(std::move(scene), roots);
+}
+
+void Engine::performPendingLoad() {
+    loadPending_ = false;
+    const std::string name = std::move(pendingLoad_);
+    std::vector<GameObject*> roots;
+    std::unique_ptr<Scene> scene;
+    try {
+        scene = buildScene(name, buildIndexOf(name), roots);
+    } catch (const SceneError& e) {
+        log_.write(std::string("Scene not loaded: ") + e.what());
+        return;
+    }
+    replaceScene(std::move(scene), roots);
+}
+
+void Engine::replaceScene(std::unique_ptr<Scene> next, const std::vector<GameObject*>& roots) {
+    for (GameObject* root : active_->roots()) destroyNow(*root);
+    runRemovals();
+    active_ = std::move(next);
+    goLive(roots);
+}
+
+void Engine::keepAcrossLoads(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent()) root = root->parent();
+    std::vector<GameObject*> subtree;
+    collectSubtree(*root, subtree);
+    for (GameObject* o : subtree)
+        if (auto owned = active_->take(*o)) kept_->add(std::move(owned));
+}
+
+GameObject& Engine::createObject(std::string name) {
+    GameObject& object = active_->add(std::make_unique<GameObject>(*this, std::move(name)));
+    goLive({&object});
+    return object;
+}
+
+GameObject& Engine::instantiate(const ObjectTemplate& objectTemplate, Vec3 position,
+                                float rotation) {
+    GameObject& root = loader_.buildTemplate(objectTemplate.data(), objectTemplate.file(), *active_);
+    root.transform().setPosition(position);
+    root.transform().setRotation(rotation);
+    goLive({&root});
+    return root;
+}
+
+void Engine::destroy(GameObject& object, float delay) {
+    if (delay > 0) {
+        delayedDestroys_.push_back({time_.time + delay, Ref<GameObject>(object)});
+        return;
+    }
+    destroyNow(object);
+}
+
+void Engine::destroyNow(GameObject& object) {
+    if (object.isDestroyPending()) return;
+    std::vector<GameObject*> subtree;
+    collectSubtree(object, subtree);
+    for (GameObject* o : subtree) o->markDestroyPending();
+    dying_.push_back(&object);
+    if (!inFrame_) runRemovals();
+}
+
+void Engine::runRemovals() {
+    while (!dying_.empty()) {
+        const auto batch = std::move(dying_);
+        dying_.clear();
+        for (GameObject* object : subtreeOf(batch)) {
+            for (const auto& c : object->components()) {
+                if (!c->runnable_) continue;
+                c->runnable_ = false;
+                guarded(*c, "onDisable", [&] { c->onDisable(); });
+            }
+            for (const auto& c : object->components())
+                if (c->created_) guarded(*c, "onDestroy", [&] { c->onDestroy(); });
+        }
+    }
+    auto gone = [](const Behaviour* c) { return c->gameObject().isDestroyPending(); };
+    std::erase_if(behaviours_, gone);
+    std::erase_if(joining_, gone);
+    std::erase_if(unstarted_, gone);
+    active_->removeDead();
+    kept_->removeDead();
+}
+
+void Engine::goLive(const std::vector<GameObject*>& roots) {
+    const auto objects = subtreeOf(roots);
+    for (GameObject* root : roots) root->refreshActivation();  // quiet: not live yet
+    for (GameObject* object : objects) {
+        object->setLive();
+        for (const auto& c : object->components()) join(*c);
+    }
+    for (GameObject* object : objects) {
+        if (!object->activeInHierarchy() || object->isDestroyPending()) continue;
+        for (size_t i = 0; i < object->components().size(); ++i) {
+            Behaviour& c = *object->components()[i];
+            if (c.created_) continue;
+            c.created_ = true;
+            guarded(c, "onCreate", [&] { c.onCreate(); });
+            refreshRunning(c);
+        }
+    }
+}
+
+void Engine::join(Behaviour& component) {
+    (inFrame_ ? joining_ : behaviours_).push_back(&component);
+}
+
+void Engine::componentAdded(Behaviour& component) {
+    GameObject& object = component.gameObject();
+    if (!object.isLive()) return;
+    join(component);
+    if (!object.activeInHierarchy()) return;
+    component.created_ = true;
+    guarded(component, "onCreate", [&] { component.onCreate(); });
+    refreshRunning(component);
+}
+
+void Engine::activationChanged(GameObject& object) {
+    const bool active = object.activeInHierarchy();
+    for (size_t i = 0; i < object.components().size(); ++i) {
+        Behaviour& c = *object.components()[i];
+        if (active && !c.created_) {
+            c.created_ = true;
+            guarded(c, "onCreate", [&] { c.onCreate(); });
+        }
+        refreshRunning(c);
+        if (!object.activeInHierarchy()) scheduler_.stopRoutines(c);
+    }
+}
+
+void Engine::refreshRunning(Behaviour& c) {
+    if (!c.gameObject().isLive()) return;
+    const bool should = c.created_ && c.enabled_ && c.gameObject().activeInHierarchy();
+    if (should == c.runnable_) return;
+    c.runnable_ = should;
+    if (should) {
+        if (!c.started_ && !c.queuedStart_) {
+            c.queuedStart_ = true;
+            unstarted_.push_back(&c);
+        }
+        guarded(c, "onEnable", [&] { c.onEnable(); });
+    } else {
+        guarded(c, "onDisable", [&] { c.onDisable(); });
+    }
+}
+
+GameObject* Engine::find(std::string_view name) const {
+    GameObject* found = nullptr;
+    forEachObject([&](GameObject& o) {
+        if (!found && o.activeInHierarchy() && o.name() == name) found = &o;
+    });
+    return found;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    forEachObject([&](GameObject& o) {
+        if (!found && o.activeInHierarchy() && o.tag() == tag) found = &o;
+    });
+    return found;
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    forEachObject([&](GameObject& o) {
+        if (o.activeInHierarchy() && o.tag() == tag) found.push_back(&o);
+    });
+    return found;
+}
+
+void Engine::logError(const Behaviour& component, std::string_view step, std::string_view what) {
+    log_.write("Error in " + component.className() + "." + std::string(step) + " on '" +
+               component.gameObject().name() + "': " + std::string(what));
+}
+
+void Engine::runFrame(float frameSeconds) {
+    inFrame_ = true;
+    time_.unscaledDeltaTime = frameSeconds;
+    const float frameDelta = frameSeconds * time_.timeScale;
+    time_.deltaTime = frameDelta;
+    time_.time += frameDelta;
+    ++time_.frameCount;
+    for (auto& s : systems_) s->beginFrame();
+
+    startNewComponents();
+
+    physicsBacklog_ += frameDelta;
+    int steps = 0;
+    while (physicsBacklog_ >= GameTime::fixedStep - 1e-6 && steps < GameTime::maxPhysicsStepsPerFrame) {
+        physicsStep();
+        physicsBacklog_ -= GameTime::fixedStep;
+        ++steps;
+    }
+    if (steps == GameTime::maxPhysicsStepsPerFrame)
+        physicsBacklog_ = std::min(physicsBacklog_, static_cast<double>(GameTime::fixedStep));
+    time_.deltaTime = frameDelta;
+
+    frameSteps();
+
+    for (auto& d : delayedDestroys_)
+        if (d.object && d.due <= time_.time + 1e-7) destroyNow(*d.object);
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) {
+        return !d.object || d.object->isDestroyPending();
+    });
+    scheduler_.update();
+    tweens_.update(frameDelta);
+    for (auto& s : systems_) s->lateFrame();
+
+    endOfFrame();
+    for (auto& s : systems_) s->endFrame();
+}
+
+void Engine::startNewComponents() {
+    const auto batch = std::move(unstarted_);
+    unstarted_.clear();
+    for (Behaviour* c : batch) {
+        c->queuedStart_ = false;
+        if (c->started_ || !c->runnable_) continue;
+        c->started_ = true;
+        guarded(*c, "onFirstFrame", [c] { c->onFirstFrame(); });
+    }
+}
+
+void Engine::physicsStep() {
+    time_.deltaTime = GameTime::fixedStep;
+    for (Behaviour* b : behaviours_)
+        if (b->runnable_ && b->started_) guarded(*b, "onPhysicsStep", [b] { b->onPhysicsStep(); });
+    for (auto& s : systems_) s->physicsStep(GameTime::fixedStep);
+}
+
+void Engine::frameSteps() {
+    for (Behaviour* b : behaviours_)
+        if (b->runnable_ && b->started_) guarded(*b, "onFrame", [b] { b->onFrame(); });
+}
+
+void Engine::endOfFrame() {
+    runRemovals();
+    behaviours_.insert(behaviours_.end(), joining_.begin(), joining_.end());
+    joining_.clear();
+    inFrame_ = false;
+    if (loadPending_) performPendingLoad();
+}
+
+}  // namespace engine

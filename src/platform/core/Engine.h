@@ -1,0 +1,203 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/core/Application.h"
+#include "platform/core/AssetLocator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/GameTime.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/core/System.h"
+#include "platform/core/Templates.h"
+#include "platform/core/TweenSystem.h"
+
+namespace engine {
+
+class ClassRegistry;
+class ObjectTemplate;
+
+/// How an Engine is set up.
+struct EngineConfig {
+    /// The component classes scene files may name; must outlive the engine.
+    const ClassRegistry* registry = nullptr;
+    AssetLocator assets = AssetLocator::standard();
+    /// The persistent-data folder; empty: $XDG_DATA_HOME/pawtrials or ~/.local/share/pawtrials.
+    std::filesystem::path dataDir;
+};
+
+/// The runtime: scenes and their objects, the frame loop, game time, calls by name, tweens,
+/// services and the subsystems. Everything runs on the thread that calls runFrame. Tests create
+/// their own Engine and step it frame by frame.
+///
+/// One frame (runFrame): game time advances → systems' beginFrame → onFirstFrame of components
+/// that became enabled since the last frame → the physics steps this frame owes (fixed 0.02 s of
+/// game time each, accumulated; onPhysicsStep, then simulation and contact events) → onFrame →
+/// due delayed calls and routine steps → tweens → systems' lateFrame → removal of destroyed
+/// objects (onDisable, onDestroy) → objects created in the frame join the loop → a requested
+/// scene load → systems' endFrame.
+class Engine {
+public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Services.
+    const ClassRegistry& registry() const { return registry_; }
+    Log& log() { return log_; }
+    GameTime& time() { return time_; }
+    const GameTime& time() const { return time_; }
+    Scheduler& scheduler() { return scheduler_; }
+    TweenSystem& tweens() { return tweens_; }
+    StoredSettings& settings() { return *settings_; }
+    Application& application() { return application_; }
+    const AssetLocator& assets() const { return assets_; }
+    Templates& templates() { return templates_; }
+    Layers& layers() { return layers_; }
+    const Layers& layers() const { return layers_; }
+    SceneLoader& sceneLoader() { return loader_; }
+
+    /// Adds a subsystem; the engine owns it. Systems run in the order added.
+    template <class T>
+    T& addSystem(std::unique_ptr<T> system) {
+        T& ref = *system;
+        systems_.push_back(std::move(system));
+        return ref;
+    }
+    /// The subsystem of type T, or nullptr.
+    template <class T>
+    T* system() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // Scenes.
+    /// Reads assets/scenes/build.json ({"scenes": [names]}) and assets/settings/layers.json.
+    void loadProjectSettings();
+    void setBuildList(std::vector<std::string> scenes) { buildList_ = std::move(scenes); }
+    const std::vector<std::string>& buildList() const { return buildList_; }
+    /// Loads scenes/NAME.json. During a frame the load takes effect at its end (the last request
+    /// of a frame wins); outside a frame at once. Throws SceneError for a missing or broken
+    /// scene when loading at once; a deferred load that fails is logged and the current scene
+    /// stays.
+    void loadScene(std::string_view name);
+    void loadScene(int buildIndex);
+    /// Loads the active scene again, by its build index (by name outside the build list).
+    void reloadScene();
+    /// Builds a scene from data already in memory, as loadScene does with a file.
+    void loadSceneData(const nlohmann::json& document, std::string name, int buildIndex = -1);
+    Scene& activeScene() { return *active_; }
+    const Scene& activeScene() const { return *active_; }
+    /// Moves an object's root, with everything under it, out of the active scene so that it
+    /// survives every later load.
+    void keepAcrossLoads(GameObject& object);
+
+    // Objects.
+    /// A new, empty, active root object in the active scene.
+    GameObject& createObject(std::string name);
+    /// Copies a template as a root object at a world position and rotation; its components'
+    /// onCreate and onEnable run inside this call. Throws MissingReference for an empty template.
+    GameObject& instantiate(const ObjectTemplate& objectTemplate, Vec3 position, float rotation = 0);
+    /// Removes the object and its descendants at the end of this frame, or delay seconds of game
+    /// time from now.
+    void destroy(GameObject& object, float delay = 0);
+    /// The first object with this name / tag that is active in the hierarchy, or nullptr.
+    GameObject* find(std::string_view name) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    /// The first component of type T on an active object, or nullptr.
+    template <class T>
+    T* findComponent() const {
+        T* found = nullptr;
+        forEachObject([&](GameObject& o) {
+            if (!found && o.activeInHierarchy()) found = o.getComponent<T>();
+        });
+        return found;
+    }
+    /// Calls f for every object of the active scene and of the kept objects, in creation order.
+    template <class F>
+    void forEachObject(F&& f) const {
+        for (const auto& o : active_->objects()) f(*o);
+        for (const auto& o : kept_->objects()) f(*o);
+    }
+
+    // The loop.
+    /// Runs one frame of frameSeconds real time (scaled by the time scale for game time).
+    void runFrame(float frameSeconds);
+    bool inFrame() const { return inFrame_; }
+
+    /// Runs f as one step of a component's hook; an error is logged as one line and ends only
+    /// that step.
+    template <class F>
+    void guarded(Behaviour& component, const char* step, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            logError(component, step, e.what());
+        }
+    }
+    void logError(const Behaviour& component, std::string_view step, std::string_view what);
+
+    // Internals for GameObject and Behaviour.
+    void activationChanged(GameObject& object);
+    void refreshRunning(Behaviour& component);
+    void componentAdded(Behaviour& component);
+
+private:
+    void startNewComponents();
+    void physicsStep();
+    void frameSteps();
+    void endOfFrame();
+    void destroyNow(GameObject& object);
+    void runRemovals();
+    void goLive(const std::vector<GameObject*>& roots);
+    void join(Behaviour& component);
+    void replaceScene(std::unique_ptr<Scene> next, const std::vector<GameObject*>& roots);
+    void performPendingLoad();
+    std::unique_ptr<Scene> buildScene(const std::string& name, int buildIndex,
+                                      std::vector<GameObject*>& roots);
+    int buildIndexOf(std::string_view name) const;
+
+    const ClassRegistry& registry_;
+    AssetLocator assets_;
+    Log log_;
+    GameTime time_;
+    Layers layers_;
+    Application application_;
+    std::unique_ptr<StoredSettings> settings_;
+    Scheduler scheduler_{*this};
+    TweenSystem tweens_;
+    SceneLoader loader_{*this};
+    Templates templates_{*this};
+    std::vector<std::unique_ptr<System>> systems_;
+
+    std::vector<std::string> buildList_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> kept_;
+    std::string pendingLoad_;
+    bool loadPending_ = false;
+
+    std::vector<Behaviour*> behaviours_;  // components in the loop, in order of joining
+    std::vector<Behaviour*> joining_;     // created during this frame; join at its end
+    std::vector<Behaviour*> unstarted_;   // running but not yet through onFirstFrame
+    std::vector<GameObject*> dying_;      // destroyed this frame
+    struct DelayedDestroy {
+        double due;
+        Ref<GameObject> object;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    double physicsBacklog_ = 0;
+    bool inFrame_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/LoadContext.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vec.h"
+
+namespace engine {
+
+class GameObject;
+class Behaviour;
+
+/// Reads one field value of type T from scene data. Specialised per type; subsystems of the
+/// engine add their own asset types (sprites, clips) the same way. A value of the wrong kind
+/// ends the load through LoadContext::fail.
+template <class T, class Enable = void>
+struct FieldCodec;
+
+/// The named data fields of a component class or a plain record, as scene data sets them.
+template <class T>
+class Fields {
+public:
+    using Loader = std::function<void(T&, const nlohmann::json&, LoadContext&)>;
+
+    template <class M>
+    Fields& field(std::string name, M T::*member) {
+        add(std::move(name), [member](T& target, const nlohmann::json& j, LoadContext& context) {
+            FieldCodec<M>::read(j, context, target.*member);
+        });
+        return *this;
+    }
+    void add(std::string name, Loader loader) { loaders_[std::move(name)] = std::move(loader); }
+    bool has(std::string_view name) const { return loaders_.contains(std::string(name)); }
+
+    /// Sets the fields named by the keys of a JSON object; an unknown key fails the load.
+    void load(T& target, const nlohmann::json& object, LoadContext& context) const {
+        if (!object.is_object()) context.fail("expected an object of fields");
+        for (const auto& [key, value] : object.items()) {
+            FieldScope scope(context, key);
+            auto it = loaders_.find(key);
+            if (it == loaders_.end()) context.fail("unknown field");
+            it->second(target, value, context);
+        }
+    }
+
+private:
+    std::map<std::string, Loader> loaders_;
+};
+
+template <>
+struct FieldCodec<bool> {
+    static void read(const nlohmann::json& j, LoadContext& c, bool& out) {
+        if (!j.is_boolean()) c.fail("expected true or false");
+        out = j.get<bool>();
+    }
+};
+
+/// Integers and enumerations (stored as integers).
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static void read(const nlohmann::json& j, LoadContext& c, T& out) {
+        if (!j.is_number_integer()) c.fail("expected a whole number");
+        out = j.get<T>();
+    }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static void read(const nlohmann::json& j, LoadContext& c, T& out) {
+        if (!j.is_number_integer()) c.fail("expected an enumeration value (a whole number)");
+        out = static_cast<T>(j.get<int>());
+    }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static void read(const nlohmann::json& j, LoadContext& c, T& out) {
+        if (!j.is_number()) c.fail("expected a number");
+        out = j.get<T>();
+    }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static void read(const nlohmann::json& j, LoadContext& c, std::string& out) {
+        if (!j.is_string()) c.fail("expected a string");
+        out = j.get<std::string>();
+    }
+};
+
+/// Reads an array of 2 to 4 numbers into floats; missing trailing values keep their defaults.
+void readFloats(const nlohmann::json& j, LoadContext& c, float* out, int minCount, int maxCount);
+
+template <>
+struct FieldCodec<Vec2> {
+    static void read(const nlohmann::json& j, LoadContext& c, Vec2& out) {
+        readFloats(j, c, &out.x, 2, 2);
+    }
+};
+
+template <>
+struct FieldCodec<Vec3> {
+    static void read(const nlohmann::json& j, LoadContext& c, Vec3& out) {
+        out = {};
+        readFloats(j, c, &out.x, 2, 3);
+    }
+};
+
+/// A colour: [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
+template <>
+struct FieldCodec<Color> {
+    static void read(const nlohmann::json& j, LoadContext& c, Color& out);
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static void read(const nlohmann::json& j, LoadContext& c, std::vector<T>& out) {
+        if (!j.is_array()) c.fail("expected an array");
+        out.clear();
+        out.resize(j.size());
+        for (size_t i = 0; i < j.size(); ++i) {
+            FieldScope scope(c, "[" + std::to_string(i) + "]");
+            FieldCodec<T>::read(j[i], c, out[i]);
+        }
+    }
+};
+
+/// A reference to a scene object: its path, or null.
+template <>
+struct FieldCodec<Ref<GameObject>> {
+    static void read(const nlohmann::json& j, LoadContext& c, Ref<GameObject>& out);
+};
+
+/// Finds the object named by a path field for a component reference; fails on a missing object.
+GameObject* resolveReferencedObject(const nlohmann::json& j, LoadContext& c);
+
+/// A reference to a component: the path of its object, whose first component of type T is meant.
+template <class T>
+struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Behaviour, T>>> {
+    static void read(const nlohmann::json& j, LoadContext& c, Ref<T>& out) {
+        GameObject* object = resolveReferencedObject(j, c);
+        if (!object) {
+            out = nullptr;
+            return;
+        }
+        T* component = componentOf(*object);
+        if (!component) c.fail("the object has no " + readableTypeName(typeid(T)));
+        out = component;
+    }
+    static T* componentOf(GameObject& object);
+};
+
+/// Plain records: a type with `static void describe(engine::Fields<R>&)`, read from an object.
+template <class R>
+    requires requires(Fields<R>& f) { R::describe(f); }
+struct FieldCodec<R> {
+    static void read(const nlohmann::json& j, LoadContext& c, R& out) {
+        static const Fields<R> fields = [] {
+            Fields<R> f;
+            R::describe(f);
+            return f;
+        }();
+        fields.load(out, j, c);
+    }
+};
+
+/// A set of physics layers: a list of layer names, or the bits as a whole number.
+struct LayerMask {
+    std::uint32_t bits = 0;
+    bool contains(int layer) const { return layer >= 0 && layer < 32 && (bits >> layer) & 1u; }
+};
+
+template <>
+struct FieldCodec<LayerMask> {
+    static void read(const nlohmann::json& j, LoadContext& c, LayerMask& out);
+};
+
+}  // namespace engine

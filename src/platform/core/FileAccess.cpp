@@ -1,0 +1,82 @@
+#include "platform/core/FileAccess.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what, const std::filesystem::path& path, int error) {
+    throw std::runtime_error(what + " " + path.string() + ": " + std::strerror(error));
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;  // the rename has happened; a folder that cannot be synced is no error
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool FileAccess::exists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+FileAccess::Bytes FileAccess::readAllBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) fail("cannot open", path, errno);
+    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) fail("cannot read", path, errno);
+    return bytes;
+}
+
+void FileAccess::writeAllBytes(const std::filesystem::path& path, const Bytes& bytes) {
+    const auto folder = path.parent_path();
+    std::error_code folderError;
+    if (!folder.empty()) std::filesystem::create_directories(folder, folderError);
+    const auto temporary = path.string() + ".tmp-" + std::to_string(::getpid());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) fail("cannot create", temporary, errno);
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            fail("cannot write", path, error);
+        }
+        written += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        fail("cannot flush", path, error);
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        fail("cannot replace", path, error);
+    }
+    syncFolder(folder);
+}
+
+void FileAccess::writeAllText(const std::filesystem::path& path, const std::string& text) {
+    writeAllBytes(path, Bytes(text.begin(), text.end()));
+}
+
+void FileAccess::copy(const std::filesystem::path& from, const std::filesystem::path& to) {
+    writeAllBytes(to, readAllBytes(from));
+}
+
+}  // namespace engine
