@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -168,6 +169,21 @@ struct FieldCodec<R> {
             return f;
         }();
         fields.load(out, j, c);
+    }
+};
+
+/// A shared record (progress data that several components hold at once): read as the record
+/// itself into a new object; null leaves it empty.
+template <class R>
+struct FieldCodec<std::shared_ptr<R>> {
+    static void read(const nlohmann::json& j, LoadContext& c, std::shared_ptr<R>& out) {
+        if (j.is_null()) {
+            out.reset();
+            return;
+        }
+        auto value = std::make_shared<R>();
+        FieldCodec<R>::read(j, c, *value);
+        out = std::move(value);
     }
 };
 
