@@ -70,14 +70,12 @@ public:
                 buildComponents(object, value, path, context);
             } else if (key == "children") {
                 if (!value.is_array()) context.fail("expected an array of objects");
-                for (const auto& child : value) {
-                    build(child, &object.transform(), path, context);
-                    context.setObject(path);
-                }
             } else {
                 context.fail("unknown object property");
             }
         }
+        if (const auto children = data.find("children"); children != data.end())
+            for (const auto& child : *children) build(child, &object.transform(), path, context);
         return object;
     }
 
