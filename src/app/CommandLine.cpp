@@ -28,13 +28,15 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             if (!value(line.dataDir)) return std::nullopt;
         } else if (arg == "--platform") {
             if (!value(line.platform)) return std::nullopt;
-            if (line.platform != "desktop" && line.platform != "android" && line.platform != "iphone") {
+            if (line.platform != "desktop" && line.platform != "android" &&
+                line.platform != "iphone") {
                 error = "--platform takes desktop, android or iphone, not '" + line.platform + "'";
                 return std::nullopt;
             }
         } else if (arg == "--frames") {
             if (!value(text)) return std::nullopt;
-            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), line.frames);
+            const auto [end, ec] =
+                std::from_chars(text.data(), text.data() + text.size(), line.frames);
             if (ec != std::errc() || end != text.data() + text.size() || line.frames < 0) {
                 error = "--frames takes a whole number of frames, not '" + text + "'";
                 return std::nullopt;

@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (line->headless) return runHeadless(*line, engine);
-    std::fprintf(stderr, "pawtrials: this build has no game window yet; run with --headless --frames N\n");
+    std::fprintf(stderr,
+                 "pawtrials: this build has no game window yet; run with --headless --frames N\n");
     return 2;
 }

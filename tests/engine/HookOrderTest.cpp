@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/Recorder.h"
 #include "platform/core/Templates.h"
 #include "support/TestEngine.h"
-#include "engine/Recorder.h"
 
 using nlohmann::json;
 
@@ -12,12 +12,13 @@ json recorder(const std::string& label) {
     return {{"class", "Recorder"}, {"fields", {{"label", label}}}};
 }
 
-json object(const std::string& name, json components, bool active = true, json children = json::array()) {
+json object(const std::string& name, json components, bool active = true,
+            json children = json::array()) {
     return {{"name", name}, {"active", active}, {"components", components}, {"children", children}};
 }
 
 class HookOrder : public ::testing::Test {
-protected:
+  protected:
     HookOrder() : engine(registerRecorder) { Recorder::journal = &journal; }
     ~HookOrder() override { Recorder::journal = nullptr; }
 
@@ -41,19 +42,22 @@ protected:
 using Journal = std::vector<std::string>;
 
 TEST_F(HookOrder, LoadCreatesAndEnablesInFileOrderAndSkipsInactiveObjects) {
-    engine.load({{"objects",
-                  {object("First", {recorder("a"), recorder("b")}),
-                   object("Sleeping", {recorder("s")}, false),
-                   object("Second", {recorder("c")})}}});
-    EXPECT_EQ(take(), (Journal{"a.create", "a.enable", "b.create", "b.enable", "c.create", "c.enable"}));
+    engine.load(
+        {{"objects",
+          {object("First", {recorder("a"), recorder("b")}),
+           object("Sleeping", {recorder("s")}, false), object("Second", {recorder("c")})}}});
+    EXPECT_EQ(take(),
+              (Journal{"a.create", "a.enable", "b.create", "b.enable", "c.create", "c.enable"}));
 
     // Frame of 1/60 s: no physics step owed yet; first-frame hooks run before the frame steps.
     engine.frames(1);
     EXPECT_EQ(take(), (Journal{"a.first", "b.first", "c.first", "a.frame", "b.frame", "c.frame"}));
 
-    // The second frame owes one physics step (0.033 s >= 0.02 s), which runs before the frame steps.
+    // The second frame owes one physics step (0.033 s >= 0.02 s), which runs before the frame
+    // steps.
     engine.frames(1);
-    EXPECT_EQ(take(true), (Journal{"a.physics", "b.physics", "c.physics", "a.frame", "b.frame", "c.frame"}));
+    EXPECT_EQ(take(true),
+              (Journal{"a.physics", "b.physics", "c.physics", "a.frame", "b.frame", "c.frame"}));
 }
 
 TEST_F(HookOrder, ActivatingAnInactiveObjectCreatesItsComponentsThenTheyStartNextFrame) {
@@ -75,7 +79,8 @@ TEST_F(HookOrder, ActivatingAnInactiveObjectCreatesItsComponentsThenTheyStartNex
 }
 
 TEST_F(HookOrder, DeactivatingAParentDisablesChildrenAndDisabledComponentsSkipHooks) {
-    engine.load({{"objects", {object("Parent", {recorder("p")}, true, {object("Child", {recorder("c")})})}}});
+    engine.load({{"objects",
+                  {object("Parent", {recorder("p")}, true, {object("Child", {recorder("c")})})}}});
     engine.frames(1);
     take();
     auto& parent = *engine->find("Parent");
@@ -105,8 +110,9 @@ TEST_F(HookOrder, InstantiatedObjectRunsCreateInsideTheCallAndStepsFromTheNextFr
 }
 
 TEST_F(HookOrder, DestroyTakesEffectAtTheEndOfTheFrame) {
-    engine.load({{"objects", {object("Doomed", {recorder("d")}, true, {object("Kid", {recorder("k")})}),
-                              object("Witness", {recorder("w")})}}});
+    engine.load({{"objects",
+                  {object("Doomed", {recorder("d")}, true, {object("Kid", {recorder("k")})}),
+                   object("Witness", {recorder("w")})}}});
     engine.frames(1);
     take();
 
@@ -121,9 +127,9 @@ TEST_F(HookOrder, DestroyTakesEffectAtTheEndOfTheFrame) {
 }
 
 TEST_F(HookOrder, ObjectDestroyedDuringAFrameIsStillSeenByLaterHandlersOfThatFrame) {
-    engine.load({{"objects", {object("Killer", {{{"class", "Probe"}}}),
-                              object("Doomed", {recorder("d")}),
-                              object("Looker", {{{"class", "Probe"}}})}}});
+    engine.load({{"objects",
+                  {object("Killer", {{{"class", "Probe"}}}), object("Doomed", {recorder("d")}),
+                   object("Looker", {{{"class", "Probe"}}})}}});
     bool seenByLaterHandler = false;
     engine->find("Killer")->requireComponent<Probe>().frame = [&](Probe& p) {
         if (auto* doomed = p.find("Doomed")) p.destroy(*doomed);

@@ -9,7 +9,7 @@
 /// A component that writes "label.hook" into a shared journal at every engine moment, and offers
 /// a few operations to call by name.
 class Recorder : public engine::Behaviour {
-public:
+  public:
     static inline std::vector<std::string>* journal = nullptr;
 
     std::string label;
@@ -62,7 +62,7 @@ public:
 
 /// A component whose frame step runs whatever the test gives it.
 class Probe : public engine::Behaviour {
-public:
+  public:
     std::function<void(Probe&)> frame;
     void onFrame() override {
         if (frame) frame(*this);

@@ -10,7 +10,7 @@ namespace {
 
 /// A component with one field of every kind scene data can hold.
 class Holder : public engine::Behaviour {
-public:
+  public:
     struct Panel {
         engine::Ref<engine::GameObject> target;
         float height = 0;
@@ -49,14 +49,15 @@ void registerAll(engine::ClassRegistry& registry) {
 }
 
 json sceneWith(json holderFields) {
-    return {{"objects",
-             {{{"name", "Hud"},
-               {"children", {{{"name", "Coin"}, {"components", {{{"class", "Recorder"}}}}}}}},
-              {{"name", "Ctrl"}, {"components", {{{"class", "Holder"}, {"fields", holderFields}}}}}}}};
+    return {
+        {"objects",
+         {{{"name", "Hud"},
+           {"children", {{{"name", "Coin"}, {"components", {{{"class", "Recorder"}}}}}}}},
+          {{"name", "Ctrl"}, {"components", {{{"class", "Holder"}, {"fields", holderFields}}}}}}}};
 }
 
 class SceneLoading : public ::testing::Test {
-protected:
+  protected:
     SceneLoading() : engine(registerAll) {
         engine.writeAsset("templates/Puff.json", R"({"name": "Puff", "tag": "Effect"})");
     }
@@ -90,7 +91,7 @@ TEST_F(SceneLoading, FillsEveryKindOfFieldAndResolvesPaths) {
 
 struct BadScene {
     const char* name;
-    json fields;          // the Holder's fields; null: the scene below
+    json fields;  // the Holder's fields; null: the scene below
     json scene;
     const char* message;  // the whole error text
 };
@@ -113,23 +114,43 @@ TEST_P(RefusedScenes, NameTheFileObjectAndField) {
 INSTANTIATE_TEST_SUITE_P(
     EachKindOfFault, RefusedScenes,
     ::testing::Values(
-        BadScene{"UnknownClass", nullptr,
-                 {{"objects", {{{"name", "A"}, {"children", {{{"name", "B"}, {"components", {{{"class", "Nope"}}}}}}}}}}},
+        BadScene{"UnknownClass",
+                 nullptr,
+                 {{"objects",
+                   {{{"name", "A"},
+                     {"children", {{{"name", "B"}, {"components", {{{"class", "Nope"}}}}}}}}}}},
                  "scenes/Bad.json: object 'A/B': field 'components[0]': unknown class 'Nope'"},
-        BadScene{"UnknownField", {{"cont", 1}}, nullptr,
+        BadScene{"UnknownField",
+                 {{"cont", 1}},
+                 nullptr,
                  "scenes/Bad.json: object 'Ctrl': field 'Holder.cont': unknown field"},
-        BadScene{"WrongType", {{"count", "three"}}, nullptr,
+        BadScene{"WrongType",
+                 {{"count", "three"}},
+                 nullptr,
                  "scenes/Bad.json: object 'Ctrl': field 'Holder.count': expected a whole number"},
-        BadScene{"WrongTypeInRecord", {{"panel", {{"height", true}}}}, nullptr,
+        BadScene{"WrongTypeInRecord",
+                 {{"panel", {{"height", true}}}},
+                 nullptr,
                  "scenes/Bad.json: object 'Ctrl': field 'Holder.panel.height': expected a number"},
-        BadScene{"MissingObject", {{"others", {"Hud", "Hud/Gone"}}}, nullptr,
-                 "scenes/Bad.json: object 'Ctrl': field 'Holder.others[1]': no object at path 'Hud/Gone'"},
-        BadScene{"ObjectWithoutTheComponent", {{"recorder", "Hud"}}, nullptr,
-                 "scenes/Bad.json: object 'Ctrl': field 'Holder.recorder': the object has no Recorder"},
-        BadScene{"MissingTemplate", {{"spawn", "Nothing"}}, nullptr,
-                 "scenes/Bad.json: object 'Ctrl': field 'Holder.spawn': template 'Nothing' cannot be "
-                 "used: templates/Nothing.json: no such file"},
-        BadScene{"UnknownLayer", nullptr, {{"objects", {{{"name", "A"}, {"layer", "Lava"}}}}},
+        BadScene{"MissingObject",
+                 {{"others", {"Hud", "Hud/Gone"}}},
+                 nullptr,
+                 "scenes/Bad.json: object 'Ctrl': field 'Holder.others[1]': no object at path "
+                 "'Hud/Gone'"},
+        BadScene{
+            "ObjectWithoutTheComponent",
+            {{"recorder", "Hud"}},
+            nullptr,
+            "scenes/Bad.json: object 'Ctrl': field 'Holder.recorder': the object has no Recorder"},
+        BadScene{
+            "MissingTemplate",
+            {{"spawn", "Nothing"}},
+            nullptr,
+            "scenes/Bad.json: object 'Ctrl': field 'Holder.spawn': template 'Nothing' cannot be "
+            "used: templates/Nothing.json: no such file"},
+        BadScene{"UnknownLayer",
+                 nullptr,
+                 {{"objects", {{{"name", "A"}, {"layer", "Lava"}}}}},
                  "scenes/Bad.json: object 'A': field 'layer': unknown layer 'Lava'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -150,7 +171,8 @@ TEST_F(SceneLoading, LoadDuringAFrameWaitsForItsEndAndKeptObjectsSurvive) {
     std::vector<std::string> journal;
     Recorder::journal = &journal;
     auto recorderObject = [](const std::string& name) {
-        return json{{"name", name}, {"components", {{{"class", "Recorder"}, {"fields", {{"label", name}}}}}}};
+        return json{{"name", name},
+                    {"components", {{{"class", "Recorder"}, {"fields", {{"label", name}}}}}}};
     };
     engine.writeScene("One", {{"objects", {recorderObject("Keeper"), recorderObject("Local")}}});
     engine.writeScene("Two", {{"objects", {recorderObject("Newcomer")}}});
@@ -165,8 +187,8 @@ TEST_F(SceneLoading, LoadDuringAFrameWaitsForItsEndAndKeptObjectsSurvive) {
     EXPECT_EQ(engine->activeScene().name(), "Two");
     EXPECT_NE(engine->find("Keeper"), nullptr);
     EXPECT_EQ(engine->find("Local"), nullptr);
-    EXPECT_EQ(journal, (std::vector<std::string>{"Local.disable", "Local.destroy", "Newcomer.create",
-                                                  "Newcomer.enable"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"Local.disable", "Local.destroy",
+                                                 "Newcomer.create", "Newcomer.enable"}));
     engine.frames(1);  // the pending call of the unloaded scene is dropped
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Local.Ping"), 0);
 
@@ -188,13 +210,17 @@ TEST_F(SceneLoading, LoadDuringAFrameWaitsForItsEndAndKeptObjectsSurvive) {
 }
 
 TEST_F(SceneLoading, BrokenSceneRequestedDuringAFrameIsLoggedAndTheCurrentSceneStays) {
-    engine.writeScene("Broken", {{"objects", {{{"name", "X"}, {"components", {{{"class", "Nope"}}}}}}}});
+    engine.writeScene("Broken",
+                      {{"objects", {{{"name", "X"}, {"components", {{{"class", "Nope"}}}}}}}});
     engine.load({{"objects", {{{"name", "Stay"}, {"components", {{{"class", "Probe"}}}}}}}});
-    engine->find("Stay")->requireComponent<Probe>().frame = [](Probe& p) { p.engine().loadScene("Broken"); };
+    engine->find("Stay")->requireComponent<Probe>().frame = [](Probe& p) {
+        p.engine().loadScene("Broken");
+    };
     engine.frames(1);
     EXPECT_NE(engine->find("Stay"), nullptr);
-    EXPECT_TRUE(engine->log().contains(
-        "Scene not loaded: scenes/Broken.json: object 'X': field 'components[0]': unknown class 'Nope'"));
+    EXPECT_TRUE(
+        engine->log().contains("Scene not loaded: scenes/Broken.json: object 'X': field "
+                               "'components[0]': unknown class 'Nope'"));
 }
 
 }  // namespace

@@ -9,12 +9,13 @@ using Journal = std::vector<std::string>;
 namespace {
 
 class CallsByName : public ::testing::Test {
-protected:
+  protected:
     CallsByName() : engine(registerRecorder) {
         Recorder::journal = &journal;
-        engine.load({{"objects",
-                      {{{"name", "R"},
-                        {"components", {{{"class", "Recorder"}, {"fields", {{"label", "r"}}}}}}}}}});
+        engine.load(
+            {{"objects",
+              {{{"name", "R"},
+                {"components", {{{"class", "Recorder"}, {"fields", {{"label", "r"}}}}}}}}}});
         engine.frames(1);
         journal.clear();
     }
@@ -106,8 +107,8 @@ TEST_F(CallsByName, FailingCallIsLoggedAndLaterCallsStillRun) {
 TEST_F(CallsByName, MessagesReachEveryReceiverAndAdaptTheirArgument) {
     auto& object = *engine->find("R");
     object.sendMessage("Take", 5);
-    object.sendMessage("Take");                 // no argument: the parameter's default
-    object.sendMessage("Ping", 10);             // an argument the operation does not take
+    object.sendMessage("Take");      // no argument: the parameter's default
+    object.sendMessage("Ping", 10);  // an argument the operation does not take
     object.sendMessage("Unheard");
     EXPECT_EQ(calls(), (Journal{"r.Take5", "r.Take0", "r.Ping"}));
     EXPECT_TRUE(engine->log().contains("SendMessage Unheard has no receiver!"));

@@ -12,7 +12,7 @@
 /// An engine for one test: its own asset folder (write scene and template files into it), its
 /// own persistent-data folder, a silent log, and the classes the test registers.
 class TestEngine {
-public:
+  public:
     /// register_ adds the test's classes to the registry before the engine is made.
     template <class Register>
     explicit TestEngine(Register register_) {
@@ -54,7 +54,7 @@ public:
         make();
     }
 
-private:
+  private:
     void make() {
         engine::EngineConfig config;
         config.registry = &registry_;

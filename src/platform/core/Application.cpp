@@ -48,9 +48,12 @@ std::filesystem::path Application::streamingAssetsPath() const {
         std::error_code error;
         if (std::filesystem::is_directory(root / "streaming", error)) return root / "streaming";
     }
-    return assets_.roots().empty() ? std::filesystem::path("streaming") : assets_.roots().front() / "streaming";
+    return assets_.roots().empty() ? std::filesystem::path("streaming")
+                                   : assets_.roots().front() / "streaming";
 }
 
-bool Application::openURL(const std::string& url) { return urlOpener_(url); }
+bool Application::openURL(const std::string& url) {
+    return urlOpener_(url);
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ enum class Platform { Desktop, Android, IPhone };
 /// Facts and requests about the running application: its folders, its platform, quitting and
 /// opening outside pages.
 class Application {
-public:
+  public:
     /// dataDir empty: $XDG_DATA_HOME/pawtrials, else ~/.local/share/pawtrials.
     Application(std::filesystem::path dataDir, const AssetLocator& assets);
 
@@ -35,9 +35,11 @@ public:
     /// one argument (never through a shell). Returns false if the handler could not be started.
     bool openURL(const std::string& url);
     /// Replaces the handler (tests record the address instead).
-    void setUrlOpener(std::function<bool(const std::string&)> opener) { urlOpener_ = std::move(opener); }
+    void setUrlOpener(std::function<bool(const std::string&)> opener) {
+        urlOpener_ = std::move(opener);
+    }
 
-private:
+  private:
     std::filesystem::path persistentData_;
     const AssetLocator& assets_;
     Platform platform_ = Platform::Desktop;

@@ -20,7 +20,8 @@ std::filesystem::path executableDir() {
 }  // namespace
 
 AssetLocator AssetLocator::standard() {
-    return AssetLocator({executableDir() / "assets", std::filesystem::path(PAWTRIALS_SOURCE_DIR) / "assets"});
+    return AssetLocator(
+        {executableDir() / "assets", std::filesystem::path(PAWTRIALS_SOURCE_DIR) / "assets"});
 }
 
 std::filesystem::path AssetLocator::find(std::string_view relative) const {

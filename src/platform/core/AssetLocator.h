@@ -12,7 +12,7 @@ namespace engine {
 /// "sprites/hero.png"). Roots are searched in order: generated content (built next to the
 /// executable) comes before the sources, so a build can add files without touching the tree.
 class AssetLocator {
-public:
+  public:
     AssetLocator() = default;
     explicit AssetLocator(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
 
@@ -28,7 +28,7 @@ public:
     /// Parses a JSON asset; throws SceneError naming the file when it is missing or malformed.
     nlohmann::json readJson(std::string_view relative) const;
 
-private:
+  private:
     std::vector<std::filesystem::path> roots_;
 };
 

@@ -6,9 +6,13 @@
 
 namespace engine {
 
-Transform& Behaviour::transform() const { return owner_->transform(); }
+Transform& Behaviour::transform() const {
+    return owner_->transform();
+}
 
-const std::string& Behaviour::className() const { return classInfo_->name; }
+const std::string& Behaviour::className() const {
+    return classInfo_->name;
+}
 
 void Behaviour::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -16,11 +20,17 @@ void Behaviour::setEnabled(bool enabled) {
     engine().refreshRunning(*this);
 }
 
-Engine& Behaviour::engine() const { return owner_->engine(); }
+Engine& Behaviour::engine() const {
+    return owner_->engine();
+}
 
-const GameTime& Behaviour::time() const { return engine().time(); }
+const GameTime& Behaviour::time() const {
+    return engine().time();
+}
 
-void Behaviour::log(std::string_view message) const { engine().log().write(message); }
+void Behaviour::log(std::string_view message) const {
+    engine().log().write(message);
+}
 
 void Behaviour::invoke(std::string_view op, float seconds, Argument argument) {
     engine().scheduler().invoke(*this, std::string(op), seconds, -1, std::move(argument));
@@ -30,9 +40,13 @@ void Behaviour::invokeRepeating(std::string_view op, float first, float every) {
     engine().scheduler().invoke(*this, std::string(op), first, every, {});
 }
 
-void Behaviour::cancelInvoke() { engine().scheduler().cancel(*this, nullptr); }
+void Behaviour::cancelInvoke() {
+    engine().scheduler().cancel(*this, nullptr);
+}
 
-void Behaviour::cancelInvoke(std::string_view op) { engine().scheduler().cancel(*this, &op); }
+void Behaviour::cancelInvoke(std::string_view op) {
+    engine().scheduler().cancel(*this, &op);
+}
 
 bool Behaviour::isInvoking(std::string_view op) const {
     return engine().scheduler().isInvoking(*this, op);
@@ -42,11 +56,17 @@ void Behaviour::startRoutine(Routine routine) {
     engine().scheduler().start(*this, std::move(routine));
 }
 
-void Behaviour::startRoutine(std::string_view op, Argument argument) { call(op, argument); }
+void Behaviour::startRoutine(std::string_view op, Argument argument) {
+    call(op, argument);
+}
 
-void Behaviour::stopAllRoutines() { engine().scheduler().stopRoutines(*this); }
+void Behaviour::stopAllRoutines() {
+    engine().scheduler().stopRoutines(*this);
+}
 
-WaitSeconds Behaviour::wait(float seconds) const { return {seconds, &engine().scheduler()}; }
+WaitSeconds Behaviour::wait(float seconds) const {
+    return {seconds, &engine().scheduler()};
+}
 
 void Behaviour::call(std::string_view op, const Argument& argument) {
     const Operation* operation = classInfo_->findOperation(op);
@@ -64,10 +84,16 @@ GameObject& Behaviour::instantiate(const ObjectTemplate& objectTemplate, Vec3 po
     return engine().instantiate(objectTemplate, position, rotation);
 }
 
-void Behaviour::destroy(GameObject& object, float delay) const { engine().destroy(object, delay); }
+void Behaviour::destroy(GameObject& object, float delay) const {
+    engine().destroy(object, delay);
+}
 
-GameObject* Behaviour::findWithTag(std::string_view tag) const { return engine().findWithTag(tag); }
+GameObject* Behaviour::findWithTag(std::string_view tag) const {
+    return engine().findWithTag(tag);
+}
 
-GameObject* Behaviour::find(std::string_view name) const { return engine().find(name); }
+GameObject* Behaviour::find(std::string_view name) const {
+    return engine().find(name);
+}
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/core/Argument.h"
+#include "platform/core/ComponentAllocator.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Vec.h"
@@ -31,9 +32,15 @@ class ObjectTemplate;
 /// Components are owned by their scene object and created by class name through the class
 /// registry (see ClassRegistry); never create one with new.
 class Behaviour : public Object {
-public:
+  public:
     Behaviour() = default;
     ~Behaviour() override = default;
+
+    // Components are kept together in memory for the frame loop (see ComponentAllocator).
+    static void* operator new(std::size_t size) { return ComponentAllocator::allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept {
+        ComponentAllocator::release(memory, size);
+    }
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
@@ -98,7 +105,7 @@ public:
     const ClassInfo& classInfo() const { return *classInfo_; }
     void setEnabledQuietly(bool enabled) { enabled_ = enabled; }
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
 

@@ -44,15 +44,15 @@ struct ClassInfo {
 /// and return void or a Routine (which is then started on the component).
 template <class T>
 class Describer {
-public:
+  public:
     explicit Describer(ClassInfo& info) : info_(info) {}
 
     template <class M>
     Describer& field(std::string name, M T::*member) {
-        info_.fields.add(std::move(name), [member](Behaviour& b, const nlohmann::json& j,
-                                                  LoadContext& context) {
-            FieldCodec<M>::read(j, context, static_cast<T&>(b).*member);
-        });
+        info_.fields.add(std::move(name),
+                         [member](Behaviour& b, const nlohmann::json& j, LoadContext& context) {
+                             FieldCodec<M>::read(j, context, static_cast<T&>(b).*member);
+                         });
         return *this;
     }
 
@@ -77,21 +77,21 @@ public:
         return *this;
     }
 
-private:
+  private:
     ClassInfo& info_;
 };
 
 /// The list of component classes the engine can create by name. Every class is added once, in
 /// one explicit registration function per subsystem; adding a name twice throws.
 class ClassRegistry {
-public:
+  public:
     /// Adds T under name; T::describe(Describer<T>&) is called if T has one.
     template <class T>
     void add(std::string name) {
         auto info = std::make_unique<ClassInfo>();
         info->name = name;
         info->create = [] { return std::make_unique<T>(); };
-        if constexpr (requires(Describer<T>& d) { T::describe(d); }) {
+        if constexpr (requires(Describer<T> & d) { T::describe(d); }) {
             Describer<T> describer(*info);
             T::describe(describer);
         }
@@ -105,7 +105,7 @@ public:
     /// Registered class names, sorted.
     std::vector<std::string> names() const;
 
-private:
+  private:
     void insert(std::unique_ptr<ClassInfo> info, const std::type_info& type);
 
     std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> classes_;

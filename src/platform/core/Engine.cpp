@@ -28,8 +28,8 @@ Engine::Engine(EngineConfig config)
     : registry_(*config.registry),
       assets_(std::move(config.assets)),
       application_(config.dataDir, assets_),
-      settings_(std::make_unique<StoredSettings>(application_.persistentDataPath() / "settings.json",
-                                                 log_)),
+      settings_(std::make_unique<StoredSettings>(
+          application_.persistentDataPath() / "settings.json", log_)),
       active_(std::make_unique<Scene>("Untitled", -1)),
       kept_(std::make_unique<Scene>("Kept", -1)) {}
 
@@ -53,7 +53,8 @@ void Engine::loadProjectSettings() {
     if (!names.is_array() || names.size() > 32)
         throw SceneError("settings/layers.json: \"layers\" lists at most 32 names");
     for (size_t i = 0; i < names.size(); ++i) {
-        if (!names[i].is_string()) throw SceneError("settings/layers.json: layer names are strings");
+        if (!names[i].is_string())
+            throw SceneError("settings/layers.json: layer names are strings");
         layers_.setName(static_cast<int>(i), names[i].get<std::string>());
     }
 }
@@ -140,7 +141,8 @@ GameObject& Engine::createObject(std::string name) {
 
 GameObject& Engine::instantiate(const ObjectTemplate& objectTemplate, Vec3 position,
                                 float rotation) {
-    GameObject& root = loader_.buildTemplate(objectTemplate.data(), objectTemplate.file(), *active_);
+    GameObject& root =
+        loader_.buildTemplate(objectTemplate.data(), objectTemplate.file(), *active_);
     root.transform().setPosition(position);
     root.transform().setRotation(rotation);
     goLive({&root});
@@ -165,6 +167,7 @@ void Engine::destroyNow(GameObject& object) {
 }
 
 void Engine::runRemovals() {
+    if (dying_.empty()) return;
     while (!dying_.empty()) {
         const auto batch = std::move(dying_);
         dying_.clear();
@@ -290,7 +293,8 @@ void Engine::runFrame(float frameSeconds) {
 
     physicsBacklog_ += frameDelta;
     int steps = 0;
-    while (physicsBacklog_ >= GameTime::fixedStep - 1e-6 && steps < GameTime::maxPhysicsStepsPerFrame) {
+    while (physicsBacklog_ >= GameTime::fixedStep - 1e-6 &&
+           steps < GameTime::maxPhysicsStepsPerFrame) {
         physicsStep();
         physicsBacklog_ -= GameTime::fixedStep;
         ++steps;
@@ -333,8 +337,15 @@ void Engine::physicsStep() {
 }
 
 void Engine::frameSteps() {
-    for (Behaviour* b : behaviours_)
+    // Components live apart on the heap; fetching a few ahead keeps the loop from waiting on
+    // memory at every step.
+    constexpr size_t ahead = 8;
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + ahead < count) __builtin_prefetch(behaviours_[i + ahead]);
+        Behaviour* b = behaviours_[i];
         if (b->runnable_ && b->started_) guarded(*b, "onFrame", [b] { b->onFrame(); });
+    }
 }
 
 void Engine::endOfFrame() {

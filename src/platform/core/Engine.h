@@ -45,7 +45,7 @@ struct EngineConfig {
 /// objects (onDisable, onDestroy) → objects created in the frame join the loop → a requested
 /// scene load → systems' endFrame.
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -107,7 +107,8 @@ public:
     GameObject& createObject(std::string name);
     /// Copies a template as a root object at a world position and rotation; its components'
     /// onCreate and onEnable run inside this call. Throws MissingReference for an empty template.
-    GameObject& instantiate(const ObjectTemplate& objectTemplate, Vec3 position, float rotation = 0);
+    GameObject& instantiate(const ObjectTemplate& objectTemplate, Vec3 position,
+                            float rotation = 0);
     /// Removes the object and its descendants at the end of this frame, or delay seconds of game
     /// time from now.
     void destroy(GameObject& object, float delay = 0);
@@ -153,7 +154,7 @@ public:
     void refreshRunning(Behaviour& component);
     void componentAdded(Behaviour& component);
 
-private:
+  private:
     void startNewComponents();
     void physicsStep();
     void frameSteps();

@@ -7,20 +7,20 @@ namespace engine {
 /// Thrown when a reference to a scene object or component is empty or the target is gone.
 /// The engine catches it at the boundary of the running step and logs it.
 class MissingReference : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 /// Thrown when an array is read outside its bounds (see `at`).
 class IndexOutOfRange : public std::out_of_range {
-public:
+  public:
     using std::out_of_range::out_of_range;
 };
 
 /// A scene or template file that cannot be loaded; the message names the file, the object and
 /// the field.
 class SceneError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

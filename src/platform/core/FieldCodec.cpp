@@ -23,11 +23,13 @@ void readFloats(const nlohmann::json& j, LoadContext& c, float* out, int minCoun
 void FieldCodec<Color>::read(const nlohmann::json& j, LoadContext& c, Color& out) {
     if (j.is_string()) {
         const std::string text = j.get<std::string>();
-        const bool wellFormed = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
-                                text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+        const bool wellFormed =
+            (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
+            text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
         if (!wellFormed) c.fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
         auto channel = [&](size_t at) {
-            return static_cast<float>(std::strtol(text.substr(at, 2).c_str(), nullptr, 16)) / 255.0f;
+            return static_cast<float>(std::strtol(text.substr(at, 2).c_str(), nullptr, 16)) /
+                   255.0f;
         };
         out = {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f};
         return;
@@ -57,7 +59,8 @@ void FieldCodec<LayerMask>::read(const nlohmann::json& j, LoadContext& c, LayerM
     if (!j.is_array()) c.fail("expected a list of layer names");
     out.bits = 0;
     for (const auto& name : j) {
-        const int layer = name.is_string() ? c.engine().layers().indexOf(name.get<std::string>()) : -1;
+        const int layer =
+            name.is_string() ? c.engine().layers().indexOf(name.get<std::string>()) : -1;
         if (layer < 0) c.fail("unknown layer " + name.dump());
         out.bits |= 1u << layer;
     }

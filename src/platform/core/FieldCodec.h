@@ -27,7 +27,7 @@ struct FieldCodec;
 /// The named data fields of a component class or a plain record, as scene data sets them.
 template <class T>
 class Fields {
-public:
+  public:
     using Loader = std::function<void(T&, const nlohmann::json&, LoadContext&)>;
 
     template <class M>
@@ -51,7 +51,7 @@ public:
         }
     }
 
-private:
+  private:
     std::map<std::string, Loader> loaders_;
 };
 
@@ -160,7 +160,9 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Behaviour, T>>> {
 
 /// Plain records: a type with `static void describe(engine::Fields<R>&)`, read from an object.
 template <class R>
-    requires requires(Fields<R>& f) { R::describe(f); }
+requires requires(Fields<R>& f) {
+    R::describe(f);
+}
 struct FieldCodec<R> {
     static void read(const nlohmann::json& j, LoadContext& c, R& out) {
         static const Fields<R> fields = [] {

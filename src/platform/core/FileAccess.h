@@ -9,7 +9,7 @@ namespace engine {
 /// Plain file operations for the game's own files. Failures throw std::runtime_error naming the
 /// path and the reason, which ends the calling step.
 class FileAccess {
-public:
+  public:
     using Bytes = std::vector<std::uint8_t>;
 
     static bool exists(const std::filesystem::path& path);

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(engine), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -53,7 +54,9 @@ void GameObject::sendMessage(std::string_view op, const Argument& argument) {
     if (!received) engine_.log().write("SendMessage " + std::string(op) + " has no receiver!");
 }
 
-void GameObject::onParentChanged() { refreshActivation(); }
+void GameObject::onParentChanged() {
+    refreshActivation();
+}
 
 void GameObject::refreshActivation() {
     const GameObject* p = parent();

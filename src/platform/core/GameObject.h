@@ -21,7 +21,7 @@ struct ClassInfo;
 /// Removal (Engine::destroy) takes effect at the end of the frame, so every handler of that frame
 /// still sees the object.
 class GameObject : public Object {
-public:
+  public:
     GameObject(Engine& engine, std::string name);
     ~GameObject() override;
 
@@ -118,7 +118,7 @@ public:
     bool isLive() const { return live_; }
     void setLive() { live_ = true; }
 
-private:
+  private:
     const std::string& registeredName(const std::type_info& type) const;
 
     Engine& engine_;

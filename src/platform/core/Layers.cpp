@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Layers::Layers() { names_[0] = "Default"; }
+Layers::Layers() {
+    names_[0] = "Default";
+}
 
 int Layers::indexOf(std::string_view name) const {
     if (name.empty()) return -1;
@@ -13,7 +15,9 @@ int Layers::indexOf(std::string_view name) const {
     return -1;
 }
 
-const std::string& Layers::name(int index) const { return names_.at(static_cast<size_t>(index)); }
+const std::string& Layers::name(int index) const {
+    return names_.at(static_cast<size_t>(index));
+}
 
 void Layers::setName(int index, std::string name) {
     names_.at(static_cast<size_t>(index)) = std::move(name);

@@ -12,7 +12,7 @@ class Scene;
 /// Where a scene or template file is being read: used by field codecs to resolve references and
 /// to name the file, the object and the field in every error.
 class LoadContext {
-public:
+  public:
     LoadContext(Engine& engine, std::string file, Scene& scene, GameObject* templateRoot)
         : engine_(engine), file_(std::move(file)), scene_(scene), templateRoot_(templateRoot) {}
 
@@ -32,7 +32,7 @@ public:
     /// template, from the template's root ("" is the root itself). nullptr when there is none.
     GameObject* resolve(std::string_view path) const;
 
-private:
+  private:
     Engine& engine_;
     std::string file_;
     Scene& scene_;
@@ -43,7 +43,7 @@ private:
 
 /// Pushes a field name for the lifetime of the guard.
 class FieldScope {
-public:
+  public:
     FieldScope(LoadContext& context, std::string name) : context_(context) {
         context_.pushField(std::move(name));
     }
@@ -51,7 +51,7 @@ public:
     FieldScope(const FieldScope&) = delete;
     FieldScope& operator=(const FieldScope&) = delete;
 
-private:
+  private:
     LoadContext& context_;
 };
 

@@ -6,7 +6,9 @@ namespace engine {
 
 Log::Log() = default;
 
-Log::~Log() { silence(); }
+Log::~Log() {
+    silence();
+}
 
 void Log::write(std::string_view message) {
     std::string line(message);

@@ -9,7 +9,7 @@ namespace engine {
 /// The engine's log: one-line messages, kept in memory (for tests and the headless runner) and
 /// echoed to a sink (stderr by default, a file, or nothing).
 class Log {
-public:
+  public:
     Log();
     ~Log();
     Log(const Log&) = delete;
@@ -33,7 +33,7 @@ public:
     int count(std::string_view message) const;
     void clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<std::string> lines_;
     std::FILE* sink_ = stderr;
     bool ownsSink_ = false;

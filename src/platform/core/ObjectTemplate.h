@@ -9,7 +9,7 @@ namespace engine {
 /// A stored scene object (assets/templates/NAME.json) from which copies are created. Cheap to
 /// copy; an empty template throws MissingReference when instantiated.
 class ObjectTemplate {
-public:
+  public:
     ObjectTemplate() = default;
     ObjectTemplate(std::string name, std::string file, std::shared_ptr<const nlohmann::json> data)
         : name_(std::move(name)), file_(std::move(file)), data_(std::move(data)) {}
@@ -20,7 +20,7 @@ public:
     /// The object's description; throws MissingReference when the template is empty.
     const nlohmann::json& data() const;
 
-private:
+  private:
     std::string name_;
     std::string file_;
     std::shared_ptr<const nlohmann::json> data_;

@@ -18,7 +18,7 @@ struct Lifetime {
 
 /// Base of everything a handle can point at: scene objects and components.
 class Object {
-public:
+  public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -28,7 +28,7 @@ public:
     bool isAlive() const { return lifetime_->alive; }
     const std::shared_ptr<Lifetime>& lifetime() const { return lifetime_; }
 
-private:
+  private:
     std::shared_ptr<Lifetime> lifetime_ = std::make_shared<Lifetime>();
 };
 
@@ -37,14 +37,13 @@ private:
 /// ends the running step.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : target_(target), lifetime_(target ? target->lifetime() : nullptr) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     /// True while the target exists.
     explicit operator bool() const { return target_ && lifetime_->alive; }
@@ -60,7 +59,7 @@ public:
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
 
-private:
+  private:
     static std::string typeName() { return readableTypeName(typeid(T)); }
 
     T* target_ = nullptr;

@@ -18,7 +18,7 @@ class Scheduler;
 /// once and owns it from then on. It ends when its body returns, when a step throws (the error is
 /// logged), when its component's object is destroyed or deactivated, or when stopped.
 class Routine {
-public:
+  public:
     struct promise_type {
         double wakeAt = 0;  ///< game time at which the next step is due
         std::exception_ptr error;
@@ -48,7 +48,7 @@ public:
     Handle release() { return std::exchange(handle_, {}); }
     explicit operator bool() const { return static_cast<bool>(handle_); }
 
-private:
+  private:
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

@@ -12,7 +12,7 @@ namespace engine {
 /// their scene. The list is changed only by the engine (new objects join, removed ones leave at
 /// the end of a frame).
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -32,7 +32,7 @@ public:
     /// Drops removed objects from the list (their destructors run).
     void removeDead();
 
-private:
+  private:
     std::string name_;
     int buildIndex_;
     std::vector<std::unique_ptr<GameObject>> objects_;

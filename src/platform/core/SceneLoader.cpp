@@ -21,7 +21,7 @@ struct PendingFields {
 };
 
 class Builder {
-public:
+  public:
     Builder(Engine& engine, const std::string& file, Scene& scene)
         : engine_(engine), file_(file), scene_(scene) {}
 
@@ -33,8 +33,8 @@ public:
             context.setObject(parentPath.empty() ? "?" : parentPath + "/?");
             context.fail("an object needs a \"name\" string");
         }
-        const std::string path =
-            parentPath.empty() ? nameIt->get<std::string>() : parentPath + "/" + nameIt->get<std::string>();
+        const std::string path = parentPath.empty() ? nameIt->get<std::string>()
+                                                    : parentPath + "/" + nameIt->get<std::string>();
         context.setObject(path);
 
         auto owned = std::make_unique<GameObject>(engine_, nameIt->get<std::string>());
@@ -94,7 +94,7 @@ public:
         scene_.removeDead();
     }
 
-private:
+  private:
     int readLayer(const nlohmann::json& value, LoadContext& context) {
         if (value.is_number_integer()) {
             const int layer = value.get<int>();
@@ -161,7 +161,8 @@ std::vector<GameObject*> SceneLoader::buildScene(const nlohmann::json& document,
         const auto objects = document.find("objects");
         if (objects == document.end() || !objects->is_array())
             context.fail("a scene file needs an \"objects\" array");
-        for (const auto& data : *objects) roots.push_back(&builder.build(data, nullptr, "", context));
+        for (const auto& data : *objects)
+            roots.push_back(&builder.build(data, nullptr, "", context));
         builder.fillFields(context);
     } catch (...) {
         builder.discard();

@@ -20,7 +20,7 @@ class Scene;
 /// "rotation" (degrees about z), "scale" [x, y, z], "components" [{"class", "enabled",
 /// "fields"}], "children" [...]}; only "name" is required.
 class SceneLoader {
-public:
+  public:
     explicit SceneLoader(Engine& engine) : engine_(engine) {}
 
     /// Builds all objects of a scene file; returns the root objects in file order.
@@ -29,7 +29,7 @@ public:
     /// Builds one object (with its children) from a template's data, as a root of scene.
     GameObject& buildTemplate(const nlohmann::json& object, const std::string& file, Scene& scene);
 
-private:
+  private:
     Engine& engine_;
 };
 

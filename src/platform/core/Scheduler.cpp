@@ -22,7 +22,9 @@ Scheduler::~Scheduler() {
         if (r->handle) r->handle.destroy();
 }
 
-double Scheduler::now() const { return engine_.time().time; }
+double Scheduler::now() const {
+    return engine_.time().time;
+}
 
 bool Scheduler::later(const Call& a, const Call& b) {
     return a.due != b.due ? a.due > b.due : a.order > b.order;
@@ -49,8 +51,8 @@ bool Scheduler::isInvoking(const Behaviour& target, std::string_view op) const {
 }
 
 size_t Scheduler::pendingCalls() const {
-    return static_cast<size_t>(std::count_if(calls_.begin(), calls_.end(),
-                                             [](const Call& c) { return !c.cancelled; }));
+    return static_cast<size_t>(
+        std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return !c.cancelled; }));
 }
 
 void Scheduler::runCall(Call& call) {

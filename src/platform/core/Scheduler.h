@@ -18,7 +18,7 @@ class Engine;
 /// due runs at most once per frame; anything scheduled while the scheduler runs waits for the
 /// next frame at the earliest. Entries of a destroyed component are dropped unrun.
 class Scheduler {
-public:
+  public:
     explicit Scheduler(Engine& engine) : engine_(engine) {}
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -45,7 +45,7 @@ public:
     /// Game time now (for awaiters).
     double now() const;
 
-private:
+  private:
     struct Call {
         double due;
         std::uint64_t order;
@@ -72,7 +72,7 @@ private:
     static bool later(const Call& a, const Call& b);
 
     Engine& engine_;
-    std::vector<Call> calls_;  // a min-heap on (due, order)
+    std::vector<Call> calls_;                         // a min-heap on (due, order)
     std::vector<std::unique_ptr<Running>> routines_;  // stable addresses while steps run
     std::uint64_t nextOrder_ = 0;
     Call* current_ = nullptr;  // the call running now, so that it can cancel itself

@@ -37,7 +37,8 @@ void StoredSettings::save() const {
         else
             floats[key] = std::get<float>(value);
     }
-    FileAccess::writeAllText(file_, nlohmann::json{{"strings", strings}, {"floats", floats}}.dump(2));
+    FileAccess::writeAllText(file_,
+                             nlohmann::json{{"strings", strings}, {"floats", floats}}.dump(2));
 }
 
 std::string StoredSettings::getString(std::string_view key, std::string_view fallback) const {
@@ -54,7 +55,9 @@ float StoredSettings::getFloat(std::string_view key, float fallback) const {
     return fallback;
 }
 
-bool StoredSettings::hasKey(std::string_view key) const { return values_.contains(key); }
+bool StoredSettings::hasKey(std::string_view key) const {
+    return values_.contains(key);
+}
 
 void StoredSettings::setString(std::string_view key, std::string value) {
     values_.insert_or_assign(std::string(key), std::move(value));

@@ -13,7 +13,7 @@ class Log;
 /// persistent-data folder. Every change is written at once, atomically. A key holds one kind:
 /// reading a string key as a float (or the other way) gives the default.
 class StoredSettings {
-public:
+  public:
     /// Reads the file if it exists. A file that cannot be read is reported to the log, moved
     /// aside to FILE.bad (so nothing is lost) and the settings start empty.
     StoredSettings(std::filesystem::path file, Log& log);
@@ -28,7 +28,7 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     void load();
     void save() const;
 

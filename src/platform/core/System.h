@@ -5,7 +5,7 @@ namespace engine {
 /// An engine subsystem (physics, input, drawing, audio) that the frame loop drives at fixed
 /// points. Owned by the Engine; added once at start-up.
 class System {
-public:
+  public:
     virtual ~System() = default;
     /// Before anything else of a frame (input is latched here).
     virtual void beginFrame() {}

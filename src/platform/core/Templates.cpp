@@ -13,7 +13,8 @@ const ObjectTemplate& Templates::get(std::string_view name) {
     auto data = std::make_shared<const nlohmann::json>(engine_.assets().readJson(file));
     ObjectTemplate objectTemplate(std::string(name), file, data);
     // A template may name itself (a spawner of its own kind); it is checked once.
-    if (checking_.contains(name)) return cache_.emplace(std::string(name), objectTemplate).first->second;
+    if (checking_.contains(name))
+        return cache_.emplace(std::string(name), objectTemplate).first->second;
     checking_.emplace(name);
     try {
         Scene scratch("template check", -1);
@@ -27,7 +28,8 @@ const ObjectTemplate& Templates::get(std::string_view name) {
     return cache_.insert_or_assign(std::string(name), objectTemplate).first->second;
 }
 
-void FieldCodec<ObjectTemplate>::read(const nlohmann::json& j, LoadContext& c, ObjectTemplate& out) {
+void FieldCodec<ObjectTemplate>::read(const nlohmann::json& j, LoadContext& c,
+                                      ObjectTemplate& out) {
     if (j.is_null()) {
         out = {};
         return;

@@ -14,14 +14,14 @@ class Engine;
 /// The object templates of assets/templates, read once each and checked when first used: a
 /// template that does not build (unknown class or field, wrong type) is refused like a scene.
 class Templates {
-public:
+  public:
     explicit Templates(Engine& engine) : engine_(engine) {}
 
     /// The template NAME (file templates/NAME.json); throws SceneError when it is missing or
     /// broken.
     const ObjectTemplate& get(std::string_view name);
 
-private:
+  private:
     Engine& engine_;
     std::map<std::string, ObjectTemplate, std::less<>> cache_;
     std::set<std::string, std::less<>> checking_;

@@ -20,7 +20,9 @@ Vec3 rotateZ(Vec3 v, float degrees) {
     return {static_cast<float>(v.x * c - v.y * s), static_cast<float>(v.x * s + v.y * c), v.z};
 }
 
-float safeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+float safeDivide(float a, float b) {
+    return b == 0.0f ? 0.0f : a / b;
+}
 
 }  // namespace
 
@@ -126,6 +128,8 @@ void Transform::detachQuietly() {
     parent_ = nullptr;
 }
 
-void Transform::touch() { version_ = ++transformClock; }
+void Transform::touch() {
+    version_ = ++transformClock;
+}
 
 }  // namespace engine

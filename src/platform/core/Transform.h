@@ -12,7 +12,7 @@ class GameObject;
 /// with world values derived through the parent chain. Every scene object has exactly one; it
 /// lives inside the object and is never created on its own.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -61,7 +61,7 @@ public:
     /// Unlinks from the parent without any notification; for the engine's removal of objects.
     void detachQuietly();
 
-private:
+  private:
     void touch();
 
     GameObject& owner_;

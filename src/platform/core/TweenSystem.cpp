@@ -9,10 +9,14 @@ namespace engine {
 float ease(Easing easing, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (easing) {
-        case Easing::Linear: return t;
-        case Easing::OutQuad: return t * (2 - t);
-        case Easing::InQuad: return t * t;
-        case Easing::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        case Easing::Linear:
+            return t;
+        case Easing::OutQuad:
+            return t * (2 - t);
+        case Easing::InQuad:
+            return t * t;
+        case Easing::InOutQuad:
+            return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
     }
     return t;
 }
@@ -26,8 +30,9 @@ void TweenSystem::start(const Object& target, std::string channel, Vec3 from, Ve
 
 void TweenSystem::moveTo(GameObject& object, Vec3 to, float duration, Easing easing) {
     Transform* transform = &object.transform();
-    start(object, "position", transform->position(), to, duration,
-          [transform](Vec3 v) { transform->setPosition(v); }, easing);
+    start(
+        object, "position", transform->position(), to, duration,
+        [transform](Vec3 v) { transform->setPosition(v); }, easing);
 }
 
 void TweenSystem::cancel(const Object& target, std::string_view channel) {

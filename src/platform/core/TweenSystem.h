@@ -22,7 +22,7 @@ float ease(Easing easing, float t);
 /// is to a target over a duration of game time. One tween runs per target and channel: a new
 /// one on the same pair replaces the old. A tween ends early, unapplied, when its target is gone.
 class TweenSystem {
-public:
+  public:
     using Apply = std::function<void(Vec3)>;
 
     /// Tweens from `from` to `to`; `apply` receives every intermediate value and finally `to`.
@@ -38,7 +38,7 @@ public:
     /// Advances every tween by deltaTime seconds of game time.
     void update(float deltaTime);
 
-private:
+  private:
     struct Tween {
         const Object* target;
         std::shared_ptr<Lifetime> life;

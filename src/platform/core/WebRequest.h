@@ -9,7 +9,7 @@ namespace engine {
 /// On phones packaged files can only be read this way; on the desktop it reads the file. The
 /// request completes inside send(); callers that poll isDone() see it done at once.
 class WebRequest {
-public:
+  public:
     explicit WebRequest(std::string url) : url_(std::move(url)) {}
 
     void send();
@@ -20,7 +20,7 @@ public:
     /// What the request delivered (empty on failure).
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
-private:
+  private:
     std::string url_;
     bool done_ = false;
     std::string error_;

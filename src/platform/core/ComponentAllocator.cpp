@@ -1,0 +1,74 @@
+#include "platform/core/ComponentAllocator.h"
+
+#include <array>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t slotStep = 64;  // one cache line
+constexpr std::size_t sizeClasses = 16;
+constexpr std::size_t slabBytes = 64 * 1024;
+
+struct FreeSlot {
+    FreeSlot* next;
+};
+
+/// The slabs and free lists of every size class; slabs are kept until the program ends, their
+/// slots reused.
+struct Pools {
+    std::array<FreeSlot*, sizeClasses> free{};
+    std::vector<std::unique_ptr<std::byte[]>> slabs;
+
+    void refill(std::size_t sizeClass) {
+        const std::size_t slot = (sizeClass + 1) * slotStep;
+        auto slab =
+            std::unique_ptr<std::byte[]>(new (std::align_val_t(slotStep)) std::byte[slabBytes]);
+        const std::size_t count = slabBytes / slot;
+        // Thread the slots in address order so that consecutive allocations sit side by side.
+        for (std::size_t i = count; i-- > 0;) {
+            auto* s = reinterpret_cast<FreeSlot*>(slab.get() + i * slot);
+            s->next = free[sizeClass];
+            free[sizeClass] = s;
+        }
+        slabs.push_back(std::move(slab));
+    }
+};
+
+Pools& pools() {
+    static Pools instance;
+    return instance;
+}
+
+std::size_t sizeClassOf(std::size_t size) {
+    return (size - 1) / slotStep;
+}
+
+}  // namespace
+
+void* ComponentAllocator::allocate(std::size_t size) {
+    if (size == 0 || sizeClassOf(size) >= sizeClasses) return ::operator new(size);
+    Pools& p = pools();
+    const std::size_t c = sizeClassOf(size);
+    if (!p.free[c]) p.refill(c);
+    FreeSlot* slot = p.free[c];
+    p.free[c] = slot->next;
+    return slot;
+}
+
+void ComponentAllocator::release(void* memory, std::size_t size) noexcept {
+    if (!memory) return;
+    if (size == 0 || sizeClassOf(size) >= sizeClasses) {
+        ::operator delete(memory);
+        return;
+    }
+    Pools& p = pools();
+    auto* slot = static_cast<FreeSlot*>(memory);
+    slot->next = p.free[sizeClassOf(size)];
+    p.free[sizeClassOf(size)] = slot;
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "engine/Recorder.h"
+#include "platform/core/FileAccess.h"
+#include "support/TestEngine.h"
+
+using nlohmann::json;
+
+namespace {
+
+TEST(StoredSettings, SurviveARestartAndKeepOneKindPerKey) {
+    TestEngine engine;
+    engine->settings().setString("SelectedPlayer", "Dog");
+    engine->settings().setFloat("CPX", 12.5f);
+    engine->settings().setFloat("CPY", -3);
+    engine->settings().deleteKey("CPY");
+    engine.restart();
+    auto& settings = engine->settings();
+    EXPECT_EQ(settings.getString("SelectedPlayer"), "Dog");
+    EXPECT_FLOAT_EQ(settings.getFloat("CPX"), 12.5f);
+    EXPECT_FALSE(settings.hasKey("CPY"));
+    EXPECT_EQ(settings.getString("CPX"), "") << "a float key read as a string gives the default";
+    EXPECT_EQ(settings.getString("Missing"), "");
+}
+
+TEST(StoredSettings, AnUnreadableFileIsKeptAsideAndReported) {
+    TestEngine engine;
+    const auto file = engine.dataFolder() / "settings.json";
+    engine::FileAccess::writeAllText(file, "{ half a file");
+    engine.restart();
+    EXPECT_FALSE(engine->settings().hasKey("anything"));
+    EXPECT_TRUE(engine::FileAccess::exists(file.string() + ".bad"));
+    ASSERT_EQ(engine->log().lines().size(), 1u);
+    EXPECT_NE(engine->log().lines()[0].find("are unreadable"), std::string::npos);
+}
+
+TEST(FileAccess, AFailedWriteLeavesTheOldFileWhole) {
+    TempFolder folder;
+    const auto file = folder / "game.dat";
+    engine::FileAccess::writeAllText(file, "old progress");
+    // Block the temporary file's name with a folder, so the new bytes cannot be written.
+    std::filesystem::create_directory(file.string() + ".tmp-" + std::to_string(::getpid()));
+    EXPECT_THROW(engine::FileAccess::writeAllText(file, "new"), std::runtime_error);
+    const auto bytes = engine::FileAccess::readAllBytes(file);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "old progress");
+}
+
+class Tweens : public ::testing::Test {
+  protected:
+    Tweens() : engine(registerRecorder) {
+        engine.load({{"objects", {{{"name", "Panel"}, {"position", {0, 600, 0}}}}}});
+        panel = engine->find("Panel");
+    }
+    TestEngine engine;
+    engine::GameObject* panel;
+};
+
+TEST_F(Tweens, MoveWithEaseOutAndLandExactlyOnTheTarget) {
+    engine->tweens().moveTo(*panel, {0, 0, 0}, 0.7f);
+    engine.frames(35, 0.01f);  // half the time: ease-out has covered three quarters
+    EXPECT_NEAR(panel->transform().position().y, 150, 1e-3);
+    engine.frames(40, 0.01f);
+    EXPECT_EQ(panel->transform().position(), (engine::Vec3{0, 0, 0}));
+    EXPECT_FALSE(engine->tweens().isTweening(*panel));
+}
+
+TEST_F(Tweens, StopWithGameTimeAndGiveWayToANewTweenOfTheSameTarget) {
+    engine->tweens().moveTo(*panel, {0, 0, 0}, 0.7f);
+    engine->time().timeScale = 0;
+    engine.frames(100);
+    EXPECT_EQ(panel->transform().position().y, 600);
+    engine->time().timeScale = 1;
+    engine.frames(10, 0.01f);
+    engine->tweens().moveTo(*panel, {0, 600, 0}, 0.7f);  // the slide back replaces the slide in
+    engine.frames(80, 0.01f);
+    EXPECT_EQ(panel->transform().position().y, 600);
+}
+
+TEST_F(Tweens, EndUntouchedWhenTheirObjectIsRemoved) {
+    engine->tweens().moveTo(*panel, {0, 0, 0}, 0.7f);
+    engine->destroy(*panel);
+    engine.frames(10);  // the sanitizer build catches any touch of the freed object
+    EXPECT_EQ(engine->find("Panel"), nullptr);
+}
+
+}  // namespace
