@@ -17,16 +17,28 @@ struct FreeSlot {
     FreeSlot* next;
 };
 
+struct SlabDeleter {
+    void operator()(std::byte* slab) const { ::operator delete(slab, std::align_val_t(slotStep)); }
+};
+using Slab = std::unique_ptr<std::byte, SlabDeleter>;
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer every component gets its own allocation, so that a use after removal
+// is caught instead of landing in a reused slot.
+constexpr bool pooled = false;
+#else
+constexpr bool pooled = true;
+#endif
+
 /// The slabs and free lists of every size class; slabs are kept until the program ends, their
 /// slots reused.
 struct Pools {
     std::array<FreeSlot*, sizeClasses> free{};
-    std::vector<std::unique_ptr<std::byte[]>> slabs;
+    std::vector<Slab> slabs;
 
     void refill(std::size_t sizeClass) {
         const std::size_t slot = (sizeClass + 1) * slotStep;
-        auto slab =
-            std::unique_ptr<std::byte[]>(new (std::align_val_t(slotStep)) std::byte[slabBytes]);
+        Slab slab(static_cast<std::byte*>(::operator new(slabBytes, std::align_val_t(slotStep))));
         const std::size_t count = slabBytes / slot;
         // Thread the slots in address order so that consecutive allocations sit side by side.
         for (std::size_t i = count; i-- > 0;) {
@@ -50,7 +62,7 @@ std::size_t sizeClassOf(std::size_t size) {
 }  // namespace
 
 void* ComponentAllocator::allocate(std::size_t size) {
-    if (size == 0 || sizeClassOf(size) >= sizeClasses) return ::operator new(size);
+    if (!pooled || size == 0 || sizeClassOf(size) >= sizeClasses) return ::operator new(size);
     Pools& p = pools();
     const std::size_t c = sizeClassOf(size);
     if (!p.free[c]) p.refill(c);
@@ -61,7 +73,7 @@ void* ComponentAllocator::allocate(std::size_t size) {
 
 void ComponentAllocator::release(void* memory, std::size_t size) noexcept {
     if (!memory) return;
-    if (size == 0 || sizeClassOf(size) >= sizeClasses) {
+    if (!pooled || size == 0 || sizeClassOf(size) >= sizeClasses) {
         ::operator delete(memory);
         return;
     }
