@@ -224,3 +224,16 @@ TEST_F(SceneLoading, BrokenSceneRequestedDuringAFrameIsLoggedAndTheCurrentSceneS
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneLoading, FieldsCanBeSetByNameAtRunTime) {
+    engine.load(sceneWith({}));
+    auto& holder = engine->find("Ctrl")->requireComponent<Holder>();
+    holder.setField("count", 9);
+    EXPECT_EQ(holder.count, 9);
+    EXPECT_THROW(holder.setField("cont", 1), engine::SceneError);
+    EXPECT_THROW(holder.setField("count", "nine"), engine::SceneError);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/LoadContext.h"
 
 namespace engine {
 
@@ -66,6 +67,13 @@ void Behaviour::stopAllRoutines() {
 
 WaitSeconds Behaviour::wait(float seconds) const {
     return {seconds, &engine().scheduler()};
+}
+
+void Behaviour::setField(std::string_view field, const nlohmann::json& value) {
+    LoadContext context(engine(), "set by code", engine().activeScene(), nullptr);
+    context.setObject(gameObject().name());
+    FieldScope scope(context, className());
+    classInfo_->fields.load(*this, nlohmann::json{{std::string(field), value}}, context);
 }
 
 void Behaviour::call(std::string_view op, const Argument& argument) {

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Argument.h"
 #include "platform/core/ComponentAllocator.h"
 #include "platform/core/Ref.h"
@@ -75,6 +77,11 @@ class Behaviour : public Object {
     void stopAllRoutines();
     /// For `co_await wait(seconds)` inside a routine of this component.
     WaitSeconds wait(float seconds) const;
+
+    /// Sets one of the class's data fields by its name, from a value in scene-data form
+    /// (`setField("isStuck", true)`), for code that reaches a component only by its class
+    /// name. Throws SceneError for an unknown field or a value of the wrong kind.
+    void setField(std::string_view field, const nlohmann::json& value);
 
     /// Runs this component's operation `op` now; throws if the class has no such operation.
     void call(std::string_view op, const Argument& argument = {});
