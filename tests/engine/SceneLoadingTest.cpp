@@ -228,7 +228,7 @@ TEST_F(SceneLoading, BrokenSceneRequestedDuringAFrameIsLoggedAndTheCurrentSceneS
 namespace {
 
 TEST_F(SceneLoading, FieldsCanBeSetByNameAtRunTime) {
-    engine.load(sceneWith({}));
+    engine.load(sceneWith(json::object()));
     auto& holder = engine->find("Ctrl")->requireComponent<Holder>();
     holder.setField("count", 9);
     EXPECT_EQ(holder.count, 9);
