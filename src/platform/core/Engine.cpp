@@ -28,8 +28,8 @@ Engine::Engine(EngineConfig config)
     : registry_(*config.registry),
       assets_(std::move(config.assets)),
       application_(config.dataDir, assets_),
-      settings_(std::make_unique<StoredSettings>(application_.persistentDataPath() / "settings.json",
-                                                 log_)),
+      settings_(std::make_unique<StoredSettings>(
+          application_.persistentDataPath() / "settings.json", log_)),
       active_(std::make_unique<Scene>("Untitled", -1)),
       kept_(std::make_unique<Scene>("Kept", -1)) {}
 
@@ -53,7 +53,8 @@ void Engine::loadProjectSettings() {
     if (!names.is_array() || names.size() > 32)
         throw SceneError("settings/layers.json: \"layers\" lists at most 32 names");
     for (size_t i = 0; i < names.size(); ++i) {
-        if (!names[i].is_string()) throw SceneError("settings/layers.json: layer names are strings");
+        if (!names[i].is_string())
+            throw SceneError("settings/layers.json: layer names are strings");
         layers_.setName(static_cast<int>(i), names[i].get<std::string>());
     }
 }
@@ -140,7 +141,8 @@ GameObject& Engine::createObject(std::string name) {
 
 GameObject& Engine::instantiate(const ObjectTemplate& objectTemplate, Vec3 position,
                                 float rotation) {
-    GameObject& root = loader_.buildTemplate(objectTemplate.data(), objectTemplate.file(), *active_);
+    GameObject& root =
+        loader_.buildTemplate(objectTemplate.data(), objectTemplate.file(), *active_);
     root.transform().setPosition(position);
     root.transform().setRotation(rotation);
     goLive({&root});
@@ -161,7 +163,7 @@ void Engine::destroyNow(GameObject& object) {
     collectSubtree(object, subtree);
     for (GameObject* o : subtree) o->markDestroyPending();
     dying_.push_back(&object);
-    if (!inFrame_) runRemovals();
+    if (!inFrame_ && goingLive_ == 0) runRemovals();
 }
 
 void Engine::runRemovals() {
@@ -187,6 +189,9 @@ void Engine::runRemovals() {
 }
 
 void Engine::goLive(const std::vector<GameObject*>& roots) {
+    // An object destroyed by a hook of this pass (a duplicate singleton) stays until the pass is
+    // over: the loop below still walks its components.
+    ++goingLive_;
     const auto objects = subtreeOf(roots);
     for (GameObject* root : roots) root->refreshActivation();  // quiet: not live yet
     for (GameObject* object : objects) {
@@ -203,6 +208,7 @@ void Engine::goLive(const std::vector<GameObject*>& roots) {
             refreshRunning(c);
         }
     }
+    if (--goingLive_ == 0 && !inFrame_) runRemovals();
 }
 
 void Engine::join(Behaviour& component) {
@@ -290,7 +296,8 @@ void Engine::runFrame(float frameSeconds) {
 
     physicsBacklog_ += frameDelta;
     int steps = 0;
-    while (physicsBacklog_ >= GameTime::fixedStep - 1e-6 && steps < GameTime::maxPhysicsStepsPerFrame) {
+    while (physicsBacklog_ >= GameTime::fixedStep - 1e-6 &&
+           steps < GameTime::maxPhysicsStepsPerFrame) {
         physicsStep();
         physicsBacklog_ -= GameTime::fixedStep;
         ++steps;

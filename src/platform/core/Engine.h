@@ -45,7 +45,7 @@ struct EngineConfig {
 /// objects (onDisable, onDestroy) → objects created in the frame join the loop → a requested
 /// scene load → systems' endFrame.
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -107,9 +107,11 @@ public:
     GameObject& createObject(std::string name);
     /// Copies a template as a root object at a world position and rotation; its components'
     /// onCreate and onEnable run inside this call. Throws MissingReference for an empty template.
-    GameObject& instantiate(const ObjectTemplate& objectTemplate, Vec3 position, float rotation = 0);
+    GameObject& instantiate(const ObjectTemplate& objectTemplate, Vec3 position,
+                            float rotation = 0);
     /// Removes the object and its descendants at the end of this frame, or delay seconds of game
-    /// time from now.
+    /// time from now. Outside a frame the removal is immediate, except while a scene load or an
+    /// instantiation runs its objects' onCreate and onEnable: then it happens when that is over.
     void destroy(GameObject& object, float delay = 0);
     /// The first object with this name / tag that is active in the hierarchy, or nullptr.
     GameObject* find(std::string_view name) const;
@@ -153,7 +155,7 @@ public:
     void refreshRunning(Behaviour& component);
     void componentAdded(Behaviour& component);
 
-private:
+  private:
     void startNewComponents();
     void physicsStep();
     void frameSteps();
@@ -198,6 +200,7 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     double physicsBacklog_ = 0;
     bool inFrame_ = false;
+    int goingLive_ = 0;  // nesting depth of goLive; removals outside a frame wait for its end
 };
 
 }  // namespace engine
