@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -27,7 +28,7 @@ struct FieldCodec;
 /// The named data fields of a component class or a plain record, as scene data sets them.
 template <class T>
 class Fields {
-public:
+  public:
     using Loader = std::function<void(T&, const nlohmann::json&, LoadContext&)>;
 
     template <class M>
@@ -51,7 +52,7 @@ public:
         }
     }
 
-private:
+  private:
     std::map<std::string, Loader> loaders_;
 };
 
@@ -125,10 +126,12 @@ struct FieldCodec<std::vector<T>> {
     static void read(const nlohmann::json& j, LoadContext& c, std::vector<T>& out) {
         if (!j.is_array()) c.fail("expected an array");
         out.clear();
-        out.resize(j.size());
+        out.reserve(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
             FieldScope scope(c, "[" + std::to_string(i) + "]");
-            FieldCodec<T>::read(j[i], c, out[i]);
+            T value{};  // read apart: std::vector<bool> has no element references
+            FieldCodec<T>::read(j[i], c, value);
+            out.push_back(std::move(value));
         }
     }
 };
@@ -160,7 +163,9 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Behaviour, T>>> {
 
 /// Plain records: a type with `static void describe(engine::Fields<R>&)`, read from an object.
 template <class R>
-    requires requires(Fields<R>& f) { R::describe(f); }
+requires requires(Fields<R>& f) {
+    R::describe(f);
+}
 struct FieldCodec<R> {
     static void read(const nlohmann::json& j, LoadContext& c, R& out) {
         static const Fields<R> fields = [] {
@@ -169,6 +174,20 @@ struct FieldCodec<R> {
             return f;
         }();
         fields.load(out, j, c);
+    }
+};
+
+/// A value that may be absent: null leaves it empty, anything else is read as T.
+template <class T>
+struct FieldCodec<std::optional<T>> {
+    static void read(const nlohmann::json& j, LoadContext& c, std::optional<T>& out) {
+        if (j.is_null()) {
+            out.reset();
+            return;
+        }
+        T value{};
+        FieldCodec<T>::read(j, c, value);
+        out = std::move(value);
     }
 };
 
