@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "Painter.h"
@@ -39,6 +40,12 @@ SpriteSheetSource::SpriteSheetSource(const SourceFile& file, const Palette& pale
     : file_(file), palette_(palette) {}
 
 SpriteSheet SpriteSheetSource::compile() {
+    read();
+    if (sheet_.frames.empty()) throw SourceError(file_.name(), 0, "the sheet has no frames");
+    return sheet_;
+}
+
+void SpriteSheetSource::read() {
     const auto& lines = file_.lines();
     for (size_t at = 0; at < lines.size();) {
         const SourceLine& line = lines[at];
@@ -51,13 +58,37 @@ SpriteSheet SpriteSheetSource::compile() {
         }
         if (keyword == "animation") {
             compileAnimation(line);
+        } else if (keyword == "import") {
+            import(line);
         } else {
             compileSetting(line);
         }
         ++at;
     }
-    if (sheet_.frames.empty()) throw SourceError(file_.name(), 0, "the sheet has no frames");
-    return sheet_;
+}
+
+void SpriteSheetSource::import(const SourceLine& line) {
+    line.expectWords(2, 2);
+    if (depth_ == kMaxImportDepth)
+        line.fail("imports nest too deep (do two files import each other?)");
+    auto path = std::filesystem::path(file_.name()).parent_path() / line.word(1);
+    SourceFile file = [&] {
+        try {
+            return SourceFile::read(path);
+        } catch (const SourceError&) {
+            line.fail("cannot read '" + path.string() + "'");
+        }
+    }();
+    SpriteSheetSource imported(file, palette_);
+    imported.depth_ = depth_ + 1;
+    imported.read();
+    imports_.push_back(path.string());
+    imports_.insert(imports_.end(), imported.imports_.begin(), imported.imports_.end());
+    for (const std::string& name : imported.parts_) {
+        claimName(line, name);
+        drawings_[name] = imported.drawings_.at(name);
+        parts_.push_back(name);
+    }
 }
 
 size_t SpriteSheetSource::readBlock(size_t at, Block& block) const {
@@ -100,6 +131,7 @@ void SpriteSheetSource::compilePart(const Block& block) {
     PixelGrid grid = canvasFor(block, 2, false);
     draw(grid, block, nullptr);
     drawings_[header.word(1)] = grid;
+    parts_.push_back(header.word(1));
 }
 
 void SpriteSheetSource::compileFrame(const Block& block) {
