@@ -69,6 +69,8 @@ TEST(PixelGridTest, MirrorAndShift) {
     EXPECT_EQ(rowsOf(grid), "...Y\n....\n");
     grid.shift(-1, 1);
     EXPECT_EQ(rowsOf(grid), "....\n..Y.\n");
+    grid.mirrorY();
+    EXPECT_EQ(rowsOf(grid), "..Y.\n....\n");
 }
 
 TEST(SpriteSheetSourceTest, FramesAreComposedFromPartsAndOutlinedLast) {

@@ -235,8 +235,9 @@ void SpriteSheetSource::drawCommand(PixelGrid& grid, const SourceLine& line,
         if (line.size() == 5 && line.word(4) != "mirror") line.fail("expected 'mirror'");
         grid.stamp(found->second, line.integer(2), line.integer(3), line.size() == 5);
     } else if (command == "mirror") {
-        line.expectWords(1, 1);
-        grid.mirrorX();
+        line.expectWords(1, 2);
+        if (line.size() == 2 && line.word(1) != "vertical") line.fail("expected 'vertical'");
+        line.size() == 2 ? grid.mirrorY() : grid.mirrorX();
     } else if (command == "squash") {
         line.expectWords(2, 2);
         int percent = line.integer(1);
