@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "Palette.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -117,6 +119,27 @@ TEST_P(SheetTest, PictureDecodesAndFrameDataFitsIt) {
     }
 }
 
+// One look across the game: every pixel of every sheet is a colour of the shared palette.
+TEST_P(SheetTest, UsesOnlyPaletteColours) {
+    Surface picture = loadSheetPicture(GetParam());
+    ASSERT_TRUE(picture);
+    Palette palette = Palette::read(kSources / "sprites" / "palette.txt");
+    std::set<Uint32> allowed;
+    for (int key = 0; key < 128; ++key) {
+        if (!palette.has(char(key))) continue;
+        Colour colour = palette.colour(char(key));
+        allowed.insert(Uint32(colour.r) << 24 | colour.g << 16 | colour.b << 8 | colour.a);
+    }
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+        for (int x = 0; x < picture->w; ++x) {
+            const Uint8* p = row + x * 4;
+            Uint32 colour = Uint32(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+            ASSERT_TRUE(allowed.count(colour)) << "pixel " << x << "," << y;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EverySheet, SheetTest,
                          testing::ValuesIn(namesOf(kSources / "sprites", ".sprite")),
                          [](const auto& info) {
@@ -212,7 +235,7 @@ TEST(BaseSet, HasEverySpriteTheFirstLevelsName) {
         {"hud", "frame touch_pause"},       {"hud", "frame level_button_locked"},
         {"GUI/Star", "frame star"},         {"GUI/StarEmpty", "frame star"},
         {"effects", "animation explosion"}, {"effects", "animation coin_sparkle"},
-        {"enemy_beetle", "animation walk"},
+        {"enemy_beetle", "animation walk"}, {"enemy_bee", "animation fly"},
     };
     for (const Needed& need : needed) {
         SCOPED_TRACE(need.sheet + " " + need.what);
