@@ -10,12 +10,18 @@
 
 namespace {
 
-const std::set<std::string> kCommands = {
-    "stamp", "mirror", "squash", "recolour", "shift",    "rect",    "disc",  "oval",
-    "ring",  "line",   "pixel",  "wave",     "gradient", "outline", "pivot", "border"};
+const std::set<std::string> kShapes = {"rect", "disc",  "oval", "ring",
+                                       "line", "pixel", "wave", "gradient"};
+const std::set<std::string> kTransforms = {"stamp",    "mirror", "squash",
+                                           "recolour", "shift",  "outline"};
+const std::set<std::string> kFrameSettings = {"pivot", "border"};
+
+bool isCommand(const std::string& word) {
+    return kShapes.count(word) || kTransforms.count(word) || kFrameSettings.count(word);
+}
 
 bool isGridRow(const SourceLine& line) {
-    return line.size() == 1 && kCommands.count(line.word(0)) == 0;
+    return line.size() == 1 && !isCommand(line.word(0));
 }
 
 bool isNumber(const std::string& word) {
@@ -227,7 +233,29 @@ void SpriteSheetSource::drawRow(PixelGrid& grid, const SourceLine& line, int row
 void SpriteSheetSource::drawCommand(PixelGrid& grid, const SourceLine& line,
                                     SpriteSheet::Frame* frame) {
     const std::string& command = line.word(0);
-    if (kCommands.count(command) == 0) line.fail("unknown command '" + command + "'");
+    if (!isCommand(command)) line.fail("unknown command '" + command + "'");
+    if (kFrameSettings.count(command)) {
+        if (!frame) line.fail("'" + command + "' belongs to a frame, not a part");
+        applyFrameSetting(line, *frame);
+    } else if (kShapes.count(command)) {
+        drawShape(grid, line);
+    } else {
+        transform(grid, line);
+    }
+}
+
+void SpriteSheetSource::applyFrameSetting(const SourceLine& line, SpriteSheet::Frame& frame) const {
+    if (line.word(0) == "pivot") {
+        line.expectWords(3, 3);
+        frame.pivot = {unitInterval(line, 1), unitInterval(line, 2)};
+    } else {
+        line.expectWords(5, 5);
+        frame.border = {line.integer(1), line.integer(2), line.integer(3), line.integer(4)};
+    }
+}
+
+void SpriteSheetSource::transform(PixelGrid& grid, const SourceLine& line) const {
+    const std::string& command = line.word(0);
     if (command == "stamp") {
         line.expectWords(4, 5);
         auto found = drawings_.find(line.word(1));
@@ -249,20 +277,9 @@ void SpriteSheetSource::drawCommand(PixelGrid& grid, const SourceLine& line,
     } else if (command == "shift") {
         line.expectWords(3, 3);
         grid.shift(line.integer(1), line.integer(2));
-    } else if (command == "outline") {
+    } else {
         line.expectWords(2, 2);
         grid.addOutline(palette_.resolve(line, line.word(1)));
-    } else if (command == "pivot" || command == "border") {
-        if (!frame) line.fail("'" + command + "' belongs to a frame, not a part");
-        if (command == "pivot") {
-            line.expectWords(3, 3);
-            frame->pivot = {unitInterval(line, 1), unitInterval(line, 2)};
-        } else {
-            line.expectWords(5, 5);
-            frame->border = {line.integer(1), line.integer(2), line.integer(3), line.integer(4)};
-        }
-    } else {
-        drawShape(grid, line);
     }
 }
 

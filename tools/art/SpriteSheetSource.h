@@ -50,6 +50,8 @@ class SpriteSheetSource {
     void draw(PixelGrid& grid, const Block& block, SpriteSheet::Frame* frame);
     void drawRow(PixelGrid& grid, const SourceLine& line, int row) const;
     void drawCommand(PixelGrid& grid, const SourceLine& line, SpriteSheet::Frame* frame);
+    void applyFrameSetting(const SourceLine& line, SpriteSheet::Frame& frame) const;
+    void transform(PixelGrid& grid, const SourceLine& line) const;
     void drawShape(PixelGrid& grid, const SourceLine& line) const;
     void claimName(const SourceLine& line, const std::string& name) const;
 };
