@@ -14,6 +14,7 @@
 #include "platform/render/Presentation.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftwareTarget.h"
+#include "platform/render/SpriteLibrary.h"
 
 /// Pixel colours of the fixture art, as 0..255 channels.
 using Pixel = std::array<int, 4>;
@@ -37,9 +38,11 @@ protected:
         return r;
     }
 
-    PresentationTest() {
+    PresentationTest() : PresentationTest(registry()) {}
+    /// Over a registry of the test's own; it must outlive the test.
+    explicit PresentationTest(const engine::ClassRegistry& classes) {
         engine::EngineConfig config;
-        config.registry = &registry();
+        config.registry = &classes;
         config.assets = engine::AssetLocator({std::filesystem::path(PAWTRIALS_TEST_DIR) /
                                               "render" / "fixtures"});
         config.dataDir = std::filesystem::temp_directory_path() / "pawtrials-presentation-test";

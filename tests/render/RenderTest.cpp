@@ -25,6 +25,7 @@ TEST_F(SpriteDrawing, FrameLandsAtItsWorldPlaceWithItsQuarters) {
 }
 
 struct FlipCase {
+    const char* name;
     bool flipX, flipY;
     Pixel topLeft, topRight;
 };
@@ -40,10 +41,11 @@ TEST_P(SpriteFlips, MirrorTheFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllFour, SpriteFlips,
-    ::testing::Values(FlipCase{false, false, red, blue},
-                      FlipCase{true, false, blue, red},
-                      FlipCase{false, true, green, white},
-                      FlipCase{true, true, white, green}));
+    ::testing::Values(FlipCase{"None", false, false, red, blue},
+                      FlipCase{"X", true, false, blue, red},
+                      FlipCase{"Y", false, true, green, white},
+                      FlipCase{"Both", true, true, white, green}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpriteDrawing, HigherSortingOrderDrawsOnTopWhateverTheOrderOfCreation) {
     load({camera(), sprite("Front", "quad", 0, 0, {{"sortingOrder", 5}}),
@@ -96,7 +98,7 @@ TEST_F(SpriteDrawing, ScreenshotIsWrittenAsPng) {
 }
 
 struct BadScene {
-    const char* what;
+    const char* name;
     nlohmann::json fields;
     const char* message;
 };
@@ -116,9 +118,10 @@ TEST_P(SpriteSceneErrors, NameTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpriteSceneErrors,
-    ::testing::Values(BadScene{"missing sheet", {{"sprite", "Nope:x"}}, "missing sprite sheet 'Nope'"},
-                      BadScene{"missing frame", {{"sprite", "Tiles:nope"}}, "has no frame 'nope'"},
-                      BadScene{"not a name", {{"sprite", 3}}, "expected a sprite name"},
-                      BadScene{"bad draw mode", {{"drawMode", "wavy"}}, "\"simple\" or \"tiled\""}));
+    ::testing::Values(BadScene{"MissingSheet", {{"sprite", "Nope:x"}}, "missing sprite sheet 'Nope'"},
+                      BadScene{"MissingFrame", {{"sprite", "Tiles:nope"}}, "has no frame 'nope'"},
+                      BadScene{"NotAName", {{"sprite", 3}}, "expected a sprite name"},
+                      BadScene{"BadDrawMode", {{"drawMode", "wavy"}}, "\"simple\" or \"tiled\""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
