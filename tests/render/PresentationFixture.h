@@ -57,9 +57,11 @@ protected:
         return static_cast<engine::SoftwareTarget&>(render().target());
     }
 
-    /// Loads {"objects": objects} as the active scene.
+    /// Loads {"objects": objects} as the active scene; one object alone may stand for the list
+    /// (a braced list of one json collapses to that json).
     void load(const nlohmann::json& objects) {
-        engine_->loadSceneData({{"objects", objects}}, "test");
+        const auto list = objects.is_array() ? objects : nlohmann::json::array({objects});
+        engine_->loadSceneData({{"objects", list}}, "test");
     }
 
     /// A main camera at (x, y) showing 16 target pixels per world unit.
