@@ -185,6 +185,20 @@ TEST_F(UiTest, NineSliceKeepsTheBorderWidth) {
     EXPECT_EQ(pixel(546, 360), (Pixel{255, 255, 0, 255}));
 }
 
+TEST_F(UiTest, TextIsDrawnInItsFontInsideItsRectangle) {
+    load({camera(), canvas({element("Label", {{"anchorMin", {0, 0}}, {"anchorMax", {0, 0}}, {"pivot", {0, 0}},
+                                              {"size", {300, 60}}},
+                                    {{{"class", "Text"},
+                                      {"fields", {{"text", "Paw Trials"}, {"font", "DejaVuSans-Bold"},
+                                                  {"fontSize", 40}, {"color", {1, 1, 1, 1}}}}}})})});
+    render().drawFrame();
+    int lit = 0;
+    for (int y = 660; y < 720; y += 2)
+        for (int x = 0; x < 300; x += 2) lit += pixel(x, y) != black;
+    EXPECT_GT(lit, 50);
+    EXPECT_EQ(pixel(400, 690), black);
+}
+
 TEST_F(UiTest, TweenHelpersMoveTheAnchoredPositionAndSizeOnGameTime) {
     load({camera(), canvas({element("Panel", {{"anchoredPosition", {0, 600}}}, json::array())})});
     auto& panel = engine().find("Panel")->requireComponent<engine::UiElement>();
