@@ -100,19 +100,25 @@ bool paintedNear(PresentationTest& test, int x, int y, int radius) {
 }
 
 TEST_F(SpriteDrawing, PolylineTextAndParticlesPaintWhereTheyAre) {
-    load({camera(),
-          {{"name", "Road"},
-           {"components",
-            {{{"class", "Polyline"},
-              {"fields", {{"points", {{-10, 5, 0}, {-6, 5, 0}}}, {"startWidth", 0.5}, {"endWidth", 0.5},
-                          {"startColor", {1, 0, 0, 1}}, {"endColor", {1, 0, 0, 1}}}}}}}},
-          {{"name", "Score"},
-           {"position", {8, -5, 0}},
-           {"components", {{{"class", "WorldText"}, {"fields", {{"text", "42"}, {"size", 1}}}}}}},
-          {{"name", "Sparkle"},
-           {"position", {0, 8, 0}},
-           {"components",
-            {{{"class", "ParticleSystem"}, {"fields", {{"count", 5}, {"minSpeed", 0}, {"maxSpeed", 0}, {"startSize", 0.5}}}}}}}});
+    load(
+        {camera(),
+         {{"name", "Road"},
+          {"components",
+           {{{"class", "Polyline"},
+             {"fields",
+              {{"points", {{-10, 5, 0}, {-6, 5, 0}}},
+               {"startWidth", 0.5},
+               {"endWidth", 0.5},
+               {"startColor", {1, 0, 0, 1}},
+               {"endColor", {1, 0, 0, 1}}}}}}}},
+         {{"name", "Score"},
+          {"position", {8, -5, 0}},
+          {"components", {{{"class", "WorldText"}, {"fields", {{"text", "42"}, {"size", 1}}}}}}},
+         {{"name", "Sparkle"},
+          {"position", {0, 8, 0}},
+          {"components",
+           {{{"class", "ParticleSystem"},
+             {"fields", {{"count", 5}, {"minSpeed", 0}, {"maxSpeed", 0}, {"startSize", 0.5}}}}}}}});
     render().drawFrame();
     EXPECT_EQ(pixel(640 - 8 * 16, 360 - 5 * 16), red);  // the road's middle, (-8, 5)
     EXPECT_TRUE(paintedNear(*this, 640 + 8 * 16, 360 + 5 * 16, 6));

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,7 +68,7 @@ class RenderSystem : public System {
     struct Visible {
         int layer, order;
         unsigned long long sequence;
-        const Renderer* renderer;
+        Renderer* renderer;
     };
     void drawWorld(Painter& painter);
     std::vector<Visible> visibleRenderers(const Rect& view) const;
@@ -84,6 +85,7 @@ class RenderSystem : public System {
     std::vector<ParticleSystem*> particles_;
     std::vector<DrawPass*> passes_;
     int lastDrawCount_ = 0;
+    mutable std::set<std::string, std::less<>> reportedLayers_;
 };
 
 }  // namespace engine

@@ -17,6 +17,12 @@ namespace {
 
 constexpr float dragThreshold = 10;  // pixels a press may wander before it becomes a drag
 
+Rect intersection(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    const float right = std::min(a.right(), b.right()), top = std::min(a.top(), b.top());
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
 Button* buttonOf(const Widget* widget) {
     if (!widget) return nullptr;
     Button* button = widget->gameObject().getComponentInParent<Button>();
@@ -69,32 +75,40 @@ std::vector<UiSystem::CanvasLayout> UiSystem::layout() const {
     for (Canvas* canvas : sorted) {
         const Rect rect = canvas->rect(static_cast<int>(size.x), static_cast<int>(size.y));
         CanvasLayout out{canvas, scaleOf(*canvas), rect.height, {}, {}};
-        layoutObject(canvas->gameObject(), rect, out);
+        layoutObject(canvas->gameObject(), rect, rect, out);
         layouts.push_back(std::move(out));
     }
     return layouts;
 }
 
-void UiSystem::layoutObject(GameObject& object, const Rect& parent, CanvasLayout& out) const {
+void UiSystem::layoutObject(GameObject& object, const Rect& parent, const Rect& clip,
+                            CanvasLayout& out) const {
     if (!object.activeInHierarchy()) return;
     const auto* element = object.getComponent<UiElement>();
     const Rect rect = element && !object.getComponent<Canvas>() ? element->place(parent) : parent;
+    Rect childClip = clip;
     for (const auto& component : object.components()) {
         if (!component->isActiveAndEnabled()) continue;
-        if (auto* widget = dynamic_cast<Widget*>(component.get()))
-            out.widgets.emplace_back(widget, rect);
-        else if (auto* view = dynamic_cast<ScrollView*>(component.get()))
+        if (auto* widget = dynamic_cast<Widget*>(component.get())) {
+            out.widgets.push_back({widget, rect, clip});
+        } else if (auto* view = dynamic_cast<ScrollView*>(component.get())) {
             out.scrollViews.emplace_back(view, rect);
+            childClip = intersection(clip, rect);
+        }
     }
     for (Transform* child : object.transform().children())
-        layoutObject(child->gameObject(), rect, out);
+        layoutObject(child->gameObject(), rect, childClip, out);
 }
 
 void UiSystem::draw(Painter& painter) {
     for (const CanvasLayout& canvas : layout()) {
         painter.setView({{0, canvas.height}, canvas.scale});
-        for (const auto& [widget, rect] : canvas.widgets)
-            engine_.guarded(*widget, "draw", [&] { widget->draw(painter, rect); });
+        for (const auto& placed : canvas.widgets) {
+            painter.setClip(placed.clip);
+            engine_.guarded(*placed.widget, "draw",
+                            [&] { placed.widget->draw(painter, placed.rect); });
+        }
+        painter.clearClip();
     }
 }
 
@@ -103,7 +117,8 @@ Widget* UiSystem::widgetAt(Vec2 screen) const {
     for (auto canvas = layouts.rbegin(); canvas != layouts.rend(); ++canvas) {
         const Vec2 point{screen.x / canvas->scale, canvas->height - screen.y / canvas->scale};
         for (auto it = canvas->widgets.rbegin(); it != canvas->widgets.rend(); ++it)
-            if (it->first->pointerTarget() && it->second.contains(point)) return it->first;
+            if (it->widget->pointerTarget() && it->rect.contains(point) && it->clip.contains(point))
+                return it->widget;
     }
     return nullptr;
 }
