@@ -97,6 +97,11 @@ TEST_F(UiTest, CornerAnchoredImageStaysInItsCornerAfterAResize) {
     const engine::Rect r = ui().screenRect(*engine().find("Badge"));
     EXPECT_NEAR(r.right(), 640, 0.5);
     EXPECT_NEAR(r.y, 0, 0.5);
+    // Its transform follows: the world point under its centre (16 pixels per unit, camera at 0).
+    engine().runFrame(0.02f);
+    const engine::Vec3 at = engine().find("Badge")->transform().position();
+    EXPECT_NEAR(at.x, (r.center().x - 320) / 16, 0.01);
+    EXPECT_NEAR(at.y, (240 - r.center().y) / 16, 0.01);
 }
 
 TEST_F(UiTest, ClickOnAButtonRunsItsBoundOperationWithItsArgument) {

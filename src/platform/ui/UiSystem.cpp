@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
@@ -74,7 +75,7 @@ std::vector<UiSystem::CanvasLayout> UiSystem::layout() const {
     std::vector<CanvasLayout> layouts;
     for (Canvas* canvas : sorted) {
         const Rect rect = canvas->rect(static_cast<int>(size.x), static_cast<int>(size.y));
-        CanvasLayout out{canvas, scaleOf(*canvas), rect.height, {}, {}};
+        CanvasLayout out{canvas, scaleOf(*canvas), rect.height, {}, {}, {}};
         layoutObject(canvas->gameObject(), rect, rect, out);
         layouts.push_back(std::move(out));
     }
@@ -86,6 +87,7 @@ void UiSystem::layoutObject(GameObject& object, const Rect& parent, const Rect& 
     if (!object.activeInHierarchy()) return;
     const auto* element = object.getComponent<UiElement>();
     const Rect rect = element && !object.getComponent<Canvas>() ? element->place(parent) : parent;
+    if (element) out.elements.emplace_back(&object, rect);
     Rect childClip = clip;
     for (const auto& component : object.components()) {
         if (!component->isActiveAndEnabled()) continue;
@@ -197,13 +199,33 @@ Rect UiSystem::screenRect(const GameObject& object) const {
 
 void UiSystem::lateFrame() {
     const float seconds = engine_.time().unscaledDeltaTime;
-    for (const CanvasLayout& canvas : layout())
-        for (const auto& [view, rect] : canvas.scrollViews) {
-            const GameObject* content = view->contentObject();
-            Rect contentRect;
-            if (content && placeInCanvas(*content, contentRect))
-                view->advance(seconds, rect, contentRect);
-        }
+    for (const CanvasLayout& canvas : layout()) {
+        advanceScrollViews(canvas, seconds);
+        placeInWorld(canvas);
+    }
+}
+
+void UiSystem::advanceScrollViews(const CanvasLayout& canvas, float seconds) const {
+    for (const auto& [view, rect] : canvas.scrollViews) {
+        const GameObject* content = view->contentObject();
+        Rect contentRect;
+        if (content && placeInCanvas(*content, contentRect))
+            view->advance(seconds, rect, contentRect);
+    }
+}
+
+void UiSystem::placeInWorld(const CanvasLayout& canvas) const {
+    const Camera* camera = Camera::main(engine_);
+    if (!camera) return;
+    const Vec2 size = targetSize();
+    for (const auto& [object, rect] : canvas.elements) {
+        const Vec2 center = rect.center();
+        const Vec2 pixels{center.x * canvas.scale, (canvas.height - center.y) * canvas.scale};
+        const Vec3 world =
+            camera->screenToWorld(pixels, static_cast<int>(size.x), static_cast<int>(size.y));
+        Transform& t = object->transform();
+        t.setPosition({world.x, world.y, t.position().z});
+    }
 }
 
 }  // namespace engine

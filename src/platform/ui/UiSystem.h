@@ -20,6 +20,9 @@ class Widget;
 /// pass of the render system), and the pointer reaches it first: a press over a pointer target
 /// belongs to the UI, and the world should ask isOverUi before it acts on the pointer.
 ///
+/// Each UI object's transform follows its rectangle: its world position becomes the world point
+/// under the rectangle's centre (through the main camera), once per frame, so that an effect
+/// spawned at a widget's position shows on it.
 /// A scroll view clips what lies below it to its own rectangle, for drawing and for the pointer.
 /// Pointer positions are in target pixels (x right, y down from the top-left of the game
 /// view). A press and release over the same interactable button clicks it; a press that moves
@@ -62,6 +65,7 @@ class UiSystem : public System, public DrawPass {
         };
         std::vector<Placed> widgets;  // in drawing order
         std::vector<std::pair<ScrollView*, Rect>> scrollViews;
+        std::vector<std::pair<GameObject*, Rect>> elements;
     };
     std::vector<CanvasLayout> layout() const;
     void layoutObject(GameObject& object, const Rect& parent, const Rect& clip,
@@ -71,6 +75,8 @@ class UiSystem : public System, public DrawPass {
     const Canvas* placeInCanvas(const GameObject& object, Rect& rect) const;
     Vec2 targetSize() const;
     float scaleOf(const Canvas& canvas) const;
+    void advanceScrollViews(const CanvasLayout& canvas, float seconds) const;
+    void placeInWorld(const CanvasLayout& canvas) const;
 
     Engine& engine_;
     std::vector<Canvas*> canvases_;
