@@ -62,6 +62,12 @@ void RenderSystem::screenshot(const std::filesystem::path& path) {
     target_->savePng(path);
 }
 
+std::optional<Vec3> RenderSystem::screenToWorld(Vec2 pixel) const {
+    const Camera* camera = Camera::main(engine_);
+    if (!camera || !target_) return std::nullopt;
+    return camera->screenToWorld(pixel, target_->width(), target_->height());
+}
+
 void RenderSystem::drawWorld(Painter& painter) {
     const Camera* camera = Camera::main(engine_);
     if (!camera) {

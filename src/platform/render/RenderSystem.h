@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ class RenderSystem : public System {
     void drawFrame();
     /// Draws a frame and writes it as a PNG (throws AssetError on failure).
     void screenshot(const std::filesystem::path& path);
+    /// The world point under a target pixel (x right, y down), through the main camera; for
+    /// pointer rays. Needs a target; nothing without a main camera.
+    std::optional<Vec3> screenToWorld(Vec2 pixel) const;
     /// Sprites, tiles and bands painted by the last drawFrame.
     int lastDrawCount() const { return lastDrawCount_; }
 
