@@ -1,0 +1,90 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/System.h"
+#include "platform/core/Vec.h"
+#include "platform/render/DrawPass.h"
+#include "platform/render/Rect.h"
+
+namespace engine {
+
+class Button;
+class Canvas;
+class Engine;
+class GameObject;
+class ScrollView;
+class Widget;
+
+/// Lays out, draws and routes the pointer to the UI canvases. It draws after the world (as a
+/// pass of the render system), and the pointer reaches it first: a press over a pointer target
+/// belongs to the UI, and the world should ask isOverUi before it acts on the pointer.
+///
+/// Each UI object's transform follows its rectangle: its world position becomes the world point
+/// under the rectangle's centre (through the main camera), once per frame, so that an effect
+/// spawned at a widget's position shows on it.
+/// A scroll view clips what lies below it to its own rectangle, for drawing and for the pointer.
+/// Pointer positions are in target pixels (x right, y down from the top-left of the game
+/// view). A press and release over the same interactable button clicks it; a press that moves
+/// more than 10 pixels becomes a drag of the scroll view under it and clicks nothing.
+/// Installed by installPresentation; reached with engine.system<UiSystem>().
+class UiSystem : public System, public DrawPass {
+  public:
+    explicit UiSystem(Engine& engine);
+    ~UiSystem() override;
+
+    void add(Canvas& canvas);
+    void remove(Canvas& canvas);
+
+    /// Pointer events; each returns whether the UI took the pointer.
+    bool pointerDown(Vec2 screen);
+    void pointerMove(Vec2 screen);
+    bool pointerUp(Vec2 screen);
+    /// Wheel notches over the pointer's last position.
+    void wheel(Vec2 notches);
+    /// Whether a pointer target is drawn at this point.
+    bool isOverUi(Vec2 screen) const;
+
+    /// The rectangle of a UI object in target pixels (x right, y down), or an empty one for an
+    /// object outside any canvas.
+    Rect screenRect(const GameObject& object) const;
+
+    void lateFrame() override;
+    void draw(Painter& painter) override;
+
+  private:
+    /// A canvas as laid out on the current target: its view and what it holds, in canvas units.
+    struct CanvasLayout {
+        Canvas* canvas;
+        float scale;
+        float height;
+        struct Placed {
+            Widget* widget;
+            Rect rect;
+            Rect clip;  // what of the canvas it may paint and take the pointer in
+        };
+        std::vector<Placed> widgets;  // in drawing order
+        std::vector<std::pair<ScrollView*, Rect>> scrollViews;
+        std::vector<std::pair<GameObject*, Rect>> elements;
+    };
+    std::vector<CanvasLayout> layout() const;
+    void layoutObject(GameObject& object, const Rect& parent, const Rect& clip,
+                      CanvasLayout& out) const;
+    Widget* widgetAt(Vec2 screen) const;
+    /// The object's rectangle in canvas units and its canvas, or nullptr outside any canvas.
+    const Canvas* placeInCanvas(const GameObject& object, Rect& rect) const;
+    Vec2 targetSize() const;
+    float scaleOf(const Canvas& canvas) const;
+    void advanceScrollViews(const CanvasLayout& canvas, float seconds) const;
+    void placeInWorld(const CanvasLayout& canvas) const;
+
+    Engine& engine_;
+    std::vector<Canvas*> canvases_;
+    Ref<Button> pressed_;
+    Ref<ScrollView> scroll_;
+    Vec2 pressPosition_{};
+    Vec2 lastPosition_{};
+    bool dragging_ = false;
+};
+
+}  // namespace engine
