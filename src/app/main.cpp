@@ -8,10 +8,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/input/Input.h"
+#include "platform/input/SdlInputFeed.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/AssetError.h"
 #include "platform/render/Presentation.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/ScriptedPointer.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/window/GameWindow.h"
 
 namespace {
@@ -59,6 +62,7 @@ int main(int argc, char** argv) {
     engine::installPresentation(engine, line->headless ? engine::PresentationMode::Headless
                                                        : engine::PresentationMode::Window);
     std::unique_ptr<engine::GameWindow> window;
+    std::unique_ptr<engine::SdlInputFeed> inputFeed;
     if (!line->headless) {
         std::string error;
         window = engine::GameWindow::open(engine, "Paw Trials", 1280, 720, error);
@@ -73,6 +77,13 @@ int main(int argc, char** argv) {
         engine.loadProjectSettings();
         engine::installPhysics(engine);
         engine::Input& input = engine::installInput(engine);
+        if (window) {
+            inputFeed = std::make_unique<engine::SdlInputFeed>(input);
+            window->addEventHandler([&](const SDL_Event& event) { inputFeed->handleEvent(event); });
+        } else {
+            engine.addSystem(std::make_unique<engine::ScriptedPointer>(
+                input, *engine.system<engine::UiSystem>()));
+        }
         if (!line->inputFile.empty()) input.playScript(engine::InputScript::load(line->inputFile));
         const std::string scene = line->scene.empty() && !engine.buildList().empty()
                                       ? engine.buildList().front()

@@ -63,9 +63,7 @@ std::unique_ptr<GameWindow> GameWindow::open(Engine& engine, const std::string& 
 
 GameWindow::GameWindow(Engine& engine, WindowTarget& target) : engine_(engine), target_(target) {}
 
-GameWindow::~GameWindow() {
-    for (SDL_GameController* controller : controllers_) SDL_GameControllerClose(controller);
-}
+GameWindow::~GameWindow() = default;
 
 void GameWindow::addEventHandler(EventHandler handler) {
     handlers_.push_back(std::move(handler));
@@ -90,7 +88,6 @@ bool GameWindow::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) return false;
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
         toggleFullscreen();
-    if (event.type == SDL_CONTROLLERDEVICEADDED) openController(event.cdevice.which);
     const SDL_Event moved = inView(event);
     forwardPointer(moved);
     for (const EventHandler& handler : handlers_) handler(moved);
@@ -176,11 +173,6 @@ void GameWindow::forwardPointer(const SDL_Event& event) {
 void GameWindow::toggleFullscreen() {
     const bool fullscreen = SDL_GetWindowFlags(target_.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(target_.window(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
-void GameWindow::openController(int device) {
-    if (SDL_GameController* controller = SDL_GameControllerOpen(device))
-        controllers_.push_back(controller);
 }
 
 }  // namespace engine

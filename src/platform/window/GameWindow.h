@@ -6,7 +6,6 @@
 #include <vector>
 
 union SDL_Event;
-struct _SDL_GameController;
 
 namespace engine {
 
@@ -48,13 +47,11 @@ class GameWindow {
     SDL_Event inView(const SDL_Event& event) const;
     void forwardPointer(const SDL_Event& event);
     void toggleFullscreen();
-    void openController(int device);
 
     Engine& engine_;
     WindowTarget& target_;
     std::vector<EventHandler> handlers_;
-    std::optional<long long> uiFinger_;              // the touch that drives the UI pointer
-    std::vector<_SDL_GameController*> controllers_;  // opened on connection, closed with the window
+    std::optional<long long> uiFinger_;  // the touch that drives the UI pointer
 };
 
 }  // namespace engine
