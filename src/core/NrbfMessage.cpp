@@ -226,22 +226,24 @@ void NrbfMessage::readMemberTypes(ClassLayout& layout) {
             fail(position_ - 1, "unknown member type " + std::to_string(code));
         member.kind = static_cast<BinaryType>(code);
     }
-    for (MemberType& member : layout.memberTypes) {
-        switch (member.kind) {
-            case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray:
-                member.primitive = readPrimitiveType();
-                break;
-            case BinaryType::SystemClass:
-                string();
-                break;
-            case BinaryType::Class:
-                string();
-                readLibraryId();
-                break;
-            default:
-                break;
-        }
+    for (MemberType& member : layout.memberTypes) readAdditionalInfo(member);
+}
+
+void NrbfMessage::readAdditionalInfo(MemberType& type) {
+    switch (type.kind) {
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray:
+            type.primitive = readPrimitiveType();
+            break;
+        case BinaryType::SystemClass:
+            string();
+            break;
+        case BinaryType::Class:
+            string();
+            readLibraryId();
+            break;
+        default:
+            break;
     }
 }
 
@@ -305,23 +307,10 @@ void NrbfMessage::readArrayShape(Object& array) {
     if (elementKind > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
         fail(position_ - 1, "unknown element type " + std::to_string(elementKind));
     MemberType element{static_cast<BinaryType>(elementKind)};
-    switch (element.kind) {
-        case BinaryType::Primitive:
-            array.primitiveElements = true;
-            array.elementType = readPrimitiveType();
-            break;
-        case BinaryType::PrimitiveArray:
-            readPrimitiveType();
-            break;
-        case BinaryType::SystemClass:
-            string();
-            break;
-        case BinaryType::Class:
-            string();
-            readLibraryId();
-            break;
-        default:
-            break;
+    readAdditionalInfo(element);
+    if (element.kind == BinaryType::Primitive) {
+        array.primitiveElements = true;
+        array.elementType = element.primitive;
     }
 }
 

@@ -83,6 +83,9 @@ class NrbfMessage {
     void readLibrary();
     const ClassLayout& readClassLayout(nrbf::RecordType type);
     void readMemberTypes(ClassLayout& layout);
+    /// The extra type information that follows a member or element type (its primitive type, class
+    /// name and library).
+    void readAdditionalInfo(MemberType& type);
     void readLibraryId();
     void readMemberValues(Object& object, int depth);
     void readArray(nrbf::RecordType type, Object& array, int depth);
