@@ -1,5 +1,12 @@
 #include "core/CoreClasses.h"
 
+#include "core/BtnSaveCtrl.h"
+#include "core/DataCtrl.h"
+#include "core/RefreshData.h"
 #include "platform/core/ClassRegistry.h"
 
-void registerCoreClasses(engine::ClassRegistry& /*registry*/) {}
+void registerCoreClasses(engine::ClassRegistry& registry) {
+    registry.add<DataCtrl>("DataCtrl");
+    registry.add<BtnSaveCtrl>("BtnSaveCtrl");
+    registry.add<RefreshData>("RefreshData");
+}

@@ -163,7 +163,7 @@ void Engine::destroyNow(GameObject& object) {
     collectSubtree(object, subtree);
     for (GameObject* o : subtree) o->markDestroyPending();
     dying_.push_back(&object);
-    if (!inFrame_) runRemovals();
+    if (!inFrame_ && goingLive_ == 0) runRemovals();
 }
 
 void Engine::runRemovals() {
@@ -190,6 +190,9 @@ void Engine::runRemovals() {
 }
 
 void Engine::goLive(const std::vector<GameObject*>& roots) {
+    // An object destroyed by a hook of this pass (a duplicate singleton) stays until the pass is
+    // over: the loop below still walks its components.
+    ++goingLive_;
     const auto objects = subtreeOf(roots);
     for (GameObject* root : roots) root->refreshActivation();  // quiet: not live yet
     for (GameObject* object : objects) {
@@ -206,6 +209,7 @@ void Engine::goLive(const std::vector<GameObject*>& roots) {
             refreshRunning(c);
         }
     }
+    if (--goingLive_ == 0 && !inFrame_) runRemovals();
 }
 
 void Engine::join(Behaviour& component) {

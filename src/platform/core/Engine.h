@@ -110,7 +110,8 @@ class Engine {
     GameObject& instantiate(const ObjectTemplate& objectTemplate, Vec3 position,
                             float rotation = 0);
     /// Removes the object and its descendants at the end of this frame, or delay seconds of game
-    /// time from now.
+    /// time from now. Outside a frame the removal is immediate, except while a scene load or an
+    /// instantiation runs its objects' onCreate and onEnable: then it happens when that is over.
     void destroy(GameObject& object, float delay = 0);
     /// The first object with this name / tag that is active in the hierarchy, or nullptr.
     GameObject* find(std::string_view name) const;
@@ -199,6 +200,7 @@ class Engine {
     std::vector<DelayedDestroy> delayedDestroys_;
     double physicsBacklog_ = 0;
     bool inFrame_ = false;
+    int goingLive_ = 0;  // nesting depth of goLive; removals outside a frame wait for its end
 };
 
 }  // namespace engine

@@ -25,9 +25,10 @@ class SceneError : public std::runtime_error {
 };
 
 /// Bounds-checked element access for the game's arrays: throws IndexOutOfRange with the index and
-/// the size, which ends the running step.
+/// the size, which ends the running step. Returns what the container's operator[] returns (an
+/// element reference, or the proxy of std::vector<bool>).
 template <class Container>
-auto& at(Container& container, long long index) {
+decltype(auto) at(Container& container, long long index) {
     if (index < 0 || static_cast<unsigned long long>(index) >= container.size())
         throw IndexOutOfRange("index " + std::to_string(index) + " outside an array of " +
                               std::to_string(container.size()));

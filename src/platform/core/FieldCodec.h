@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -125,10 +126,12 @@ struct FieldCodec<std::vector<T>> {
     static void read(const nlohmann::json& j, LoadContext& c, std::vector<T>& out) {
         if (!j.is_array()) c.fail("expected an array");
         out.clear();
-        out.resize(j.size());
+        out.reserve(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
             FieldScope scope(c, "[" + std::to_string(i) + "]");
-            FieldCodec<T>::read(j[i], c, out[i]);
+            T value{};  // read apart: std::vector<bool> has no element references
+            FieldCodec<T>::read(j[i], c, value);
+            out.push_back(std::move(value));
         }
     }
 };
@@ -171,6 +174,20 @@ struct FieldCodec<R> {
             return f;
         }();
         fields.load(out, j, c);
+    }
+};
+
+/// A value that may be absent: null leaves it empty, anything else is read as T.
+template <class T>
+struct FieldCodec<std::optional<T>> {
+    static void read(const nlohmann::json& j, LoadContext& c, std::optional<T>& out) {
+        if (j.is_null()) {
+            out.reset();
+            return;
+        }
+        T value{};
+        FieldCodec<T>::read(j, c, value);
+        out = std::move(value);
     }
 };
 

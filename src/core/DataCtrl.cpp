@@ -1,0 +1,109 @@
+#include "core/DataCtrl.h"
+
+#include <thread>
+
+#include "core/SaveFileReader.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Errors.h"
+#include "platform/core/FileAccess.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/WebRequest.h"
+
+engine::Ref<DataCtrl> DataCtrl::instance;
+
+namespace {
+
+constexpr const char* saveFileName = "game.dat";
+constexpr int livesAfterReset = 3;
+constexpr int keysPerLevel = 3;
+
+}  // namespace
+
+void DataCtrl::onCreate() {
+    if (!instance) {
+        instance = this;
+        engine().keepAcrossLoads(gameObject());
+    } else {
+        destroy(gameObject());
+    }
+    dataFilePath = engine().application().persistentDataPath().string() + "/" + saveFileName;
+    log(dataFilePath);
+}
+
+void DataCtrl::onEnable() {
+    CheckDB();
+    RefreshData();
+}
+
+void DataCtrl::CheckDB() {
+    if (!engine::FileAccess::exists(dataFilePath)) CopyDB();
+}
+
+void DataCtrl::CopyDB() {
+    const auto& application = engine().application();
+    const auto seed = application.streamingAssetsPath() / saveFileName;
+    switch (application.platform()) {
+        case engine::Platform::IPhone:
+            engine::FileAccess::copy(seed, application.persistentDataPath() / saveFileName);
+            break;
+        case engine::Platform::Android: {
+            engine::WebRequest request(seed.string());
+            request.send();
+            while (!request.isDone()) std::this_thread::yield();
+            if (!request.succeeded())
+                throw std::runtime_error("cannot read the seed save: " + request.error());
+            SaveFileReader::decode(request.bytes());  // a broken seed must not become the save
+            engine::FileAccess::writeAllBytes(dataFilePath, request.bytes());
+            RefreshData();
+            break;
+        }
+        case engine::Platform::Desktop:
+            break;
+    }
+}
+
+void DataCtrl::RefreshData() {
+    if (!engine::FileAccess::exists(dataFilePath)) return;
+    data = std::make_shared<GameData>(bf.load(dataFilePath));
+    log("Data Refreshed");
+}
+
+void DataCtrl::SaveData() {
+    SaveData(record());
+}
+
+void DataCtrl::SaveData(const GameData& record) {
+    bf.save(dataFilePath, record);
+    log("Data Saved");
+}
+
+void DataCtrl::ResetData() {
+    GameData& progress = record();
+    progress.score = 0;
+    progress.coinCount = 0;
+    progress.lives = livesAfterReset;
+    for (int key = 0; key < keysPerLevel; ++key) progress.key(key) = false;
+}
+
+bool DataCtrl::isUnlocked(int levelNumber) const {
+    return record().level(levelNumber).isUnlocked;
+}
+
+int DataCtrl::getStars(int levelNumber) const {
+    return record().level(levelNumber).starsAwarded;
+}
+
+GameData& DataCtrl::record() const {
+    if (!data) throw engine::MissingReference("DataCtrl holds no progress record");
+    return *data;
+}
+
+void DataCtrl::describe(engine::Describer<DataCtrl>& d) {
+    d.field("data", &DataCtrl::data)
+        .operation("CheckDB", &DataCtrl::CheckDB)
+        .operation("CopyDB", &DataCtrl::CopyDB)
+        .operation("RefreshData", &DataCtrl::RefreshData)
+        .operation("SaveData", static_cast<void (DataCtrl::*)()>(&DataCtrl::SaveData))
+        .operation("ResetData", &DataCtrl::ResetData);
+}

@@ -1,0 +1,7 @@
+#include "core/RefreshData.h"
+
+#include "core/DataCtrl.h"
+
+void RefreshData::onFirstFrame() {
+    DataCtrl::instance->RefreshData();
+}

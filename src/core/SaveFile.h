@@ -1,0 +1,19 @@
+#pragma once
+#include <filesystem>
+
+#include "core/GameData.h"
+
+/// The serializer of the save file: reads and writes one GameData as the MS-NRBF message of
+/// game.dat. Holds no state; every controller that handles the file keeps one.
+class SaveFile {
+  public:
+    /// The record in the file at path. Throws std::runtime_error naming the path when the file
+    /// cannot be read, and naming the path and the byte offset when it is not a valid save. The
+    /// file is read whole and closed before decoding, on every path, and never changed.
+    GameData load(const std::filesystem::path& path) const;
+
+    /// Replaces the file at path with data, never leaving it half-written: the message goes to a
+    /// temporary file in the same folder, is flushed to disk and renamed over the old file. On
+    /// failure (disk full, no permission) it throws std::runtime_error and the old file stays.
+    void save(const std::filesystem::path& path, const GameData& data) const;
+};

@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "core/GameData.h"
+#include "core/NrbfMessage.h"
+
+/// Decodes the content of game.dat: any conforming MS-NRBF message whose root is a GameData of
+/// the save's shape (members found by name, in any order; arrays by reference or inline; null
+/// arrays and entries; any library name). Repeated references to one LevelData give equal but
+/// separate entries.
+class SaveFileReader {
+  public:
+    /// The record the message holds. Throws SaveFileError, with the byte offset of the fault,
+    /// for a malformed or cut-short message, an unknown record type, a length that cannot fit,
+    /// a root that is not a GameData, or members of the wrong kind.
+    static GameData decode(std::span<const std::uint8_t> bytes);
+
+  private:
+    using Object = NrbfMessage::Object;
+    using Value = NrbfMessage::Value;
+
+    explicit SaveFileReader(const NrbfMessage& message) : message_(message) {}
+
+    GameData gameData(const Object& root) const;
+    std::optional<GameData::KeyFlags> keys(const Value& value, const Object& holder) const;
+    std::optional<GameData::Levels> levels(const Value& value, const Object& holder) const;
+    LevelData level(const Value& value, const Object& holder, const std::string& where) const;
+
+    /// The object a reference names; fails when the value is no reference or names nothing.
+    const Object& target(const Value& value, const Object& holder, const std::string& where) const;
+    /// Checks that object is of class className with exactly the members names (any order) and
+    /// returns their values in the order of names.
+    template <std::size_t N>
+    std::array<const Value*, N> members(const Object& object, std::string_view className,
+                                        const std::array<std::string_view, N>& names) const;
+    static std::int32_t int32(const Value* value, const Object& holder, const std::string& where);
+    static bool boolean(const Value* value, const Object& holder, const std::string& where);
+
+    const NrbfMessage& message_;
+};

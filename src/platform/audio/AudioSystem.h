@@ -1,0 +1,71 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/AssetLocator.h"
+#include "platform/core/System.h"
+#include "platform/core/Vec.h"
+
+namespace engine {
+
+class Engine;
+
+/// One sound that started: which clip, from which source object ("" for a one-shot at a
+/// point), where, when (game time in seconds) and at what requested volume.
+struct PlayedSound {
+    std::string clip;
+    std::string source;
+    Vec3 position;
+    double time = 0;
+    float volume = 1;
+};
+
+/// Loads clips, plays them on its device and keeps the record of everything played, so tests
+/// can check which cues sounded. The mixer is opened once (on SDL's silent "dummy" driver for
+/// headless runs, whose device then keeps each voice playing for its clip's length in game
+/// time). Installed by installPresentation; reached with engine.system<AudioSystem>().
+class AudioSystem : public System {
+  public:
+    /// Opens the mixer; `silent` selects the silent device. Throws std::runtime_error naming
+    /// SDL's reason when the mixer cannot be opened at all.
+    AudioSystem(Engine& engine, bool silent);
+    ~AudioSystem() override;
+
+    bool silent() const { return silent_; }
+
+    /// The clip sounds/NAME.wav (else .ogg), loaded once; throws AssetError naming the file.
+    AudioClip clip(std::string_view name);
+
+    /// Plays a clip once at a position; see AudioSource::playClipAtPoint.
+    void playClipAtPoint(const AudioClip& clip, Vec3 position, float volume);
+
+    /// For audio sources: start a clip (recorded as played by `source`), stop, query, volume.
+    int start(const AudioClip& clip, const std::string& source, Vec3 position, float volume,
+              float pan, float pitch, bool loop);
+    void stop(int voice);
+    bool isPlaying(int voice) const;
+    void setVolume(int voice, float volume);
+
+    /// Everything played since the engine started or since clearRecord, in order.
+    const std::vector<PlayedSound>& record() const { return record_; }
+    void clearRecord() { record_.clear(); }
+    /// How many times a clip of this name started.
+    int timesPlayed(std::string_view clip) const;
+
+  private:
+    AudioClip load(const std::string& name) const;
+    double now() const;
+
+    Engine& engine_;
+    bool silent_;
+    std::unique_ptr<AudioDevice> device_;
+    std::map<std::string, AudioClip, std::less<>> clips_;
+    std::vector<PlayedSound> record_;
+};
+
+}  // namespace engine

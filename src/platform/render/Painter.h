@@ -1,0 +1,74 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "platform/core/Vec.h"
+#include "platform/render/Rect.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextAlignment.h"
+
+namespace engine {
+
+class AssetLocator;
+class RenderTarget;
+
+/// Maps drawing units (world units, or canvas units for the UI; y up) to target pixels: the
+/// point `topLeft` lands at pixel (0, 0) and one unit spans `pixelsPerUnit` pixels.
+struct View {
+    Vec2 topLeft;
+    float pixelsPerUnit = 1;
+
+    Vec2 toPixels(Vec2 p) const {
+        return {(p.x - topLeft.x) * pixelsPerUnit, (topLeft.y - p.y) * pixelsPerUnit};
+    }
+};
+
+/// Paints sprites, tiles, bands, rectangles and text on a render target, in the units of the
+/// current view. Keeps the textures it makes from sprite sheets and text (a flipped sprite is
+/// drawn from a mirrored copy of its sheet, made once). Owned by the render system; used only
+/// while it draws a frame. The target must outlive the painter.
+class Painter {
+  public:
+    Painter(RenderTarget& target, const AssetLocator& assets);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    RenderTarget& target() const;
+    void setView(const View& view);
+    const View& view() const;
+
+    void clear(Color color);
+    /// A sprite whose pivot sits at `pivot`, scaled (world size × scale), turned by degrees
+    /// counter-clockwise about the pivot, flipped and tinted.
+    void drawSprite(const Sprite& sprite, Vec2 pivot, Vec2 scale, float degrees, bool flipX,
+                    bool flipY, Color tint);
+    /// A sprite stretched over a rectangle; with sliced and a frame that has borders, the
+    /// corners keep their size (borders are in canvas units of one per picture pixel).
+    void drawSpriteInRect(const Sprite& sprite, const Rect& rect, Color tint, bool sliced);
+    /// The sprite repeated over `area`, one copy per sprite world size × textureScale, shifted
+    /// left by offset.x copies and down by offset.y copies.
+    void drawTiled(const Sprite& sprite, const Rect& area, Vec2 offset, Vec2 textureScale,
+                   Color tint);
+    void fillRect(const Rect& rect, Color color);
+    /// A band from a to b whose width and colour blend from the first values to the second;
+    /// textured (stretched along the band) when texture is not empty.
+    void drawBand(Vec2 a, Vec2 b, float widthA, float widthB, Color colorA, Color colorB,
+                  const Sprite& texture);
+    /// Text with lines of `lineHeight` units, placed in box by alignment.
+    void drawText(std::string_view text, std::string_view font, float lineHeight, const Rect& box,
+                  TextAlignment alignment, Color color);
+    /// The size in units that drawText would cover.
+    Vec2 measureText(std::string_view text, std::string_view font, float lineHeight);
+
+    /// Sprites, tiles and bands drawn since the last call (culling is tested on this).
+    int takeDrawCount();
+    /// Drops text textures that were not drawn since the last call.
+    void releaseUnusedText();
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

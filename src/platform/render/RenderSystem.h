@@ -1,0 +1,89 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/System.h"
+#include "platform/render/Painter.h"
+#include "platform/render/RenderTarget.h"
+
+namespace engine {
+
+class Animator;
+class DrawPass;
+class Engine;
+class ParticleSystem;
+class Renderer;
+
+/// Draws the world through the main camera, then the passes over it (the UI), on its render
+/// target; advances animators and particle systems once per frame (lateFrame). Drawing happens
+/// only when asked (drawFrame): a window asks every frame, a headless run only for screenshots.
+/// Installed by installPresentation; reached with engine.system<RenderSystem>().
+class RenderSystem : public System {
+  public:
+    /// Reads the sorting layers from settings/sortingLayers.json when present.
+    explicit RenderSystem(Engine& engine);
+    ~RenderSystem() override;
+
+    /// Takes the target (replacing any earlier one); drawing needs one.
+    void setTarget(std::unique_ptr<RenderTarget> target);
+    bool hasTarget() const { return target_ != nullptr; }
+    /// Only with a target.
+    RenderTarget& target() const { return *target_; }
+
+    /// Clears to the main camera's background (black without a camera), draws every visible
+    /// renderer in sorting order, then every pass, and finishes the frame on the target.
+    void drawFrame();
+    /// Draws a frame and writes it as a PNG (throws AssetError on failure).
+    void screenshot(const std::filesystem::path& path);
+    /// Sprites, tiles and bands painted by the last drawFrame.
+    int lastDrawCount() const { return lastDrawCount_; }
+
+    /// Sorting layer names, back to front.
+    void setSortingLayers(std::vector<std::string> names) { sortingLayers_ = std::move(names); }
+    /// The position of a layer in that list; -1 when unknown.
+    int sortingLayerIndex(std::string_view name) const;
+
+    /// Renderers, animators, particle systems and passes join and leave here (from their
+    /// onEnable / onDisable); none is owned.
+    void add(Renderer& renderer);
+    void remove(Renderer& renderer);
+    void add(Animator& animator);
+    void remove(Animator& animator);
+    void add(ParticleSystem& particles);
+    void remove(ParticleSystem& particles);
+    void add(DrawPass& pass);
+    void remove(DrawPass& pass);
+
+    void lateFrame() override;
+
+  private:
+    struct Entry {
+        Renderer* renderer;
+        unsigned long long sequence;
+    };
+    struct Visible {
+        int layer, order;
+        unsigned long long sequence;
+        const Renderer* renderer;
+    };
+    void drawWorld(Painter& painter);
+    std::vector<Visible> visibleRenderers(const Rect& view) const;
+    int layerOf(const Renderer& renderer) const;
+    Painter& painter();
+
+    Engine& engine_;
+    std::unique_ptr<RenderTarget> target_;
+    std::unique_ptr<Painter> painter_;
+    std::vector<std::string> sortingLayers_{"Default"};
+    std::vector<Entry> renderers_;
+    unsigned long long nextSequence_ = 0;
+    std::vector<Animator*> animators_;
+    std::vector<ParticleSystem*> particles_;
+    std::vector<DrawPass*> passes_;
+    int lastDrawCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+
+namespace engine {
+
+/// Draws one sprite at its object's transform: placed by the frame's pivot, scaled by the
+/// world scale, turned by the world rotation, flipped and tinted.
+///
+/// In "tiled" mode it instead fills a rectangle of `size` world units centred on the object
+/// with its material's texture (or else its sprite) repeated, shifted by the material's texture
+/// offset; a scrolling background layer is drawn so.
+///
+/// Scene data: {"sprite": "SHEET:FRAME", "flipX", "flipY", "color", "drawMode": "simple" |
+/// "tiled", "size": [w, h], plus the Renderer fields}.
+class SpriteRenderer : public Renderer {
+  public:
+    enum class DrawMode { Simple, Tiled };
+
+    const Sprite& sprite() const { return sprite_; }
+    /// An empty sprite draws nothing.
+    void setSprite(Sprite sprite) { sprite_ = std::move(sprite); }
+    bool flipX() const { return flipX_; }
+    void setFlipX(bool flip) { flipX_ = flip; }
+    bool flipY() const { return flipY_; }
+    void setFlipY(bool flip) { flipY_ = flip; }
+    /// Multiplies the sprite's colours, alpha included.
+    Color color() const { return color_; }
+    void setColor(Color color) { color_ = color; }
+    DrawMode drawMode() const { return drawMode_; }
+    void setDrawMode(DrawMode mode) { drawMode_ = mode; }
+    /// The tiled area in world units (before the object's scale).
+    Vec2 size() const { return size_; }
+    void setSize(Vec2 size) { size_ = size; }
+
+    Rect worldBounds() const override;
+    void draw(Painter& painter) const override;
+
+    static void describe(Describer<SpriteRenderer>& d);
+
+  private:
+    Sprite sprite_;
+    bool flipX_ = false;
+    bool flipY_ = false;
+    Color color_;
+    DrawMode drawMode_ = DrawMode::Simple;
+    Vec2 size_{1, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Vec.h"
+#include "platform/ui/ClickBinding.h"
+
+namespace engine {
+
+/// Makes the UI object it sits on clickable: a pointer pressed and released over it (over any
+/// pointer target of the object or its children) while it is interactable calls its listeners,
+/// the scene's bindings first and then those added by code, in order. The image on the same
+/// object shows the state: tinted by pressedColor while held, by disabledColor while not
+/// interactable. A listener's error is logged and the next listener still runs.
+///
+/// Scene data: {"interactable": true, "onClick": [ClickBinding...], "pressedColor",
+/// "disabledColor"}.
+class Button : public Behaviour {
+  public:
+    using Listener = std::function<void()>;
+
+    bool interactable() const { return interactable_; }
+    void setInteractable(bool interactable);
+    /// The listener is kept for the life of the button (or until removeAllClickListeners); it
+    /// must not outlive what it captures.
+    void addClickListener(Listener listener);
+    /// Removes the listeners added by code; the scene's bindings stay.
+    void removeAllClickListeners();
+    /// Runs every listener, as a click does (also when not interactable: the caller decides).
+    void click();
+
+    /// Pointer state, set by the UI system.
+    bool pressed() const { return pressed_; }
+    void setPressed(bool pressed);
+
+    void onEnable() override;
+
+    static void describe(Describer<Button>& d);
+
+  private:
+    void showState();
+
+    bool interactable_ = true;
+    std::vector<ClickBinding> onClick_;
+    std::vector<Listener> listeners_;
+    Color pressedColor_{0.78f, 0.78f, 0.78f, 1};
+    Color disabledColor_{0.78f, 0.78f, 0.78f, 0.5f};
+    bool pressed_ = false;
+};
+
+}  // namespace engine
