@@ -44,21 +44,21 @@ GameData SaveFileReader::decode(std::span<const std::uint8_t> bytes) {
 GameData SaveFileReader::gameData(const Object& root) const {
     const auto values = members(root, saveformat::gameDataClass, saveformat::gameDataMembers);
     GameData data;
-    data.coinCount = int32(values[0], root, "GameData.coinCount");
-    data.lives = int32(values[1], root, "GameData.lives");
-    data.score = int32(values[2], root, "GameData.score");
+    data.coinCount = int32(values[0], root, {"GameData", Where::noIndex, "coinCount"});
+    data.lives = int32(values[1], root, {"GameData", Where::noIndex, "lives"});
+    data.score = int32(values[2], root, {"GameData", Where::noIndex, "score"});
     data.keyFound = keys(*values[3], root);
     data.levelData = levels(*values[4], root);
-    data.isFirstBoot = boolean(values[5], root, "GameData.isFirstBoot");
-    data.playSound = boolean(values[6], root, "GameData.playSound");
-    data.playMusic = boolean(values[7], root, "GameData.playMusic");
+    data.isFirstBoot = boolean(values[5], root, {"GameData", Where::noIndex, "isFirstBoot"});
+    data.playSound = boolean(values[6], root, {"GameData", Where::noIndex, "playSound"});
+    data.playMusic = boolean(values[7], root, {"GameData", Where::noIndex, "playMusic"});
     return data;
 }
 
 std::optional<GameData::KeyFlags> SaveFileReader::keys(const Value& value,
                                                        const Object& holder) const {
     if (value.kind == Value::Kind::Null) return std::nullopt;
-    const Object& array = target(value, holder, "GameData.keyFound");
+    const Object& array = target(value, holder, {"GameData", Where::noIndex, "keyFound"});
     if (array.kind != Object::Kind::Array || !array.primitiveElements ||
         array.elementType != PrimitiveType::Boolean)
         throw SaveFileError(array.offset, "GameData.keyFound is not an array of Booleans");
@@ -71,7 +71,7 @@ std::optional<GameData::KeyFlags> SaveFileReader::keys(const Value& value,
 std::optional<GameData::Levels> SaveFileReader::levels(const Value& value,
                                                        const Object& holder) const {
     if (value.kind == Value::Kind::Null) return std::nullopt;
-    const Object& array = target(value, holder, "GameData.levelData");
+    const Object& array = target(value, holder, {"GameData", Where::noIndex, "levelData"});
     if (array.kind != Object::Kind::Array || array.primitiveElements)
         throw SaveFileError(array.offset, "GameData.levelData is not an array of objects");
     if (array.length > saveformat::maxLevels)
@@ -86,30 +86,36 @@ std::optional<GameData::Levels> SaveFileReader::levels(const Value& value,
         else if (element.kind == Value::Kind::Null)
             entries.emplace_back();
         else
-            entries.emplace_back(
-                level(element, array, "levelData[" + std::to_string(entries.size()) + "]"));
+            entries.emplace_back(level(element, array, entries.size()));
     }
     return entries;
 }
 
-LevelData SaveFileReader::level(const Value& value, const Object& holder,
-                                const std::string& where) const {
-    const Object& entry = target(value, holder, where);
+LevelData SaveFileReader::level(const Value& value, const Object& holder, std::size_t index) const {
+    const Object& entry = target(value, holder, {"levelData", index, {}});
     const auto values = members(entry, saveformat::levelDataClass, saveformat::levelDataMembers);
     LevelData level;
-    level.levelNumber = int32(values[0], entry, where + ".levelNumber");
-    level.isUnlocked = boolean(values[1], entry, where + ".isUnlocked");
-    level.starsAwarded = int32(values[2], entry, where + ".starsAwarded");
+    level.levelNumber = int32(values[0], entry, {"levelData", index, "levelNumber"});
+    level.isUnlocked = boolean(values[1], entry, {"levelData", index, "isUnlocked"});
+    level.starsAwarded = int32(values[2], entry, {"levelData", index, "starsAwarded"});
     return level;
 }
 
+std::string SaveFileReader::Where::text() const {
+    std::string name(owner);
+    if (index != noIndex) name += "[" + std::to_string(index) + "]";
+    if (!member.empty()) name += "." + std::string(member);
+    return name;
+}
+
 const NrbfMessage::Object& SaveFileReader::target(const Value& value, const Object& holder,
-                                                  const std::string& where) const {
+                                                  const Where& where) const {
     if (value.kind != Value::Kind::Reference)
-        throw SaveFileError(holder.offset, where + " is " + describe(value) + ", not an object");
+        throw SaveFileError(holder.offset,
+                            where.text() + " is " + describe(value) + ", not an object");
     const Object* object = message_.find(value.id());
     if (!object)
-        throw SaveFileError(holder.offset, where + " refers to object " +
+        throw SaveFileError(holder.offset, where.text() + " refers to object " +
                                                std::to_string(value.id()) +
                                                ", which is not in the message");
     return *object;
@@ -119,37 +125,40 @@ template <std::size_t N>
 std::array<const NrbfMessage::Value*, N> SaveFileReader::members(
     const Object& object, std::string_view className,
     const std::array<std::string_view, N>& names) const {
-    const std::string expected(className);
-    if (object.kind != Object::Kind::Class || object.layout->name != className)
+    if (object.kind != Object::Kind::Class || object.layout->name != className) {
+        const std::string expected(className);
         throw SaveFileError(object.offset,
                             object.kind == Object::Kind::Class
                                 ? "found a '" + std::string(object.layout->name) + "' where a " +
                                       expected + " belongs"
                                 : "found an array or string where a " + expected + " belongs");
+    }
     const auto& memberNames = object.layout->memberNames;
     if (memberNames.size() != N)
-        throw SaveFileError(object.offset, expected + " has " + std::to_string(memberNames.size()) +
+        throw SaveFileError(object.offset, std::string(className) + " has " +
+                                               std::to_string(memberNames.size()) +
                                                " members, not " + std::to_string(N));
     std::array<const Value*, N> values{};
     for (std::size_t i = 0; i < N; ++i) {
         const auto it = std::find(memberNames.begin(), memberNames.end(), names[i]);
         if (it == memberNames.end())
-            throw SaveFileError(object.offset,
-                                expected + " has no member '" + std::string(names[i]) + "'");
+            throw SaveFileError(object.offset, std::string(className) + " has no member '" +
+                                                   std::string(names[i]) + "'");
         values[i] = &object.values[static_cast<std::size_t>(it - memberNames.begin())];
     }
     return values;
 }
 
-std::int32_t SaveFileReader::int32(const Value* value, const Object& holder,
-                                   const std::string& where) {
+std::int32_t SaveFileReader::int32(const Value* value, const Object& holder, const Where& where) {
     if (value->kind != Value::Kind::Primitive || value->type != PrimitiveType::Int32)
-        throw SaveFileError(holder.offset, where + " is " + describe(*value) + ", not an Int32");
+        throw SaveFileError(holder.offset,
+                            where.text() + " is " + describe(*value) + ", not an Int32");
     return static_cast<std::int32_t>(value->bits);
 }
 
-bool SaveFileReader::boolean(const Value* value, const Object& holder, const std::string& where) {
+bool SaveFileReader::boolean(const Value* value, const Object& holder, const Where& where) {
     if (value->kind != Value::Kind::Primitive || value->type != PrimitiveType::Boolean)
-        throw SaveFileError(holder.offset, where + " is " + describe(*value) + ", not a Boolean");
+        throw SaveFileError(holder.offset,
+                            where.text() + " is " + describe(*value) + ", not a Boolean");
     return value->bits != 0;
 }

@@ -26,8 +26,6 @@ struct AudioSettings {
     float spatialBlend = 0;
     float minDistance = 1;
     float maxDistance = 500;
-
-    static void describe(Fields<AudioSettings>& f);
 };
 
 /// Plays one clip at a time on its object. Play starts the clip from its beginning (cutting

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Engine;
+class MixerSession;
 
 /// One sound that started: which clip, from which source object ("" for a one-shot at a
 /// point), where, when (game time in seconds) and at what requested volume.
@@ -31,8 +32,9 @@ struct PlayedSound {
 /// time). Installed by installPresentation; reached with engine.system<AudioSystem>().
 class AudioSystem : public System {
   public:
-    /// Opens the mixer; `silent` selects the silent device. Throws std::runtime_error naming
-    /// SDL's reason when the mixer cannot be opened at all.
+    /// Opens the mixer; `silent` selects the silent device. When no sound device can be opened
+    /// it logs one line and goes on with the silent device. Throws std::runtime_error naming
+    /// SDL's reason when not even the silent mixer opens.
     AudioSystem(Engine& engine, bool silent);
     ~AudioSystem() override;
 
@@ -63,6 +65,7 @@ class AudioSystem : public System {
 
     Engine& engine_;
     bool silent_;
+    std::shared_ptr<MixerSession> session_;
     std::unique_ptr<AudioDevice> device_;
     std::map<std::string, AudioClip, std::less<>> clips_;
     std::vector<PlayedSound> record_;

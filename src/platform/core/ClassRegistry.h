@@ -56,6 +56,17 @@ class Describer {
         return *this;
     }
 
+    /// A field kept inside a record member of the component (scene data sets it flat, by
+    /// its own name): d.field("volume", &AudioSource::settings_, &AudioSettings::volume).
+    template <class S, class M>
+    Describer& field(std::string name, S T::*record, M S::*member) {
+        info_.fields.add(std::move(name), [record, member](Behaviour& b, const nlohmann::json& j,
+                                                          LoadContext& context) {
+            FieldCodec<M>::read(j, context, (static_cast<T&>(b).*record).*member);
+        });
+        return *this;
+    }
+
     template <class R, class... Params>
     Describer& operation(std::string name, R (T::*method)(Params...)) {
         static_assert(sizeof...(Params) <= 1, "operations by name take at most one parameter");

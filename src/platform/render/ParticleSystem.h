@@ -37,6 +37,8 @@ class ParticleSystem : public Renderer {
     void draw(Painter& painter) const override;
 
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
 
     static void describe(Describer<ParticleSystem>& d);
 

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class GameObject;
 class UiElement;
 
 /// Lets the pointer drag a content element inside the view's rectangle (the level list of a
@@ -25,6 +26,9 @@ class ScrollView : public Behaviour {
     void setElasticity(float seconds) { elasticity_ = seconds; }
     float decelerationRate() const { return decelerationRate_; }
     void setDecelerationRate(float rate) { decelerationRate_ = rate; }
+
+    /// The dragged content's object, or nullptr when the content is not set.
+    GameObject* contentObject() const;
 
     /// Pointer input from the UI system, in canvas units.
     void beginDrag();

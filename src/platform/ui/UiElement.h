@@ -18,8 +18,7 @@ class Canvas;
 /// A UI object without a UiElement fills its parent.
 ///
 /// Scene data: {"anchorMin": [x, y], "anchorMax": [x, y], "pivot": [x, y], "anchoredPosition":
-/// [x, y], "size": [w, h]}; or "anchor": one of "center", "top", "bottom", "left", "right",
-/// "topLeft", "topRight", "bottomLeft", "bottomRight", "stretch" setting both anchors.
+/// [x, y], "size": [w, h]}. A top-right corner element: anchors and pivot [1, 1].
 class UiElement : public Behaviour {
   public:
     Vec2 anchorMin() const { return anchorMin_; }

@@ -49,18 +49,21 @@ class UiSystem : public System, public DrawPass {
     void draw(Painter& painter) override;
 
   private:
-    struct Placed {
-        Widget* widget;
-        Rect rect;  // target pixels, y down
+    /// A canvas as laid out on the current target: its view and what it holds, in canvas units.
+    struct CanvasLayout {
+        Canvas* canvas;
+        float scale;
+        float height;
+        std::vector<std::pair<Widget*, Rect>> widgets;  // in drawing order
+        std::vector<std::pair<ScrollView*, Rect>> scrollViews;
     };
-    std::vector<Placed> layout() const;
-    void layoutObject(GameObject& object, const Rect& parent, float scale, float canvasHeight,
-                      std::vector<Placed>& out) const;
+    std::vector<CanvasLayout> layout() const;
+    void layoutObject(GameObject& object, const Rect& parent, CanvasLayout& out) const;
     Widget* widgetAt(Vec2 screen) const;
-    Rect canvasUnitsRect(const GameObject& object) const;
-    std::vector<Canvas*> sortedCanvases() const;
+    /// The object's rectangle in canvas units and its canvas, or nullptr outside any canvas.
+    const Canvas* placeInCanvas(const GameObject& object, Rect& rect) const;
     Vec2 targetSize() const;
-    Vec2 toCanvasUnits(Vec2 pixels) const;
+    float scaleOf(const Canvas& canvas) const;
 
     Engine& engine_;
     std::vector<Canvas*> canvases_;

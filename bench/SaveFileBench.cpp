@@ -1,0 +1,130 @@
+// Saving and loading a 31-level progress record, against the floor of any safe save (write a
+// temporary file, fsync, rename) and a plain fwrite of the same bytes, measured in the same run.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "core/SaveFile.h"
+#include "core/SaveFileWriter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+GameData fullRecord() {
+    GameData data;
+    data.coinCount = 321;
+    data.lives = 2;
+    data.score = 45'600;
+    data.keyFound = GameData::KeyFlags{true, false, true};
+    data.levelData.emplace();
+    for (int n = 0; n <= 30; ++n) data.levelData->push_back(LevelData{n, n < 12, n % 4});
+    data.isFirstBoot = false;
+    data.playSound = true;
+    data.playMusic = true;
+    return data;
+}
+
+const fs::path folder =
+    fs::temp_directory_path() / ("pawtrials-bench-" + std::to_string(::getpid()));
+const fs::path savePath = folder / "game.dat";
+const GameData record = fullRecord();
+const SaveFileWriter::Bytes bytes = SaveFileWriter::encode(record);
+
+void Save(benchmark::State& state) {
+    const SaveFile file;
+    for (auto _ : state) file.save(savePath, record);
+}
+
+/// The least a save that never loses the old file can do: write a temporary file, flush it,
+/// rename it over the old one. With syncFolder, also flush the folder so that the rename itself
+/// survives a power cut, as the game's save does.
+void replaceFile(bool syncFolder) {
+    static const std::string temporary = (folder / "floor.tmp").string();
+    static const std::string target = (folder / "floor.dat").string();
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(temporary.c_str(), target.c_str());
+    if (!syncFolder) return;
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    ::fsync(folderFd);
+    ::close(folderFd);
+}
+
+void TempFsyncRename(benchmark::State& state) {
+    for (auto _ : state) replaceFile(false);
+}
+
+void TempFsyncRenameFolderSync(benchmark::State& state) {
+    for (auto _ : state) replaceFile(true);
+}
+
+void PlainFwrite(benchmark::State& state) {
+    const std::string target = (folder / "plain.dat").string();
+    for (auto _ : state) {
+        std::FILE* out = std::fopen(target.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fclose(out);
+    }
+}
+
+void Load(benchmark::State& state) {
+    const SaveFile file;
+    file.save(savePath, record);
+    for (auto _ : state) benchmark::DoNotOptimize(file.load(savePath));
+}
+
+void PlainFread(benchmark::State& state) {
+    std::vector<std::uint8_t> buffer(bytes.size());
+    for (auto _ : state) {
+        std::FILE* in = std::fopen(savePath.c_str(), "rb");
+        benchmark::DoNotOptimize(std::fread(buffer.data(), 1, buffer.size(), in));
+        std::fclose(in);
+    }
+}
+
+BENCHMARK(Save)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TempFsyncRename)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TempFsyncRenameFolderSync)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainFwrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Load)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainFread)->Unit(benchmark::kMicrosecond);
+
+/// Prints the table as usual and keeps each benchmark's time per iteration for the ratios.
+class RecordingReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::create_directories(folder);
+    benchmark::Initialize(&argc, argv);
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    fs::remove_all(folder);
+    auto ratio = [&](const char* name, const char* ours, const char* reference) {
+        if (reporter.seconds.contains(ours) && reporter.seconds.contains(reference))
+            std::printf("ratio %s: %.2f\n", name,
+                        reporter.seconds[ours] / reporter.seconds[reference]);
+    };
+    ratio("save_vs_temp_fsync_rename", "Save", "TempFsyncRename");
+    ratio("save_vs_temp_fsync_rename_folder_sync", "Save", "TempFsyncRenameFolderSync");
+    ratio("save_vs_plain_fwrite", "Save", "PlainFwrite");
+    ratio("load_vs_plain_fread", "Load", "PlainFread");
+    return 0;
+}

@@ -1,0 +1,83 @@
+#include "platform/audio/AudioSystem.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "platform/audio/ClipSamples.h"
+#include "platform/audio/MixerAudioDevice.h"
+#include "platform/audio/MixerSession.h"
+#include "platform/audio/SilentAudioDevice.h"
+#include "platform/core/Engine.h"
+#include "platform/render/AssetError.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem(Engine& engine, bool silent) : engine_(engine), silent_(silent) {
+    if (!silent_) {
+        try {
+            session_ = MixerSession::open(false);
+        } catch (const std::exception& e) {
+            engine.log().write(std::string(e.what()) + "; playing without sound");
+            silent_ = true;
+        }
+    }
+    if (silent_) {
+        session_ = MixerSession::open(true);
+        device_ = std::make_unique<SilentAudioDevice>();
+    } else {
+        device_ = std::make_unique<MixerAudioDevice>();
+    }
+}
+
+AudioSystem::~AudioSystem() {
+    device_.reset();
+    if (!silent_) Mix_HaltChannel(-1);
+}
+
+double AudioSystem::now() const { return engine_.time().time; }
+
+AudioClip AudioSystem::clip(std::string_view name) {
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    AudioClip loaded = load(std::string(name));
+    clips_.emplace(std::string(name), loaded);
+    return loaded;
+}
+
+AudioClip AudioSystem::load(const std::string& name) const {
+    auto file = engine_.assets().find("sounds/" + name + ".wav");
+    if (file.empty()) file = engine_.assets().find("sounds/" + name + ".ogg");
+    if (file.empty())
+        throw AssetError("missing sound '" + name + "' (sounds/" + name + ".wav or .ogg)");
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) throw AssetError("cannot read sound '" + file.string() + "': " + Mix_GetError());
+    const float seconds = static_cast<float>(chunk->alen) / session_->bytesPerSecond();
+    return AudioClip(name, seconds, std::make_shared<ClipSamples>(chunk, session_));
+}
+
+void AudioSystem::playClipAtPoint(const AudioClip& clip, Vec3 position, float volume) {
+    start(clip, "", position, volume, 0, 1, false);
+}
+
+int AudioSystem::start(const AudioClip& clip, const std::string& source, Vec3 position,
+                       float volume, float pan, float pitch, bool loop) {
+    if (!clip) return -1;
+    record_.push_back({clip.name(), source, position, now(), volume});
+    return device_->play(clip, std::clamp(volume, 0.0f, 1.0f), std::clamp(pan, -1.0f, 1.0f),
+                         pitch, loop, now());
+}
+
+void AudioSystem::stop(int voice) { device_->stop(voice); }
+
+bool AudioSystem::isPlaying(int voice) const { return device_->isPlaying(voice, now()); }
+
+void AudioSystem::setVolume(int voice, float volume) {
+    device_->setVolume(voice, std::clamp(volume, 0.0f, 1.0f));
+}
+
+int AudioSystem::timesPlayed(std::string_view clip) const {
+    return static_cast<int>(std::count_if(record_.begin(), record_.end(),
+                                          [&](const PlayedSound& p) { return p.clip == clip; }));
+}
+
+}  // namespace engine

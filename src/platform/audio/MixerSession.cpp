@@ -1,0 +1,38 @@
+#include "platform/audio/MixerSession.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+namespace {
+constexpr int sampleRate = 44100;
+constexpr int chunkSize = 1024;
+constexpr int mixingChannels = 32;
+}  // namespace
+
+std::shared_ptr<MixerSession> MixerSession::open(bool silent) {
+    if (silent) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        throw std::runtime_error(std::string("cannot start SDL audio: ") + SDL_GetError());
+    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, chunkSize) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw std::runtime_error(std::string("cannot open the sound mixer: ") + Mix_GetError());
+    }
+    Mix_AllocateChannels(mixingChannels);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    const int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
+    return std::shared_ptr<MixerSession>(new MixerSession(frequency * channels * bytesPerSample));
+}
+
+MixerSession::~MixerSession() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawPass.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+template <class T>
+void eraseOne(std::vector<T*>& list, const T& item) {
+    auto it = std::find(list.begin(), list.end(), &item);
+    if (it != list.end()) list.erase(it);
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
+    const char* file = "settings/sortingLayers.json";
+    if (!engine.assets().exists(file)) return;
+    const nlohmann::json settings = engine.assets().readJson(file);
+    if (!settings.contains("layers") || !settings["layers"].is_array())
+        throw SceneError(std::string(file) + ": needs a \"layers\" array of names");
+    sortingLayers_.clear();
+    for (const auto& name : settings["layers"]) {
+        if (!name.is_string()) throw SceneError(std::string(file) + ": layer names are strings");
+        sortingLayers_.push_back(name.get<std::string>());
+    }
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::setTarget(std::unique_ptr<RenderTarget> target) {
+    painter_.reset();
+    target_ = std::move(target);
+}
+
+Painter& RenderSystem::painter() {
+    if (!painter_) painter_ = std::make_unique<Painter>(*target_, engine_.assets());
+    return *painter_;
+}
+
+void RenderSystem::drawFrame() {
+    if (!target_) throw std::logic_error("drawing needs a render target");
+    target_->beginFrame();
+    Painter& p = painter();
+    drawWorld(p);
+    for (DrawPass* pass : passes_) pass->draw(p);
+    lastDrawCount_ = p.takeDrawCount();
+    p.releaseUnusedText();
+    target_->endFrame();
+}
+
+void RenderSystem::screenshot(const std::filesystem::path& path) {
+    drawFrame();
+    target_->savePng(path);
+}
+
+void RenderSystem::drawWorld(Painter& painter) {
+    const Camera* camera = Camera::main(engine_);
+    if (!camera) {
+        painter.clear({0, 0, 0, 1});
+        return;
+    }
+    const int width = target_->width(), height = target_->height();
+    const Rect view = camera->view(width, height);
+    painter.setView({{view.x, view.top()}, camera->scale(height)});
+    painter.clear(camera->background());
+    for (const Visible& v : visibleRenderers(view)) {
+        Renderer& renderer = *const_cast<Renderer*>(v.renderer);
+        engine_.guarded(renderer, "draw", [&] { renderer.draw(painter); });
+    }
+}
+
+std::vector<RenderSystem::Visible> RenderSystem::visibleRenderers(const Rect& view) const {
+    std::vector<Visible> visible;
+    for (const Entry& e : renderers_)
+        if (e.renderer->worldBounds().overlaps(view))
+            visible.push_back({layerOf(*e.renderer), e.renderer->sortingOrder(), e.sequence,
+                               e.renderer});
+    std::sort(visible.begin(), visible.end(), [](const Visible& a, const Visible& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.sequence < b.sequence;
+    });
+    return visible;
+}
+
+int RenderSystem::sortingLayerIndex(std::string_view name) const {
+    for (size_t i = 0; i < sortingLayers_.size(); ++i)
+        if (sortingLayers_[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+int RenderSystem::layerOf(const Renderer& renderer) const {
+    const int index = sortingLayerIndex(renderer.sortingLayer());
+    if (index >= 0) return index;
+    return std::max(0, sortingLayerIndex("Default"));
+}
+
+void RenderSystem::add(Renderer& renderer) { renderers_.push_back({&renderer, nextSequence_++}); }
+
+void RenderSystem::remove(Renderer& renderer) {
+    auto it = std::find_if(renderers_.begin(), renderers_.end(),
+                           [&](const Entry& e) { return e.renderer == &renderer; });
+    if (it == renderers_.end()) return;
+    *it = renderers_.back();
+    renderers_.pop_back();
+}
+
+void RenderSystem::add(Animator& animator) { animators_.push_back(&animator); }
+void RenderSystem::remove(Animator& animator) { eraseOne(animators_, animator); }
+void RenderSystem::add(ParticleSystem& particles) { particles_.push_back(&particles); }
+void RenderSystem::remove(ParticleSystem& particles) { eraseOne(particles_, particles); }
+void RenderSystem::add(DrawPass& pass) { passes_.push_back(&pass); }
+void RenderSystem::remove(DrawPass& pass) { eraseOne(passes_, pass); }
+
+void RenderSystem::lateFrame() {
+    const float delta = engine_.time().deltaTime;
+    for (Animator* animator : std::vector<Animator*>(animators_))
+        engine_.guarded(*animator, "animate", [&] { animator->advance(delta); });
+    for (ParticleSystem* particles : std::vector<ParticleSystem*>(particles_))
+        engine_.guarded(*particles, "particles", [&] { particles->advance(delta); });
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "platform/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/ColorMath.h"
+#include "platform/render/Painter.h"
+
+namespace engine {
+
+namespace {
+
+/// The rectangle covering a box of half extents (hx, hy) about a centre, turned by degrees.
+Rect turnedBox(Vec2 center, float hx, float hy, float degrees) {
+    if (degrees != 0) {
+        const float radians = degrees * 3.14159265f / 180.0f;
+        const float c = std::fabs(std::cos(radians)), s = std::fabs(std::sin(radians));
+        const float nx = hx * c + hy * s, ny = hx * s + hy * c;
+        hx = nx, hy = ny;
+    }
+    return {center.x - hx, center.y - hy, 2 * hx, 2 * hy};
+}
+
+}  // namespace
+
+/// Scene data: "simple" or "tiled".
+template <>
+struct FieldCodec<SpriteRenderer::DrawMode> {
+    static void read(const nlohmann::json& j, LoadContext& c, SpriteRenderer::DrawMode& out) {
+        if (j == "simple")
+            out = SpriteRenderer::DrawMode::Simple;
+        else if (j == "tiled")
+            out = SpriteRenderer::DrawMode::Tiled;
+        else
+            c.fail("expected \"simple\" or \"tiled\"");
+    }
+};
+
+Rect SpriteRenderer::worldBounds() const {
+    const Transform& t = transform();
+    const Vec3 position = t.position();
+    const Vec3 scale = t.lossyScale();
+    const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
+    if (drawMode_ == DrawMode::Tiled)
+        return turnedBox(position.xy(), size_.x * sx / 2, size_.y * sy / 2, t.rotation());
+    if (!sprite_) return {position.x, position.y, 0, 0};
+    // Whatever the pivot and flips, the sprite lies within its largest extent from the pivot.
+    const Vec2 size = sprite_.worldSize();
+    const Vec2 pivot = sprite_.frame().pivot;
+    const float hx = size.x * sx * std::max(pivot.x, 1 - pivot.x);
+    const float hy = size.y * sy * std::max(pivot.y, 1 - pivot.y);
+    return turnedBox(position.xy(), hx, hy, t.rotation());
+}
+
+void SpriteRenderer::draw(Painter& painter) const {
+    const Transform& t = transform();
+    const Vec3 scale = t.lossyScale();
+    if (drawMode_ == DrawMode::Simple) {
+        painter.drawSprite(sprite_, t.position().xy(), {scale.x, scale.y}, t.rotation(), flipX_,
+                           flipY_, color_);
+        return;
+    }
+    const Sprite& texture = material().texture ? material().texture : sprite_;
+    const Rect area = worldBounds();
+    painter.drawTiled(texture, area, material().textureOffset, material().textureScale,
+                      multiply(color_, material().color));
+}
+
+void SpriteRenderer::describe(Describer<SpriteRenderer>& d) {
+    describeRenderer(d);
+    d.field("sprite", &SpriteRenderer::sprite_)
+        .field("flipX", &SpriteRenderer::flipX_)
+        .field("flipY", &SpriteRenderer::flipY_)
+        .field("color", &SpriteRenderer::color_)
+        .field("drawMode", &SpriteRenderer::drawMode_)
+        .field("size", &SpriteRenderer::size_);
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "platform/render/SpriteSheet.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+SpriteSheet::SpriteSheet(std::string name, int width, int height,
+                         std::vector<std::uint32_t> rgba, float pixelsPerUnit)
+    : name_(std::move(name)),
+      width_(width),
+      height_(height),
+      pixels_(std::move(rgba)),
+      pixelsPerUnit_(pixelsPerUnit) {
+    if (width_ <= 0 || height_ <= 0 || pixels_.size() != static_cast<size_t>(width_) * height_)
+        throw std::invalid_argument("sprite sheet '" + name_ + "': pixels do not match its size");
+    if (pixelsPerUnit_ <= 0)
+        throw std::invalid_argument("sprite sheet '" + name_ + "': pixelsPerUnit must be above 0");
+    frames_.push_back({name_, 0, 0, width_, height_});
+}
+
+void SpriteSheet::setFrames(std::vector<SpriteFrame> frames) {
+    for (const SpriteFrame& f : frames) {
+        if (f.width <= 0 || f.height <= 0 || f.x < 0 || f.y < 0 || f.x + f.width > width_ ||
+            f.y + f.height > height_)
+            throw std::invalid_argument("sprite sheet '" + name_ + "': frame '" + f.name +
+                                        "' lies outside the picture");
+    }
+    if (!frames.empty()) frames_ = std::move(frames);
+}
+
+void SpriteSheet::addAnimation(std::string name, SpriteAnimation animation) {
+    animations_[std::move(name)] = std::move(animation);
+}
+
+int SpriteSheet::frameIndex(std::string_view frameName) const {
+    for (size_t i = 0; i < frames_.size(); ++i)
+        if (frames_[i].name == frameName) return static_cast<int>(i);
+    return -1;
+}
+
+const SpriteAnimation* SpriteSheet::animation(std::string_view animationName) const {
+    auto it = animations_.find(animationName);
+    return it == animations_.end() ? nullptr : &it->second;
+}
+
+}  // namespace engine

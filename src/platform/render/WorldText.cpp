@@ -1,0 +1,48 @@
+#include "platform/render/WorldText.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Painter.h"
+
+namespace engine {
+
+namespace {
+
+/// Generous: no glyph of the game's fonts is wider than one line height.
+Vec2 estimatedSize(const std::string& text, float lineHeight) {
+    size_t lines = 1, longest = 0, current = 0;
+    for (char ch : text) {
+        if (ch == '\n') {
+            ++lines;
+            current = 0;
+        } else {
+            longest = std::max(longest, ++current);
+        }
+    }
+    return {longest * lineHeight, lines * lineHeight};
+}
+
+}  // namespace
+
+Rect WorldText::worldBounds() const {
+    const Vec2 at = transform().position().xy();
+    const Vec2 size = estimatedSize(text_, size_);
+    return {at.x - size.x, at.y - size.y, 2 * size.x, 2 * size.y};
+}
+
+void WorldText::draw(Painter& painter) const {
+    const Vec2 at = transform().position().xy();
+    painter.drawText(text_, font_, size_, {at.x, at.y, 0, 0}, alignment_, color_);
+}
+
+void WorldText::describe(Describer<WorldText>& d) {
+    describeRenderer(d);
+    d.field("text", &WorldText::text_)
+        .field("font", &WorldText::font_)
+        .field("size", &WorldText::size_)
+        .field("color", &WorldText::color_)
+        .field("alignment", &WorldText::alignment_);
+}
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Painter.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/UiElement.h"
+#include "platform/ui/Widget.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float dragThreshold = 10;  // pixels a press may wander before it becomes a drag
+
+Button* buttonOf(const Widget* widget) {
+    if (!widget) return nullptr;
+    Button* button = widget->gameObject().getComponentInParent<Button>();
+    return button && button->isActiveAndEnabled() ? button : nullptr;
+}
+
+ScrollView* scrollViewOf(const Widget* widget) {
+    if (!widget) return nullptr;
+    ScrollView* view = widget->gameObject().getComponentInParent<ScrollView>();
+    return view && view->isActiveAndEnabled() ? view : nullptr;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Engine& engine) : engine_(engine) {
+    if (auto* render = engine.system<RenderSystem>()) render->add(*this);
+}
+
+// The render system is torn down with the engine too and draws nothing after that.
+UiSystem::~UiSystem() = default;
+
+void UiSystem::add(Canvas& canvas) { canvases_.push_back(&canvas); }
+
+void UiSystem::remove(Canvas& canvas) {
+    auto it = std::find(canvases_.begin(), canvases_.end(), &canvas);
+    if (it != canvases_.end()) canvases_.erase(it);
+}
+
+Vec2 UiSystem::targetSize() const {
+    auto* render = engine_.system<RenderSystem>();
+    if (!render || !render->hasTarget()) return {1280, 720};
+    return {static_cast<float>(render->target().width()),
+            static_cast<float>(render->target().height())};
+}
+
+float UiSystem::scaleOf(const Canvas& canvas) const {
+    const Vec2 size = targetSize();
+    return canvas.scale(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+std::vector<UiSystem::CanvasLayout> UiSystem::layout() const {
+    std::vector<Canvas*> sorted = canvases_;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder() < b->sortingOrder();
+    });
+    const Vec2 size = targetSize();
+    std::vector<CanvasLayout> layouts;
+    for (Canvas* canvas : sorted) {
+        const Rect rect = canvas->rect(static_cast<int>(size.x), static_cast<int>(size.y));
+        CanvasLayout out{canvas, scaleOf(*canvas), rect.height, {}, {}};
+        layoutObject(canvas->gameObject(), rect, out);
+        layouts.push_back(std::move(out));
+    }
+    return layouts;
+}
+
+void UiSystem::layoutObject(GameObject& object, const Rect& parent, CanvasLayout& out) const {
+    if (!object.activeInHierarchy()) return;
+    const auto* element = object.getComponent<UiElement>();
+    const Rect rect = element && !object.getComponent<Canvas>() ? element->place(parent) : parent;
+    for (const auto& component : object.components()) {
+        if (!component->isActiveAndEnabled()) continue;
+        if (auto* widget = dynamic_cast<Widget*>(component.get()))
+            out.widgets.emplace_back(widget, rect);
+        else if (auto* view = dynamic_cast<ScrollView*>(component.get()))
+            out.scrollViews.emplace_back(view, rect);
+    }
+    for (Transform* child : object.transform().children())
+        layoutObject(child->gameObject(), rect, out);
+}
+
+void UiSystem::draw(Painter& painter) {
+    for (const CanvasLayout& canvas : layout()) {
+        painter.setView({{0, canvas.height}, canvas.scale});
+        for (const auto& [widget, rect] : canvas.widgets)
+            engine_.guarded(*widget, "draw", [&] { widget->draw(painter, rect); });
+    }
+}
+
+Widget* UiSystem::widgetAt(Vec2 screen) const {
+    const auto layouts = layout();
+    for (auto canvas = layouts.rbegin(); canvas != layouts.rend(); ++canvas) {
+        const Vec2 point{screen.x / canvas->scale, canvas->height - screen.y / canvas->scale};
+        for (auto it = canvas->widgets.rbegin(); it != canvas->widgets.rend(); ++it)
+            if (it->first->pointerTarget() && it->second.contains(point)) return it->first;
+    }
+    return nullptr;
+}
+
+bool UiSystem::isOverUi(Vec2 screen) const { return widgetAt(screen) != nullptr; }
+
+bool UiSystem::pointerDown(Vec2 screen) {
+    Widget* widget = widgetAt(screen);
+    pressPosition_ = lastPosition_ = screen;
+    dragging_ = false;
+    pressed_ = buttonOf(widget);
+    scroll_ = scrollViewOf(widget);
+    if (pressed_) pressed_->setPressed(true);
+    return widget != nullptr;
+}
+
+void UiSystem::pointerMove(Vec2 screen) {
+    const Vec2 moved = screen - pressPosition_;
+    if (scroll_ && !dragging_ && moved.x * moved.x + moved.y * moved.y > dragThreshold * dragThreshold) {
+        dragging_ = true;
+        if (pressed_) pressed_->setPressed(false);
+        pressed_ = nullptr;
+        scroll_->beginDrag();
+    }
+    if (dragging_ && scroll_) {
+        const float scale = scaleOf(*scroll_->gameObject().getComponentInParent<Canvas>());
+        const Vec2 delta = screen - lastPosition_;
+        scroll_->drag({delta.x / scale, -delta.y / scale}, engine_.time().unscaledDeltaTime);
+    }
+    lastPosition_ = screen;
+}
+
+bool UiSystem::pointerUp(Vec2 screen) {
+    pointerMove(screen);
+    Widget* widget = widgetAt(screen);
+    if (Button* button = pressed_.get()) {
+        button->setPressed(false);
+        if (button->interactable() && buttonOf(widget) == button) button->click();
+    }
+    if (dragging_ && scroll_) scroll_->endDrag();
+    pressed_ = nullptr;
+    scroll_ = nullptr;
+    dragging_ = false;
+    return widget != nullptr;
+}
+
+void UiSystem::wheel(Vec2 notches) {
+    if (ScrollView* view = scrollViewOf(widgetAt(lastPosition_))) view->wheel(notches);
+}
+
+const Canvas* UiSystem::placeInCanvas(const GameObject& object, Rect& rect) const {
+    if (const auto* canvas = object.getComponent<Canvas>()) {
+        const Vec2 size = targetSize();
+        rect = canvas->rect(static_cast<int>(size.x), static_cast<int>(size.y));
+        return canvas;
+    }
+    const GameObject* parent = object.parent();
+    if (!parent) return nullptr;
+    const Canvas* canvas = placeInCanvas(*parent, rect);
+    if (const auto* element = object.getComponent<UiElement>(); canvas && element)
+        rect = element->place(rect);
+    return canvas;
+}
+
+Rect UiSystem::screenRect(const GameObject& object) const {
+    Rect rect;
+    const Canvas* canvas = placeInCanvas(object, rect);
+    if (!canvas) return {};
+    const float scale = scaleOf(*canvas);
+    const float height = targetSize().y;
+    return {rect.x * scale, height - rect.top() * scale, rect.width * scale, rect.height * scale};
+}
+
+void UiSystem::lateFrame() {
+    const float seconds = engine_.time().unscaledDeltaTime;
+    for (const CanvasLayout& canvas : layout())
+        for (const auto& [view, rect] : canvas.scrollViews) {
+            const GameObject* content = view->contentObject();
+            Rect contentRect;
+            if (content && placeInCanvas(*content, contentRect))
+                view->advance(seconds, rect, contentRect);
+        }
+}
+
+}  // namespace engine

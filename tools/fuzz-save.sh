@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Fuzzes the save file reader with libFuzzer (clang-14) under AddressSanitizer and
+# UndefinedBehaviorSanitizer for a bounded time: tools/fuzz-save.sh [SECONDS] (default 60).
+# Starts from the seed save; no single allocation may exceed 1 MB (64 times the largest input).
+# Not part of the normal build or of CI.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+build_dir=${BUILD_DIR:-build-fuzz}
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitizers" \
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
+    -DPAWTRIALS_FUZZ=ON -DPAWTRIALS_BENCH=OFF >/dev/null
+cmake --build "$build_dir" -j 6 --target pawtrials_fuzz_save pawtrials_seed_save
+corpus="$build_dir/fuzz-corpus"
+mkdir -p "$corpus"
+cp "$build_dir/assets/streaming/game.dat" "$corpus/seed.dat"
+"$build_dir/pawtrials_fuzz_save" "$corpus" -max_total_time="$seconds" -max_len=16384 \
+    -malloc_limit_mb=1 -rss_limit_mb=512 -print_final_stats=1
