@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/physics/PhysicsClasses.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -45,6 +46,7 @@ void registerEngineClasses(ClassRegistry& registry) {
     registerDrawingClasses(registry);
     registerUiClasses(registry);
     registry.add<AudioSource>("AudioSource");
+    registerPhysicsClasses(registry);
 }
 
 }  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/core/Vec.h"
+
+namespace engine {
+
+/// Receives the shapes of a collider. Coordinates are in the collider object's local space
+/// (metres, before the object's scale and rotation); the physics world places them on the body.
+class ShapeSink {
+  public:
+    virtual ~ShapeSink() = default;
+    /// An axis box of the object's frame: centre and full size (both > 0).
+    virtual void addBox(Vec2 center, Vec2 size) = 0;
+    virtual void addCircle(Vec2 center, float radius) = 0;
+    /// A two-sided segment from a to b.
+    virtual void addEdge(Vec2 a, Vec2 b) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include "platform/physics/detail/ContactTracker.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Contact.h"
+#include "platform/physics/detail/ColliderAttachment.h"
+#include "platform/physics/detail/FixtureLookup.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int stepsToHoldAPair = 2;
+
+unsigned idOf(const Collider& collider) {
+    return collider.attachmentIfAny()->id;
+}
+
+}  // namespace
+
+std::uint64_t ContactTracker::keyOf(const Collider& a, const Collider& b) {
+    const std::uint64_t x = idOf(a), y = idOf(b);
+    return x < y ? (x << 32) | y : (y << 32) | x;
+}
+
+ContactTracker::Pair& ContactTracker::openPair(Collider& a, Collider& b, bool trigger) {
+    const std::uint64_t key = keyOf(a, b);
+    if (auto it = pairIndex_.find(key); it != pairIndex_.end()) return pairs_[it->second];
+    const bool aFirst = a.isTrigger() != b.isTrigger() ? a.isTrigger() : idOf(a) < idOf(b);
+    pairIndex_.emplace(key, pairs_.size());
+    return pairs_.emplace_back(Pair{aFirst ? &a : &b, aFirst ? &b : &a, trigger});
+}
+
+void ContactTracker::closePair(std::size_t index) {
+    if (pairs_[index].heldSteps > 0) --heldPairs_;
+    pairIndex_.erase(keyOf(*pairs_[index].first, *pairs_[index].second));
+    if (index + 1 != pairs_.size()) {
+        pairs_[index] = pairs_.back();
+        pairIndex_[keyOf(*pairs_[index].first, *pairs_[index].second)] = index;
+    }
+    pairs_.pop_back();
+}
+
+void ContactTracker::BeginContact(b2Contact* contact) {
+    Collider& a = colliderOf(*contact->GetFixtureA());
+    Collider& b = colliderOf(*contact->GetFixtureB());
+    const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    Pair& pair = openPair(a, b, trigger);
+    if (pair.touching++ > 0) return;
+    if (pair.heldSteps > 0) {
+        pair.heldSteps = 0;
+        --heldPairs_;
+        return;
+    }
+    if (trigger)
+        queue(Kind::Enter, pair);
+    else
+        queueContactBegin(pair, *contact);
+}
+
+void ContactTracker::EndContact(b2Contact* contact) {
+    const auto it = pairIndex_.find(
+        keyOf(colliderOf(*contact->GetFixtureA()), colliderOf(*contact->GetFixtureB())));
+    if (it == pairIndex_.end()) return;
+    Pair& pair = pairs_[it->second];
+    if (--pair.touching > 0) return;
+    if (holding_) {
+        if (pair.heldSteps == 0) ++heldPairs_;
+        pair.heldSteps = stepsToHoldAPair;
+        return;
+    }
+    if (pair.trigger) queue(Kind::Exit, pair);
+    closePair(it->second);
+}
+
+void ContactTracker::queueContactBegin(const Pair& pair, b2Contact& contact) {
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    const bool firstIsA = &colliderOf(*contact.GetFixtureA()) == pair.first;
+    const b2Body& bodyA = *contact.GetFixtureA()->GetBody();
+    const b2Body& bodyB = *contact.GetFixtureB()->GetBody();
+    Event event{Kind::ContactBegin, pair.first, pair.second, fromB2(manifold.normal), {}};
+    event.pointCount = contact.GetManifold()->pointCount;
+    for (int i = 0; i < event.pointCount; ++i) event.points[i] = fromB2(manifold.points[i]);
+    const b2Vec2 at = manifold.points[0];
+    Vec2 relative = fromB2(bodyB.GetLinearVelocityFromWorldPoint(at) -
+                           bodyA.GetLinearVelocityFromWorldPoint(at));
+    if (!firstIsA) {
+        event.normal = event.normal * -1.0f;
+        relative = relative * -1.0f;
+    }
+    event.relativeVelocity = relative;
+    events_.push_back(event);
+}
+
+void ContactTracker::endStep() {
+    for (std::size_t i = pairs_.size(); i-- > 0;) {
+        Pair& pair = pairs_[i];
+        if (pair.touching > 0) {
+            if (pair.trigger && pair.staying) queue(Kind::Stay, pair);
+            pair.staying = true;
+        } else if (pair.heldSteps > 0 && --pair.heldSteps == 0) {
+            --heldPairs_;
+            if (pair.trigger) queue(Kind::Exit, pair);
+            closePair(i);
+        }
+    }
+}
+
+void ContactTracker::forget(const Collider& collider) {
+    if (heldPairs_ == 0) return;
+    for (std::size_t i = pairs_.size(); i-- > 0;) {
+        const Pair& pair = pairs_[i];
+        if (pair.touching > 0 || (pair.first != &collider && pair.second != &collider)) continue;
+        if (pair.trigger) queue(Kind::Exit, pair);
+        closePair(i);
+    }
+}
+
+void ContactTracker::deliver() {
+    if (delivering_) return;
+    delivering_ = true;
+    for (std::size_t i = 0; i < events_.size(); ++i) deliverEvent(Event(events_[i]));
+    events_.clear();
+    delivering_ = false;
+}
+
+void ContactTracker::deliverEvent(const Event& e) {
+    Collider& first = *e.first;
+    Collider& second = *e.second;
+    switch (e.kind) {
+        case Kind::Enter:
+            toBehaviours(first.gameObject(), "onTriggerEnter",
+                         [&](Behaviour& b) { b.onTriggerEnter(second); });
+            toBehaviours(second.gameObject(), "onTriggerEnter",
+                         [&](Behaviour& b) { b.onTriggerEnter(first); });
+            break;
+        case Kind::Stay:
+            toBehaviours(first.gameObject(), "onTriggerStay",
+                         [&](Behaviour& b) { b.onTriggerStay(second); });
+            toBehaviours(second.gameObject(), "onTriggerStay",
+                         [&](Behaviour& b) { b.onTriggerStay(first); });
+            break;
+        case Kind::Exit:
+            toBehaviours(first.gameObject(), "onTriggerExit",
+                         [&](Behaviour& b) { b.onTriggerExit(second); });
+            toBehaviours(second.gameObject(), "onTriggerExit",
+                         [&](Behaviour& b) { b.onTriggerExit(first); });
+            break;
+        case Kind::ContactBegin: {
+            const Contact forFirst{first,    second,      e.normal, e.relativeVelocity,
+                                   e.points, e.pointCount};
+            const Contact forSecond{second,           first,
+                                    e.normal * -1.0f, e.relativeVelocity * -1.0f,
+                                    e.points,         e.pointCount};
+            toBehaviours(first.gameObject(), "onContactBegin",
+                         [&](Behaviour& b) { b.onContactBegin(forFirst); });
+            toBehaviours(second.gameObject(), "onContactBegin",
+                         [&](Behaviour& b) { b.onContactBegin(forSecond); });
+            break;
+        }
+    }
+}
+
+void ContactTracker::toBehaviours(GameObject& object, const char* hook,
+                                  const std::function<void(Behaviour&)>& call) {
+    // Components added by a handler join the next event, not this one.
+    const std::size_t count = object.components().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour& behaviour = *object.components()[i];
+        if (behaviour.isActiveAndEnabled())
+            engine_.guarded(behaviour, hook, [&] { call(behaviour); });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,312 @@
+#include "platform/physics/detail/Simulation.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/detail/Box2DMath.h"
+#include "platform/physics/detail/ColliderAttachment.h"
+#include "platform/physics/detail/FixtureBuilder.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int velocityIterations = 8;
+constexpr int positionIterations = 3;
+/// Moves smaller than this (metres, radians) are not worth a teleport of the body.
+constexpr float poseTolerance = 1e-5f;
+
+b2BodyType b2TypeOf(BodyType type) {
+    switch (type) {
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Dynamic:
+            break;
+    }
+    return b2_dynamicBody;
+}
+
+bool samePose(const b2Body& body, Vec2 position, float radians) {
+    const b2Vec2 p = body.GetPosition();
+    return std::abs(p.x - position.x) <= poseTolerance &&
+           std::abs(p.y - position.y) <= poseTolerance &&
+           std::abs(body.GetAngle() - radians) <= poseTolerance;
+}
+
+/// Places body where its object's transform is; wakes it when that is a move.
+void placeBodyAtObject(b2Body& body, const Transform& transform) {
+    const Vec2 position = transform.position().xy();
+    const float angle = toRadians(transform.rotation());
+    if (samePose(body, position, angle)) return;
+    body.SetTransform(toB2(position), angle);
+    if (body.GetType() != b2_staticBody) body.SetAwake(true);
+}
+
+template <class F>
+void forEachColliderBelow(GameObject& object, F&& f) {
+    for (Collider* collider : object.getComponents<Collider>()) f(*collider);
+    for (Transform* child : object.transform().children())
+        forEachColliderBelow(child->gameObject(), f);
+}
+
+}  // namespace
+
+Simulation::Simulation(Engine& engine, const LayerMatrix& matrix)
+    : engine_(engine), tracker_(engine), filter_(matrix), world_(b2Vec2(0, -9.81f)) {
+    world_.SetContactListener(&tracker_);
+    world_.SetContactFilter(&filter_);
+    world_.SetAllowSleeping(true);
+}
+
+Simulation::~Simulation() {
+    // The world goes with its bodies; components keep stale records only until they are freed.
+    for (const auto& record : records_)
+        if (record->component) record->component->setRecord(nullptr);
+}
+
+BodyRecord& Simulation::newRecord(GameObject& object, PhysicsBody* component) {
+    const Transform& transform = object.transform();
+    auto record = std::make_unique<BodyRecord>();
+    b2BodyDef def;
+    def.type = component ? b2TypeOf(component->type()) : b2_staticBody;
+    def.position = toB2(transform.position().xy());
+    def.angle = toRadians(transform.rotation());
+    def.userData.pointer = reinterpret_cast<uintptr_t>(record.get());
+    record->body = world_.CreateBody(&def);
+    record->object = &object;
+    record->component = component;
+    record->syncedVersion = transform.version();
+    record->index = records_.size();
+    records_.push_back(std::move(record));
+    BodyRecord& created = *records_.back();
+    if (component) {
+        component->setRecord(&created);
+        applySettings(*component);
+    } else {
+        staticRecords_[&object] = &created;
+    }
+    return created;
+}
+
+void Simulation::deleteRecord(BodyRecord& record) {
+    if (record.component)
+        record.component->setRecord(nullptr);
+    else
+        staticRecords_.erase(record.object);
+    world_.DestroyBody(record.body);
+    const std::size_t index = record.index;
+    if (index + 1 != records_.size()) {
+        records_[index] = std::move(records_.back());
+        records_[index]->index = index;
+    }
+    records_.pop_back();
+}
+
+BodyRecord& Simulation::homeFor(Collider& collider) {
+    for (GameObject* o = &collider.gameObject(); o; o = o->parent())
+        if (auto* body = o->getComponent<PhysicsBody>(); body && body->record())
+            return *body->record();
+    if (auto it = staticRecords_.find(&collider.gameObject()); it != staticRecords_.end())
+        return *it->second;
+    return newRecord(collider.gameObject(), nullptr);
+}
+
+Affine2 Simulation::placementOf(const Collider& collider, const BodyRecord& record) const {
+    const Transform& body = record.object->transform();
+    const Transform& own = collider.gameObject().transform();
+    const Vec2 bodyPosition = body.position().xy();
+    const float angle = -toRadians(body.rotation());
+    const float c = std::cos(angle), s = std::sin(angle);
+    auto toBody = [&](Vec2 local) {
+        const Vec2 d = own.toWorld({local.x, local.y, 0}).xy() - bodyPosition;
+        return Vec2{d.x * c - d.y * s, d.x * s + d.y * c};
+    };
+    const Vec2 origin = toBody({0, 0});
+    return {origin, toBody({1, 0}) - origin, toBody({0, 1}) - origin};
+}
+
+void Simulation::attach(Collider& collider, BodyRecord& record) {
+    const Affine2 placement = placementOf(collider, record);
+    FixtureBuilder builder(placement);
+    collider.buildShapes(builder);
+    ColliderAttachment& attachment = collider.attachment();
+    if (attachment.id == 0) attachment.id = nextColliderId_++;
+    attachment.body = &record;
+    attachment.fixtures = builder.createFixtures(*record.body, collider);
+    attachment.placement = placement;
+    attachment.syncedVersion = collider.gameObject().transform().version();
+    record.colliders.push_back(&collider);
+    if (&collider.gameObject() != record.object) riders_.push_back(&collider);
+    updateMass(record);
+}
+
+void Simulation::detach(Collider& collider) {
+    ColliderAttachment& attachment = collider.attachment();
+    BodyRecord* record = attachment.body;
+    if (!record) return;
+    for (b2Fixture* fixture : attachment.fixtures) record->body->DestroyFixture(fixture);
+    attachment.fixtures.clear();
+    attachment.body = nullptr;
+    std::erase(record->colliders, &collider);
+    std::erase(riders_, &collider);
+    tracker_.forget(collider);
+    if (!record->component && record->colliders.empty())
+        deleteRecord(*record);
+    else
+        updateMass(*record);
+}
+
+void Simulation::rehome(Collider& collider) {
+    tracker_.holdEnds(true);
+    detach(collider);
+    try {
+        attach(collider, homeFor(collider));
+    } catch (...) {
+        tracker_.holdEnds(false);
+        throw;
+    }
+    tracker_.holdEnds(false);
+}
+
+void Simulation::updateMass(BodyRecord& record) {
+    if (!record.component || record.body->GetType() != b2_dynamicBody) return;
+    record.body->ResetMassData();
+    b2MassData data;
+    record.body->GetMassData(&data);
+    const float mass = record.component->mass();
+    if (data.mass > 0) {
+        data.I *= mass / data.mass;
+    } else {
+        data.center.SetZero();
+        data.I = 0;
+    }
+    data.mass = mass;
+    record.body->SetMassData(&data);
+}
+
+void Simulation::addBody(PhysicsBody& component) {
+    BodyRecord& record = newRecord(component.gameObject(), &component);
+    forEachColliderBelow(component.gameObject(), [&](Collider& collider) {
+        const ColliderAttachment* attachment = collider.attachmentIfAny();
+        if (attachment && attachment->body && &homeFor(collider) == &record) rehome(collider);
+    });
+    tracker_.deliver();
+}
+
+void Simulation::removeBody(PhysicsBody& component) {
+    BodyRecord* record = component.record();
+    if (!record) return;
+    const std::vector<Collider*> colliders = record->colliders;
+    tracker_.holdEnds(true);
+    for (Collider* collider : colliders) detach(*collider);
+    deleteRecord(*record);
+    for (Collider* collider : colliders) attach(*collider, homeFor(*collider));
+    tracker_.holdEnds(false);
+    tracker_.deliver();
+}
+
+void Simulation::applySettings(PhysicsBody& component) {
+    BodyRecord* record = component.record();
+    if (!record) return;
+    b2Body& body = *record->body;
+    tracker_.holdEnds(true);
+    body.SetType(b2TypeOf(component.type()));
+    tracker_.holdEnds(false);
+    body.SetGravityScale(component.gravityScale_);
+    body.SetFixedRotation(component.fixedRotation_);
+    body.SetLinearDamping(component.linearDamping_);
+    body.SetAngularDamping(component.angularDamping_);
+    body.SetBullet(component.continuousCollision_);
+    updateMass(*record);
+}
+
+void Simulation::addCollider(Collider& collider) {
+    BodyRecord& record = homeFor(collider);
+    try {
+        attach(collider, record);
+    } catch (...) {
+        if (!record.component && record.colliders.empty()) deleteRecord(record);
+        throw;
+    }
+}
+
+void Simulation::removeCollider(Collider& collider) {
+    detach(collider);
+    tracker_.deliver();
+}
+
+void Simulation::rebuildCollider(Collider& collider) {
+    const ColliderAttachment* attachment = collider.attachmentIfAny();
+    if (!attachment || !attachment->body) return;
+    rehome(collider);
+    tracker_.deliver();
+}
+
+void Simulation::step(float seconds) {
+    placeBodiesMovedByCode();
+    placeCollidersMovedOnTheirBody();
+    world_.Step(seconds, velocityIterations, positionIterations);
+    tracker_.endStep();
+    moveObjectsOfAwakeBodies();
+    tracker_.deliver();
+}
+
+void Simulation::placeBodiesMovedByCode() {
+    for (const auto& record : records_) {
+        const Transform& transform = record->object->transform();
+        const unsigned long long version = transform.version();
+        if (version == record->syncedVersion) continue;
+        record->syncedVersion = version;
+        placeBodyAtObject(*record->body, transform);
+    }
+}
+
+void Simulation::placeCollidersMovedOnTheirBody() {
+    std::vector<Collider*> moved;
+    for (Collider* collider : riders_) {
+        ColliderAttachment& attachment = collider->attachment();
+        const unsigned long long version = collider->gameObject().transform().version();
+        if (version == attachment.syncedVersion) continue;
+        attachment.syncedVersion = version;
+        if (!placementOf(*collider, *attachment.body).near(attachment.placement, poseTolerance))
+            moved.push_back(collider);
+    }
+    for (Collider* collider : moved) rehome(*collider);
+}
+
+void Simulation::moveObjectsOfAwakeBodies() {
+    // Local values are computed against the parents' placement before the step, so an object
+    // under a moving object keeps its place relative to it (and is carried), whatever the order.
+    moves_.clear();
+    for (const auto& record : records_) {
+        const b2Body& body = *record->body;
+        if (!body.IsAwake() || body.GetType() == b2_staticBody) continue;
+        const Transform& transform = record->object->transform();
+        const Vec3 world{body.GetPosition().x, body.GetPosition().y, transform.position().z};
+        const float degrees =
+            body.IsFixedRotation() ? transform.rotation() : toDegrees(body.GetAngle());
+        const Transform* parent = transform.parent();
+        moves_.push_back({record.get(), parent ? parent->toLocal(world) : world,
+                          parent ? degrees - parent->rotation() : degrees});
+    }
+    for (const Move& move : moves_) {
+        Transform& transform = move.record->object->transform();
+        transform.setLocalPosition(move.localPosition);
+        transform.setLocalRotation(move.localRotation);
+    }
+    for (const Move& move : moves_) {
+        const Transform& transform = move.record->object->transform();
+        if (transform.parent()) placeBodyAtObject(*move.record->body, transform);
+        move.record->syncedVersion = transform.version();
+    }
+}
+
+}  // namespace engine
