@@ -99,14 +99,14 @@ void ContactTracker::queueContactBegin(const Pair& pair, b2Contact& contact) {
 void ContactTracker::endStep() {
     for (std::size_t i = pairs_.size(); i-- > 0;) {
         Pair& pair = pairs_[i];
-        if (pair.touching > 0) {
-            if (pair.trigger && pair.staying) queue(Kind::Stay, pair);
-            pair.staying = true;
-        } else if (pair.heldSteps > 0 && --pair.heldSteps == 0) {
+        if (pair.touching == 0 && --pair.heldSteps == 0) {
             --heldPairs_;
             if (pair.trigger) queue(Kind::Exit, pair);
             closePair(i);
+            continue;
         }
+        if (pair.trigger && pair.staying) queue(Kind::Stay, pair);
+        pair.staying = true;
     }
 }
 

@@ -34,7 +34,8 @@ class ContactTracker : public b2ContactListener {
     /// type or shapes are rebuilt, and the game must not see that as leaving and entering.
     void holdEnds(bool hold) { holding_ = hold; }
     /// After each world step: queues the stays of trigger pairs that touched before the step and
-    /// still do, and the leaves of held pairs that did not touch again.
+    /// still do (a held pair counts as touching), and the leaves of held pairs that did not
+    /// touch again in time.
     void endStep();
     /// Queues the leaves of held pairs of a collider that leaves the world.
     void forget(const Collider& collider);

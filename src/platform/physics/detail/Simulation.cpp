@@ -110,10 +110,19 @@ void Simulation::deleteRecord(BodyRecord& record) {
     records_.pop_back();
 }
 
-BodyRecord& Simulation::homeFor(Collider& collider) {
-    for (GameObject* o = &collider.gameObject(); o; o = o->parent())
+BodyRecord* Simulation::bodyAbove(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parent())
         if (auto* body = o->getComponent<PhysicsBody>(); body && body->record())
-            return *body->record();
+            return body->record();
+    return nullptr;
+}
+
+bool Simulation::isHome(const Collider& collider, const BodyRecord& record) {
+    return bodyAbove(collider.gameObject()) == (record.component ? &record : nullptr);
+}
+
+BodyRecord& Simulation::homeFor(Collider& collider) {
+    if (BodyRecord* body = bodyAbove(collider.gameObject())) return *body;
     if (auto it = staticRecords_.find(&collider.gameObject()); it != staticRecords_.end())
         return *it->second;
     return newRecord(collider.gameObject(), nullptr);
@@ -260,13 +269,18 @@ void Simulation::step(float seconds) {
 }
 
 void Simulation::placeBodiesMovedByCode() {
+    std::vector<Collider*> adopted;  // static colliders moved under a body
     for (const auto& record : records_) {
         const Transform& transform = record->object->transform();
         const unsigned long long version = transform.version();
         if (version == record->syncedVersion) continue;
         record->syncedVersion = version;
         placeBodyAtObject(*record->body, transform);
+        if (record->component) continue;
+        for (Collider* collider : record->colliders)
+            if (!isHome(*collider, *record)) adopted.push_back(collider);
     }
+    for (Collider* collider : adopted) rehome(*collider);
 }
 
 void Simulation::placeCollidersMovedOnTheirBody() {
@@ -276,7 +290,8 @@ void Simulation::placeCollidersMovedOnTheirBody() {
         const unsigned long long version = collider->gameObject().transform().version();
         if (version == attachment.syncedVersion) continue;
         attachment.syncedVersion = version;
-        if (!placementOf(*collider, *attachment.body).near(attachment.placement, poseTolerance))
+        if (!isHome(*collider, *attachment.body) ||
+            !placementOf(*collider, *attachment.body).near(attachment.placement, poseTolerance))
             moved.push_back(collider);
     }
     for (Collider* collider : moved) rehome(*collider);

@@ -47,6 +47,10 @@ class Simulation {
   private:
     BodyRecord& newRecord(GameObject& object, PhysicsBody* component);
     void deleteRecord(BodyRecord& record);
+    /// The nearest running body at or above an object, or nullptr.
+    static BodyRecord* bodyAbove(const GameObject& object);
+    /// Whether a collider is on the body it belongs on (after a change of parents it may not).
+    static bool isHome(const Collider& collider, const BodyRecord& record);
     /// The body a collider belongs on: the nearest running body at or above its object, else the
     /// static body of its own object (made when missing).
     BodyRecord& homeFor(Collider& collider);
@@ -56,7 +60,9 @@ class Simulation {
     /// Moves a collider to the body it now belongs on, keeping its touching pairs.
     void rehome(Collider& collider);
     void updateMass(BodyRecord& record);
+    /// Bodies whose objects code moved; static colliders that code put under a body join it.
     void placeBodiesMovedByCode();
+    /// Colliders on another object's body: moved relative to it, or moved to another parent.
     void placeCollidersMovedOnTheirBody();
     void moveObjectsOfAwakeBodies();
 
