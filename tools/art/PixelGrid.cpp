@@ -37,6 +37,14 @@ void PixelGrid::mirrorX() {
     *this = mirrored;
 }
 
+void PixelGrid::mirrorY() {
+    PixelGrid mirrored(width_, height_, wrapsX_);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) mirrored.set(x, height_ - 1 - y, at(x, y));
+    }
+    *this = mirrored;
+}
+
 void PixelGrid::squashX(int percent) {
     PixelGrid squashed(width_, height_, wrapsX_);
     double centre = width_ / 2.0;

@@ -26,6 +26,8 @@ class PixelGrid {
     // Draws other's opaque pixels with its top-left corner at (x, y), mirrored when flipX is set.
     void stamp(const PixelGrid& other, int x, int y, bool flipX = false);
     void mirrorX();
+    // Turns the picture upside down.
+    void mirrorY();
     // Narrows the picture about its vertical centre line to percent of its width (a coin seen
     // turning); the grid keeps its size.
     void squashX(int percent);

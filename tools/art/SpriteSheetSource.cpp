@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "Painter.h"
@@ -9,12 +10,18 @@
 
 namespace {
 
-const std::set<std::string> kCommands = {
-    "stamp", "mirror", "squash", "recolour", "shift",    "rect",    "disc",  "oval",
-    "ring",  "line",   "pixel",  "wave",     "gradient", "outline", "pivot", "border"};
+const std::set<std::string> kShapes = {"rect", "disc",  "oval", "ring",
+                                       "line", "pixel", "wave", "gradient"};
+const std::set<std::string> kTransforms = {"stamp",    "mirror", "squash",
+                                           "recolour", "shift",  "outline"};
+const std::set<std::string> kFrameSettings = {"pivot", "border"};
+
+bool isCommand(const std::string& word) {
+    return kShapes.count(word) || kTransforms.count(word) || kFrameSettings.count(word);
+}
 
 bool isGridRow(const SourceLine& line) {
-    return line.size() == 1 && kCommands.count(line.word(0)) == 0;
+    return line.size() == 1 && !isCommand(line.word(0));
 }
 
 bool isNumber(const std::string& word) {
@@ -39,6 +46,12 @@ SpriteSheetSource::SpriteSheetSource(const SourceFile& file, const Palette& pale
     : file_(file), palette_(palette) {}
 
 SpriteSheet SpriteSheetSource::compile() {
+    read();
+    if (sheet_.frames.empty()) throw SourceError(file_.name(), 0, "the sheet has no frames");
+    return sheet_;
+}
+
+void SpriteSheetSource::read() {
     const auto& lines = file_.lines();
     for (size_t at = 0; at < lines.size();) {
         const SourceLine& line = lines[at];
@@ -51,13 +64,37 @@ SpriteSheet SpriteSheetSource::compile() {
         }
         if (keyword == "animation") {
             compileAnimation(line);
+        } else if (keyword == "import") {
+            import(line);
         } else {
             compileSetting(line);
         }
         ++at;
     }
-    if (sheet_.frames.empty()) throw SourceError(file_.name(), 0, "the sheet has no frames");
-    return sheet_;
+}
+
+void SpriteSheetSource::import(const SourceLine& line) {
+    line.expectWords(2, 2);
+    if (depth_ == kMaxImportDepth)
+        line.fail("imports nest too deep (do two files import each other?)");
+    auto path = std::filesystem::path(file_.name()).parent_path() / line.word(1);
+    SourceFile file = [&] {
+        try {
+            return SourceFile::read(path);
+        } catch (const SourceError&) {
+            line.fail("cannot read '" + path.string() + "'");
+        }
+    }();
+    SpriteSheetSource imported(file, palette_);
+    imported.depth_ = depth_ + 1;
+    imported.read();
+    imports_.push_back(path.string());
+    imports_.insert(imports_.end(), imported.imports_.begin(), imported.imports_.end());
+    for (const std::string& name : imported.parts_) {
+        claimName(line, name);
+        drawings_[name] = imported.drawings_.at(name);
+        parts_.push_back(name);
+    }
 }
 
 size_t SpriteSheetSource::readBlock(size_t at, Block& block) const {
@@ -100,6 +137,7 @@ void SpriteSheetSource::compilePart(const Block& block) {
     PixelGrid grid = canvasFor(block, 2, false);
     draw(grid, block, nullptr);
     drawings_[header.word(1)] = grid;
+    parts_.push_back(header.word(1));
 }
 
 void SpriteSheetSource::compileFrame(const Block& block) {
@@ -195,7 +233,29 @@ void SpriteSheetSource::drawRow(PixelGrid& grid, const SourceLine& line, int row
 void SpriteSheetSource::drawCommand(PixelGrid& grid, const SourceLine& line,
                                     SpriteSheet::Frame* frame) {
     const std::string& command = line.word(0);
-    if (kCommands.count(command) == 0) line.fail("unknown command '" + command + "'");
+    if (!isCommand(command)) line.fail("unknown command '" + command + "'");
+    if (kFrameSettings.count(command)) {
+        if (!frame) line.fail("'" + command + "' belongs to a frame, not a part");
+        applyFrameSetting(line, *frame);
+    } else if (kShapes.count(command)) {
+        drawShape(grid, line);
+    } else {
+        transform(grid, line);
+    }
+}
+
+void SpriteSheetSource::applyFrameSetting(const SourceLine& line, SpriteSheet::Frame& frame) const {
+    if (line.word(0) == "pivot") {
+        line.expectWords(3, 3);
+        frame.pivot = {unitInterval(line, 1), unitInterval(line, 2)};
+    } else {
+        line.expectWords(5, 5);
+        frame.border = {line.integer(1), line.integer(2), line.integer(3), line.integer(4)};
+    }
+}
+
+void SpriteSheetSource::transform(PixelGrid& grid, const SourceLine& line) const {
+    const std::string& command = line.word(0);
     if (command == "stamp") {
         line.expectWords(4, 5);
         auto found = drawings_.find(line.word(1));
@@ -203,8 +263,9 @@ void SpriteSheetSource::drawCommand(PixelGrid& grid, const SourceLine& line,
         if (line.size() == 5 && line.word(4) != "mirror") line.fail("expected 'mirror'");
         grid.stamp(found->second, line.integer(2), line.integer(3), line.size() == 5);
     } else if (command == "mirror") {
-        line.expectWords(1, 1);
-        grid.mirrorX();
+        line.expectWords(1, 2);
+        if (line.size() == 2 && line.word(1) != "vertical") line.fail("expected 'vertical'");
+        line.size() == 2 ? grid.mirrorY() : grid.mirrorX();
     } else if (command == "squash") {
         line.expectWords(2, 2);
         int percent = line.integer(1);
@@ -216,20 +277,9 @@ void SpriteSheetSource::drawCommand(PixelGrid& grid, const SourceLine& line,
     } else if (command == "shift") {
         line.expectWords(3, 3);
         grid.shift(line.integer(1), line.integer(2));
-    } else if (command == "outline") {
+    } else {
         line.expectWords(2, 2);
         grid.addOutline(palette_.resolve(line, line.word(1)));
-    } else if (command == "pivot" || command == "border") {
-        if (!frame) line.fail("'" + command + "' belongs to a frame, not a part");
-        if (command == "pivot") {
-            line.expectWords(3, 3);
-            frame->pivot = {unitInterval(line, 1), unitInterval(line, 2)};
-        } else {
-            line.expectWords(5, 5);
-            frame->border = {line.integer(1), line.integer(2), line.integer(3), line.integer(4)};
-        }
-    } else {
-        drawShape(grid, line);
     }
 }
 

@@ -1,6 +1,8 @@
 // pawtrials-art: turns the game's picture and sound sources into the files it loads.
 //
-//   pawtrials-art sprite PALETTE SOURCE OUTPUT_BASE   writes OUTPUT_BASE.png and .json
+//   pawtrials-art sprite PALETTE SOURCE OUTPUT_BASE [DEPFILE]
+//                                                      writes OUTPUT_BASE.png and .json, and
+//                                                      the files it imported to DEPFILE
 //   pawtrials-art sound SOURCE OUTPUT.wav              a sound effect
 //   pawtrials-art music SOURCE OUTPUT.wav              a looping music track
 //   pawtrials-art contact FONT OUTPUT.png SPRITES_DIR NAME...
@@ -11,7 +13,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,18 +31,31 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: pawtrials-art sprite PALETTE SOURCE OUTPUT_BASE\n"
+    std::cerr << "usage: pawtrials-art sprite PALETTE SOURCE OUTPUT_BASE [DEPFILE]\n"
                  "       pawtrials-art sound SOURCE OUTPUT.wav\n"
                  "       pawtrials-art music SOURCE OUTPUT.wav\n"
                  "       pawtrials-art contact FONT OUTPUT.png SPRITES_DIR NAME...\n";
     return 2;
 }
 
+// A make-style dependency list, so the build redraws a sheet when a file it imports changes.
+void writeDepfile(const std::string& path, const std::string& target,
+                  const std::vector<std::string>& imports) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream out(path);
+    out << target << ":";
+    for (const std::string& file : imports) out << " " << std::filesystem::absolute(file).string();
+    out << "\n";
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
 void compileSprite(const std::vector<std::string>& args) {
     Palette palette = Palette::read(args[0]);
     SourceFile source = SourceFile::read(args[1]);
-    SpriteSheet sheet = SpriteSheetSource(source, palette).compile();
+    SpriteSheetSource compiler(source, palette);
+    SpriteSheet sheet = compiler.compile();
     SheetWriter(sheet, palette).write(args[2]);
+    if (args.size() == 4) writeDepfile(args[3], args[2] + ".png", compiler.imports());
 }
 
 void writeContactSheet(const std::vector<std::string>& args) {
@@ -49,7 +67,7 @@ void writeContactSheet(const std::vector<std::string>& args) {
 }
 
 int run(const std::string& command, const std::vector<std::string>& args) {
-    if (command == "sprite" && args.size() == 3) {
+    if (command == "sprite" && (args.size() == 3 || args.size() == 4)) {
         compileSprite(args);
     } else if (command == "sound" && args.size() == 2) {
         SourceFile source = SourceFile::read(args[0]);
