@@ -142,7 +142,8 @@ void Animator::showFrame() {
     auto* renderer = gameObject().getComponent<SpriteRenderer>();
     if (!renderer) return;
     const int count = static_cast<int>(s.frames.size());
-    const int step = static_cast<int>(std::floor(stateTime_ * s.fps));
+    // The tolerance keeps summed frame times (0.02 × 5 = 0.0999…) on the frame they mean.
+    const int step = static_cast<int>(std::floor(stateTime_ * s.fps + 1e-3f));
     renderer->setSprite(s.frames[s.loop ? step % count : std::min(step, count - 1)]);
 }
 

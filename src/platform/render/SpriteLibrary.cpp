@@ -59,8 +59,8 @@ void describeSheet(SpriteSheet& sheet, const nlohmann::json& description) {
     for (const auto& frame : description.value("frames", nlohmann::json::array()))
         frames.push_back(readFrame(frame));
     sheet.setFrames(std::move(frames));
-    for (const auto& [name, animation] :
-         description.value("animations", nlohmann::json::object()).items())
+    const nlohmann::json animations = description.value("animations", nlohmann::json::object());
+    for (const auto& [name, animation] : animations.items())
         sheet.addAnimation(name, readAnimation(animation, sheet));
 }
 

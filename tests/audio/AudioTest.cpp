@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "../render/PresentationFixture.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+
+namespace {
+
+using nlohmann::json;
+
+// The fixture sound "beep" lasts 0.5 s.
+class SilentAudio : public PresentationTest {
+protected:
+    engine::AudioSystem& audio() { return *engine().system<engine::AudioSystem>(); }
+    engine::AudioSource& source(const char* name) {
+        return engine().find(name)->requireComponent<engine::AudioSource>();
+    }
+    void seconds(float s) {
+        for (float t = 0; t < s - 1e-4f; t += 0.02f) engine().runFrame(0.02f);
+    }
+    static json speaker(const char* name, json fields) {
+        fields["clip"] = "beep";
+        return {{"name", name},
+                {"position", {1, 2, 0}},
+                {"components", {{{"class", "AudioSource"}, {"fields", std::move(fields)}}}}};
+    }
+};
+
+TEST_F(SilentAudio, SourcePlaysForItsClipsLengthInGameTime) {
+    load({speaker("Jump", json::object())});
+    EXPECT_TRUE(audio().silent());
+    EXPECT_FLOAT_EQ(source("Jump").clip().length(), 0.5f);
+    EXPECT_FALSE(source("Jump").isPlaying());
+    source("Jump").play();
+    seconds(0.4f);
+    EXPECT_TRUE(source("Jump").isPlaying());
+    seconds(0.2f);
+    EXPECT_FALSE(source("Jump").isPlaying());
+}
+
+TEST_F(SilentAudio, PitchLoopStopAndPausedTime) {
+    load({speaker("Fast", {{"pitch", 2}}), speaker("Music", {{"loop", true}, {"playOnCreate", true}})});
+    source("Fast").play();
+    seconds(0.3f);
+    EXPECT_FALSE(source("Fast").isPlaying());  // 0.5 s at double rate
+    seconds(5);
+    EXPECT_TRUE(source("Music").isPlaying());
+    source("Music").stop();
+    EXPECT_FALSE(source("Music").isPlaying());
+    source("Fast").play();
+    engine().time().timeScale = 0;
+    seconds(1);
+    EXPECT_TRUE(source("Fast").isPlaying());  // game time stood still
+}
+
+TEST_F(SilentAudio, RecordTellsWhatPlayedWhereAndWhen) {
+    load({speaker("Coin", {{"volume", 0.5}})});
+    seconds(0.2f);
+    source("Coin").play();
+    engine::AudioSource::playClipAtPoint(engine(), source("Coin").clip(), {7, 8, 0}, 2.5f);
+    ASSERT_EQ(audio().record().size(), 2u);
+    const engine::PlayedSound& first = audio().record()[0];
+    EXPECT_EQ(first.clip, "beep");
+    EXPECT_EQ(first.source, "Coin");
+    EXPECT_EQ(first.position, (engine::Vec3{1, 2, 0}));
+    EXPECT_NEAR(first.time, 0.2, 1e-4);
+    EXPECT_FLOAT_EQ(first.volume, 0.5f);
+    const engine::PlayedSound& oneShot = audio().record()[1];
+    EXPECT_EQ(oneShot.source, "");
+    EXPECT_EQ(oneShot.position, (engine::Vec3{7, 8, 0}));
+    EXPECT_FLOAT_EQ(oneShot.volume, 2.5f);  // recorded as asked; the mixer gets at most 1
+    EXPECT_EQ(audio().timesPlayed("beep"), 2);
+}
+
+TEST_F(SilentAudio, DisablingASourceStopsIt) {
+    load({speaker("Candle", json::object())});
+    engine::AudioSource& candle = source("Candle");
+    candle.play();
+    candle.gameObject().setActive(false);
+    EXPECT_FALSE(candle.isPlaying());
+}
+
+TEST_F(SilentAudio, MissingSoundIsRefusedWithItsName) {
+    try {
+        load({{{"name", "Horn"}, {"components", {{{"class", "AudioSource"}, {"fields", {{"clip", "honk"}}}}}}}});
+        FAIL() << "scene was accepted";
+    } catch (const engine::SceneError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("Horn"));
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("missing sound 'honk'"));
+    }
+}
+
+}  // namespace

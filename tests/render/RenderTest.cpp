@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "PresentationFixture.h"
+
+namespace {
+
+using engine::Vec2;
+
+// The target is 1280 × 720 at 16 pixels per unit: world (0, 0) is pixel (640, 360), and a
+// 16 × 16 frame at the origin covers pixels 632..647 in both directions.
+class SpriteDrawing : public PresentationTest {};
+
+TEST_F(SpriteDrawing, FrameLandsAtItsWorldPlaceWithItsQuarters) {
+    load({camera(), sprite("Quad", "quad", 2, 1)});
+    // Two units right and one up: centre at pixel (672, 344).
+    EXPECT_EQ(pixelAfterDrawing(666, 338), red);
+    EXPECT_EQ(pixel(677, 338), blue);
+    EXPECT_EQ(pixel(666, 349), green);
+    EXPECT_EQ(pixel(677, 349), white);
+    EXPECT_EQ(pixel(663, 344), black);  // just outside the left edge
+    EXPECT_EQ(pixel(680, 344), black);  // just outside the right edge
+}
+
+struct FlipCase {
+    const char* name;
+    bool flipX, flipY;
+    Pixel topLeft, topRight;
+};
+
+class SpriteFlips : public PresentationTest, public ::testing::WithParamInterface<FlipCase> {};
+
+TEST_P(SpriteFlips, MirrorTheFrame) {
+    const FlipCase& c = GetParam();
+    load({camera(), sprite("Quad", "quad", 0, 0, {{"flipX", c.flipX}, {"flipY", c.flipY}})});
+    EXPECT_EQ(pixelAfterDrawing(634, 354), c.topLeft);
+    EXPECT_EQ(pixel(645, 354), c.topRight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllFour, SpriteFlips,
+    ::testing::Values(FlipCase{"None", false, false, red, blue},
+                      FlipCase{"X", true, false, blue, red},
+                      FlipCase{"Y", false, true, green, white},
+                      FlipCase{"Both", true, true, white, green}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SpriteDrawing, HigherSortingOrderDrawsOnTopWhateverTheOrderOfCreation) {
+    load({camera(), sprite("Front", "quad", 0, 0, {{"sortingOrder", 5}}),
+          sprite("Back", "white", 0, 0, {{"sortingOrder", -1}})});
+    EXPECT_EQ(pixelAfterDrawing(634, 354), red);
+}
+
+TEST_F(SpriteDrawing, SortingLayerOutranksSortingOrder) {
+    render().setSortingLayers({"Background", "Default", "Foreground"});
+    load({camera(), sprite("Front", "quad", 0, 0, {{"sortingLayer", "Foreground"}}),
+          sprite("Back", "white", 0, 0, {{"sortingLayer", "Background"}, {"sortingOrder", 99}})});
+    EXPECT_EQ(pixelAfterDrawing(634, 354), red);
+}
+
+TEST_F(SpriteDrawing, TintMultipliesTheColours) {
+    load({camera(), sprite("Tinted", "white", 0, 0, {{"color", {1, 0.5, 0, 1}}})});
+    EXPECT_EQ(pixelAfterDrawing(640, 360), (Pixel{255, 128, 0, 255}));
+}
+
+TEST_F(SpriteDrawing, CameraFollowsItsParentAndDrawsOnlyWhatItSees) {
+    auto rig = camera();
+    rig["position"] = {0, 0, -10};
+    load({{{"name", "Hero"}, {"position", {100, 0, 0}}, {"children", {rig}}},
+          sprite("NearHero", "white", 100, 0), sprite("FarAway", "white", 0, 0)});
+    EXPECT_EQ(pixelAfterDrawing(640, 360), white);
+    EXPECT_EQ(render().lastDrawCount(), 1);
+    const auto* main = engine::Camera::main(engine());
+    ASSERT_NE(main, nullptr);
+    EXPECT_FLOAT_EQ(main->screenToWorld({640, 360}, 1280, 720).x, 100);
+}
+
+TEST_F(SpriteDrawing, TiledLayerShiftsByItsTextureOffset) {
+    // A 4 × 1 unit strip of "quad" tiles, shifted by half a texture width: the left edge now
+    // shows the right half of a tile (blue on top).
+    load({camera(),
+          sprite("Layer", "quad", 0, 0,
+                 {{"drawMode", "tiled"}, {"size", {4, 1}}, {"material", {{"textureOffset", {0.5, 0}}}}})});
+    EXPECT_EQ(pixelAfterDrawing(610, 354), blue);
+    auto& layer = engine().find("Layer")->requireComponent<engine::SpriteRenderer>();
+    layer.material().setTextureOffset({0, 0});
+    EXPECT_EQ(pixelAfterDrawing(610, 354), red);
+}
+
+TEST_F(SpriteDrawing, ScreenshotIsWrittenAsPng) {
+    load({camera(), sprite("Quad", "quad", 0, 0)});
+    const auto file = std::filesystem::temp_directory_path() / "pawtrials-shot.png";
+    std::filesystem::remove(file);
+    render().screenshot(file);
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+}
+
+struct BadScene {
+    const char* name;
+    nlohmann::json fields;
+    const char* message;
+};
+
+class SpriteSceneErrors : public PresentationTest, public ::testing::WithParamInterface<BadScene> {};
+
+TEST_P(SpriteSceneErrors, NameTheProblem) {
+    const BadScene& c = GetParam();
+    try {
+        load({{{"name", "Broken"}, {"components", {{{"class", "SpriteRenderer"}, {"fields", c.fields}}}}}});
+        FAIL() << "scene was accepted";
+    } catch (const engine::SceneError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("Broken"));
+        EXPECT_THAT(e.what(), ::testing::HasSubstr(c.message));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpriteSceneErrors,
+    ::testing::Values(BadScene{"MissingSheet", {{"sprite", "Nope:x"}}, "missing sprite sheet 'Nope'"},
+                      BadScene{"MissingFrame", {{"sprite", "Tiles:nope"}}, "has no frame 'nope'"},
+                      BadScene{"NotAName", {{"sprite", 3}}, "expected a sprite name"},
+                      BadScene{"BadDrawMode", {{"drawMode", "wavy"}}, "\"simple\" or \"tiled\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

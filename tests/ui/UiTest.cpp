@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "../render/PresentationFixture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiElement.h"
+#include "platform/ui/UiSystem.h"
+
+namespace {
+
+using nlohmann::json;
+
+/// Counts the clicks that reach it through a button binding in scene data.
+class ClickCounter : public engine::Behaviour {
+public:
+    int clicks = 0;
+    int lastArgument = 0;
+    void Count(int argument) {
+        ++clicks;
+        lastArgument = argument;
+    }
+    static void describe(engine::Describer<ClickCounter>& d) {
+        d.operation("Count", &ClickCounter::Count);
+    }
+};
+
+engine::ClassRegistry& uiRegistry() {
+    static engine::ClassRegistry r = [] {
+        engine::ClassRegistry made;
+        engine::registerEngineClasses(made);
+        made.add<ClickCounter>("ClickCounter");
+        return made;
+    }();
+    return r;
+}
+
+class UiTest : public PresentationTest {
+protected:
+    UiTest() : PresentationTest(uiRegistry()) {}
+
+    engine::UiSystem& ui() { return *engine().system<engine::UiSystem>(); }
+
+    /// A canvas of 1280 × 720 reference units holding the given children.
+    static json canvas(json children) {
+        return {{"name", "Canvas"},
+                {"components", {{{"class", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}}},
+                {"children", std::move(children)}};
+    }
+
+    static json element(std::string name, json placement, json components) {
+        components.push_back({{"class", "UiElement"}, {"fields", std::move(placement)}});
+        return {{"name", std::move(name)}, {"components", std::move(components)}};
+    }
+
+    /// A 200 × 100 button in the middle of the canvas whose click counts on "Counter".
+    static json countingButton(bool interactable) {
+        return element("Play", {{"size", {200, 100}}},
+                       {{{"class", "Image"}, {"fields", {{"color", {0, 0, 1, 1}}}}},
+                        {{"class", "Button"},
+                         {"fields",
+                          {{"interactable", interactable},
+                           {"onClick",
+                            {{{"target", "Counter"},
+                              {"class", "ClickCounter"},
+                              {"operation", "Count"},
+                              {"argument", 7}}}}}}}});
+    }
+
+    static json counter() {
+        return {{"name", "Counter"}, {"components", {{{"class", "ClickCounter"}}}}};
+    }
+
+    ClickCounter& clicks() { return engine().find("Counter")->requireComponent<ClickCounter>(); }
+
+    void click(engine::Vec2 at) {
+        ui().pointerDown(at);
+        ui().pointerUp(at);
+    }
+};
+
+TEST_F(UiTest, CornerAnchoredImageStaysInItsCornerAfterAResize) {
+    load({camera(), canvas({element("Badge",
+                                    {{"anchorMin", {1, 1}}, {"anchorMax", {1, 1}}, {"pivot", {1, 1}},
+                                     {"size", {100, 50}}},
+                                    {{{"class", "Image"}, {"fields", {{"color", {1, 0, 0, 1}}}}}})})});
+    EXPECT_EQ(pixelAfterDrawing(1275, 5), red);
+    EXPECT_EQ(pixel(1170, 5), black);
+    target().resize(640, 480);
+    // The canvas scales by sqrt(0.5 × 0.667): the badge is about 58 × 29 pixels, top right.
+    EXPECT_EQ(pixelAfterDrawing(635, 5), red);
+    EXPECT_EQ(pixel(570, 5), black);
+    const engine::Rect r = ui().screenRect(*engine().find("Badge"));
+    EXPECT_NEAR(r.right(), 640, 0.5);
+    EXPECT_NEAR(r.y, 0, 0.5);
+}
+
+TEST_F(UiTest, ClickOnAButtonRunsItsBoundOperationWithItsArgument) {
+    load({camera(), counter(), canvas({countingButton(true)})});
+    click({640, 360});
+    EXPECT_EQ(clicks().clicks, 1);
+    EXPECT_EQ(clicks().lastArgument, 7);
+    click({100, 100});  // beside the button
+    EXPECT_EQ(clicks().clicks, 1);
+}
+
+TEST_F(UiTest, ButtonThatIsNotInteractableDoesNothingAndLooksDisabled) {
+    load({camera(), counter(), canvas({countingButton(false)})});
+    EXPECT_TRUE(ui().isOverUi({640, 360}));
+    click({640, 360});
+    EXPECT_EQ(clicks().clicks, 0);
+    const auto shown = pixelAfterDrawing(640, 360);
+    EXPECT_LT(shown[2], 255);  // the blue is dimmed by the disabled tint
+}
+
+TEST_F(UiTest, PressAndReleaseOnDifferentPlacesIsNoClick) {
+    load({camera(), counter(), canvas({countingButton(true)})});
+    ui().pointerDown({640, 360});
+    ui().pointerUp({20, 20});
+    EXPECT_EQ(clicks().clicks, 0);
+}
+
+TEST_F(UiTest, CodeListenersRunAfterTheBindingsAndAnErrorDoesNotStopTheOthers) {
+    load({camera(), counter(), canvas({countingButton(true)})});
+    auto& button = engine().find("Play")->requireComponent<engine::Button>();
+    std::vector<std::string> order;
+    button.addClickListener([&] { throw std::runtime_error("listener broke"); });
+    button.addClickListener([&] { order.push_back(std::to_string(clicks().clicks)); });
+    click({640, 360});
+    EXPECT_EQ(order, std::vector<std::string>{"1"});
+    EXPECT_FALSE(engine().log().lines().empty());
+}
+
+TEST_F(UiTest, BindingToAnUnknownOperationIsRefusedWithTheField) {
+    json button = countingButton(true);
+    button["components"][1]["fields"]["onClick"][0]["operation"] = "Explode";
+    try {
+        load({counter(), canvas({button})});
+        FAIL() << "scene was accepted";
+    } catch (const engine::SceneError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("onClick"));
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("no operation 'Explode'"));
+    }
+}
+
+TEST_F(UiTest, SliderFillsItsShareOfTheWidth) {
+    load({camera(), canvas({element("Health", {{"size", {400, 40}}},
+                                    {{{"class", "Slider"},
+                                      {"fields", {{"value", 0.25}, {"fillColor", {0, 1, 0, 1}},
+                                                  {"backgroundColor", {1, 0, 0, 1}}}}}})})});
+    // The bar spans pixels 440..839; a quarter of it is green.
+    EXPECT_EQ(pixelAfterDrawing(450, 360), green);
+    EXPECT_EQ(pixel(560, 360), red);
+    auto& slider = engine().find("Health")->requireComponent<engine::Slider>();
+    slider.setValue(3);
+    EXPECT_FLOAT_EQ(slider.value(), 1);
+    EXPECT_EQ(pixelAfterDrawing(830, 360), green);
+}
+
+TEST_F(UiTest, OverrideSpriteIsShownInPlaceOfTheSprite) {
+    load({camera(), canvas({element("Icon", {{"size", {160, 160}}},
+                                    {{{"class", "Image"}, {"fields", {{"sprite", "Tiles:white"}}}}})})});
+    auto& image = engine().find("Icon")->requireComponent<engine::Image>();
+    auto* library = engine().system<engine::SpriteLibrary>();
+    image.setOverrideSprite(library->sprite("Tiles:quad"));
+    EXPECT_EQ(pixelAfterDrawing(600, 320), red);
+    image.setOverrideSprite({});
+    EXPECT_EQ(pixelAfterDrawing(600, 320), white);
+}
+
+TEST_F(UiTest, NineSliceKeepsTheBorderWidth) {
+    // "framed" has a 4-pixel black border around yellow; at one canvas unit per picture pixel
+    // the border stays 4 pixels wide on a 200-unit image.
+    load({camera(0, 100), canvas({element("Panel", {{"size", {200, 200}}},
+                                          {{{"class", "Image"}, {"fields", {{"sprite", "Tiles:framed"}}}}})})});
+    EXPECT_EQ(pixelAfterDrawing(542, 360), black);
+    EXPECT_EQ(pixel(546, 360), (Pixel{255, 255, 0, 255}));
+}
+
+TEST_F(UiTest, TweenHelpersMoveTheAnchoredPositionAndSizeOnGameTime) {
+    load({camera(), canvas({element("Panel", {{"anchoredPosition", {0, 600}}}, json::array())})});
+    auto& panel = engine().find("Panel")->requireComponent<engine::UiElement>();
+    panel.tweenAnchoredY(0, 0.7f);
+    panel.setSize({150, 150});
+    panel.tweenSize({100, 100}, 0.5f);
+    for (int frame = 0; frame < 30; ++frame) engine().runFrame(0.02f);
+    EXPECT_GT(panel.anchoredPosition().y, 0);
+    EXPECT_LT(panel.anchoredPosition().y, 600);
+    for (int frame = 0; frame < 10; ++frame) engine().runFrame(0.02f);
+    EXPECT_FLOAT_EQ(panel.anchoredPosition().y, 0);
+    EXPECT_EQ(panel.size(), (engine::Vec2{100, 100}));
+}
+
+}  // namespace
