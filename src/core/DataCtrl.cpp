@@ -1,5 +1,6 @@
 #include "core/DataCtrl.h"
 
+#include <stdexcept>
 #include <thread>
 
 #include "core/SaveFileReader.h"

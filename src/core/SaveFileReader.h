@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/GameData.h"
 #include "core/NrbfMessage.h"

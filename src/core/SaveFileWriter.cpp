@@ -26,12 +26,12 @@ SaveFileWriter::Bytes SaveFileWriter::encode(const GameData& data) {
                                 " levels, this record has " +
                                 std::to_string(data.levelData->size()));
     SaveFileWriter writer;
-    writer.record(RecordType::SerializedStreamHeader);
+    writer.code(RecordType::SerializedStreamHeader);
     writer.int32(rootId);
     writer.int32(-1);  // header id
     writer.int32(1);   // major version
     writer.int32(0);   // minor version
-    writer.record(RecordType::BinaryLibrary);
+    writer.code(RecordType::BinaryLibrary);
     writer.int32(libraryId);
     writer.string(saveformat::libraryDisplayName);
 
@@ -40,12 +40,12 @@ SaveFileWriter::Bytes SaveFileWriter::encode(const GameData& data) {
     writer.writeRoot(data, keysId, levelsId);
     if (data.keyFound) writer.writeKeys(keysId, *data.keyFound);
     if (data.levelData) writer.writeLevels(levelsId, *data.levelData);
-    writer.record(RecordType::MessageEnd);
+    writer.code(RecordType::MessageEnd);
     return std::move(writer.bytes_);
 }
 
 void SaveFileWriter::writeRoot(const GameData& data, std::int32_t keysId, std::int32_t levelsId) {
-    record(RecordType::ClassWithMembersAndTypes);
+    code(RecordType::ClassWithMembersAndTypes);
     int32(rootId);
     string(saveformat::gameDataClass);
     int32(static_cast<std::int32_t>(saveformat::gameDataMembers.size()));
@@ -53,16 +53,16 @@ void SaveFileWriter::writeRoot(const GameData& data, std::int32_t keysId, std::i
     for (BinaryType type : {BinaryType::Primitive, BinaryType::Primitive, BinaryType::Primitive,
                             BinaryType::PrimitiveArray, BinaryType::Class, BinaryType::Primitive,
                             BinaryType::Primitive, BinaryType::Primitive})
-        byte(static_cast<std::uint8_t>(type));
-    byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
-    byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
-    byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
-    byte(static_cast<std::uint8_t>(PrimitiveType::Boolean));
+        code(type);
+    code(PrimitiveType::Int32);
+    code(PrimitiveType::Int32);
+    code(PrimitiveType::Int32);
+    code(PrimitiveType::Boolean);
     string(saveformat::levelArrayClass);
     int32(libraryId);
-    byte(static_cast<std::uint8_t>(PrimitiveType::Boolean));
-    byte(static_cast<std::uint8_t>(PrimitiveType::Boolean));
-    byte(static_cast<std::uint8_t>(PrimitiveType::Boolean));
+    code(PrimitiveType::Boolean);
+    code(PrimitiveType::Boolean);
+    code(PrimitiveType::Boolean);
     int32(libraryId);
 
     int32(data.coinCount);
@@ -76,20 +76,20 @@ void SaveFileWriter::writeRoot(const GameData& data, std::int32_t keysId, std::i
 }
 
 void SaveFileWriter::writeKeys(std::int32_t id, const GameData::KeyFlags& keys) {
-    record(RecordType::ArraySinglePrimitive);
+    code(RecordType::ArraySinglePrimitive);
     int32(id);
     int32(static_cast<std::int32_t>(keys.size()));
-    byte(static_cast<std::uint8_t>(PrimitiveType::Boolean));
+    code(PrimitiveType::Boolean);
     for (const bool found : keys) boolean(found);
 }
 
 void SaveFileWriter::writeLevels(std::int32_t id, const GameData::Levels& levels) {
-    record(RecordType::BinaryArray);
+    code(RecordType::BinaryArray);
     int32(id);
-    byte(static_cast<std::uint8_t>(nrbf::BinaryArrayType::Single));
+    code(nrbf::BinaryArrayType::Single);
     int32(1);  // rank
     int32(static_cast<std::int32_t>(levels.size()));
-    byte(static_cast<std::uint8_t>(BinaryType::Class));
+    code(BinaryType::Class);
     string(saveformat::levelDataClass);
     int32(libraryId);
 
@@ -114,33 +114,33 @@ void SaveFileWriter::writeLevels(std::int32_t id, const GameData::Levels& levels
 void SaveFileWriter::writeNullRun(std::int32_t count) {
     if (count == 0) return;
     if (count == 1) {
-        record(RecordType::ObjectNull);
+        code(RecordType::ObjectNull);
     } else if (count < 256) {
-        record(RecordType::ObjectNullMultiple256);
+        code(RecordType::ObjectNullMultiple256);
         byte(static_cast<std::uint8_t>(count));
     } else {
-        record(RecordType::ObjectNullMultiple);
+        code(RecordType::ObjectNullMultiple);
         int32(count);
     }
 }
 
 void SaveFileWriter::writeLevel(std::int32_t id, const LevelData& level) {
     if (levelMetadataId_ != 0) {
-        record(RecordType::ClassWithId);
+        code(RecordType::ClassWithId);
         int32(id);
         int32(levelMetadataId_);
     } else {
         levelMetadataId_ = id;
-        record(RecordType::ClassWithMembersAndTypes);
+        code(RecordType::ClassWithMembersAndTypes);
         int32(id);
         string(saveformat::levelDataClass);
         int32(static_cast<std::int32_t>(saveformat::levelDataMembers.size()));
         for (std::string_view name : saveformat::levelDataMembers) string(name);
-        for (int member = 0; member < 3; ++member)
-            byte(static_cast<std::uint8_t>(BinaryType::Primitive));
-        byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
-        byte(static_cast<std::uint8_t>(PrimitiveType::Boolean));
-        byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
+        for (std::size_t member = 0; member < saveformat::levelDataMembers.size(); ++member)
+            code(BinaryType::Primitive);  // every member of a LevelData is a primitive
+        code(PrimitiveType::Int32);
+        code(PrimitiveType::Boolean);
+        code(PrimitiveType::Int32);
         int32(libraryId);
     }
     int32(level.levelNumber);
@@ -166,9 +166,9 @@ void SaveFileWriter::string(std::string_view text) {
 
 void SaveFileWriter::reference(std::int32_t id) {
     if (id == 0) {
-        record(RecordType::ObjectNull);
+        code(RecordType::ObjectNull);
         return;
     }
-    record(RecordType::MemberReference);
+    code(RecordType::MemberReference);
     int32(id);
 }

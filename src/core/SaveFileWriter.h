@@ -27,7 +27,11 @@ class SaveFileWriter {
     void writeNullRun(std::int32_t count);
     void writeLevel(std::int32_t id, const LevelData& level);
 
-    void record(nrbf::RecordType type) { byte(static_cast<std::uint8_t>(type)); }
+    /// One byte holding a code of the format.
+    template <class Code>
+    void code(Code value) {
+        byte(static_cast<std::uint8_t>(value));
+    }
     void byte(std::uint8_t value) { bytes_.push_back(value); }
     void boolean(bool value) { byte(value ? 1 : 0); }
     void int32(std::int32_t value);

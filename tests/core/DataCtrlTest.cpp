@@ -108,6 +108,10 @@ struct FirstRun {
     bool failsEnableStep;
 };
 
+void PrintTo(const FirstRun& run, std::ostream* out) {
+    *out << run.name;
+}
+
 class DataCtrlFirstRun : public DataCtrlTest, public testing::WithParamInterface<FirstRun> {};
 
 TEST_P(DataCtrlFirstRun, CopiesAndLoadsTheSeedAsThePlatformDoes) {

@@ -86,6 +86,10 @@ struct NullForm {
     Bytes expectedRecord;  // bytes the nulls must be written as
 };
 
+void PrintTo(const NullForm& form, std::ostream* out) {
+    *out << form.name;
+}
+
 class SaveFileNullForms : public testing::TestWithParam<NullForm> {};
 
 std::vector<bool> presentAt(std::initializer_list<std::pair<int, bool>> runs) {
@@ -191,6 +195,10 @@ struct Refusal {
     const char* reason;
     std::size_t offset;
 };
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
 
 class SaveFileRefusals : public testing::TestWithParam<Refusal> {};
 

@@ -1,17 +1,19 @@
 #include "platform/core/FileAccess.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
 namespace engine {
 
 namespace {
+
+constexpr size_t readChunk = 4096;
 
 [[noreturn]] void fail(const std::string& what, const std::filesystem::path& path, int error) {
     throw std::runtime_error(what + " " + path.string() + ": " + std::strerror(error));
@@ -32,10 +34,28 @@ bool FileAccess::exists(const std::filesystem::path& path) {
 }
 
 FileAccess::Bytes FileAccess::readAllBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) fail("cannot open", path, errno);
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) fail("cannot read", path, errno);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) fail("cannot open", path, errno);
+    struct stat status {};
+    // One byte more than the file's size, so that the read that finds the end needs no new room.
+    Bytes bytes(::fstat(fd, &status) == 0 && status.st_size > 0
+                    ? static_cast<size_t>(status.st_size) + 1
+                    : readChunk);
+    size_t filled = 0;
+    while (true) {  // read to the end even if the file is longer than it said
+        if (filled == bytes.size()) bytes.resize(bytes.size() + readChunk);
+        const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            fail("cannot read", path, error);
+        }
+        if (n == 0) break;
+        filled += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(filled);
     return bytes;
 }
 
