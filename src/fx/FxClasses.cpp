@@ -2,6 +2,7 @@
 
 #include "fx/AudioCtrl.h"
 #include "fx/AudioManager.h"
+#include "fx/EffectLifetime.h"
 #include "fx/SFXCtrl.h"
 #include "platform/core/ClassRegistry.h"
 
@@ -9,4 +10,5 @@ void registerFxClasses(engine::ClassRegistry& registry) {
     registry.add<AudioCtrl>("AudioCtrl");
     registry.add<AudioManager>("AudioManager");
     registry.add<SFXCtrl>("SFXCtrl");
+    registry.add<EffectLifetime>("EffectLifetime");
 }
