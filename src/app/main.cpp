@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,10 @@
 #include "app/GameClasses.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
+#include "platform/render/AssetError.h"
+#include "platform/render/Presentation.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/window/GameWindow.h"
 
 namespace {
 
@@ -18,8 +23,12 @@ engine::Platform platformNamed(const std::string& name) {
 }
 
 int runHeadless(const CommandLine& line, engine::Engine& engine) {
-    for (long frame = 0; frame < line.frames && !engine.application().quitRequested(); ++frame)
+    auto& render = *engine.system<engine::RenderSystem>();
+    line.screenshots.takeDue(0, render);
+    for (long frame = 1; frame <= line.frames && !engine.application().quitRequested(); ++frame) {
         engine.runFrame(headlessFrameSeconds);
+        line.screenshots.takeDue(frame, render);
+    }
     return 0;
 }
 
@@ -45,6 +54,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine.application().setPlatform(platformNamed(line->platform));
+    engine::installPresentation(engine, line->headless ? engine::PresentationMode::Headless
+                                                       : engine::PresentationMode::Window);
+    std::unique_ptr<engine::GameWindow> window;
+    if (!line->headless) {
+        std::string error;
+        window = engine::GameWindow::open(engine, "Paw Trials", 1280, 720, error);
+        if (!window) {
+            std::fprintf(stderr,
+                         "pawtrials: %s; run without a display with --headless --frames N\n",
+                         error.c_str());
+            return 2;
+        }
+    }
     try {
         engine.loadProjectSettings();
         const std::string scene = line->scene.empty() && !engine.buildList().empty()
@@ -55,8 +77,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pawtrials: %s\n", e.what());
         return 2;
     }
-    if (line->headless) return runHeadless(*line, engine);
-    std::fprintf(stderr,
-                 "pawtrials: this build has no game window yet; run with --headless --frames N\n");
-    return 2;
+    try {
+        if (line->headless) return runHeadless(*line, engine);
+        window->run();
+    } catch (const engine::AssetError& e) {
+        std::fprintf(stderr, "pawtrials: %s\n", e.what());
+        return 2;
+    }
+    return 0;
 }

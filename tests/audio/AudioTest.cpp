@@ -11,7 +11,7 @@ using nlohmann::json;
 
 // The fixture sound "beep" lasts 0.5 s.
 class SilentAudio : public PresentationTest {
-protected:
+  protected:
     engine::AudioSystem& audio() { return *engine().system<engine::AudioSystem>(); }
     engine::AudioSource& source(const char* name) {
         return engine().find(name)->requireComponent<engine::AudioSource>();
@@ -40,7 +40,8 @@ TEST_F(SilentAudio, SourcePlaysForItsClipsLengthInGameTime) {
 }
 
 TEST_F(SilentAudio, PitchLoopStopAndPausedTime) {
-    load({speaker("Fast", {{"pitch", 2}}), speaker("Music", {{"loop", true}, {"playOnCreate", true}})});
+    load({speaker("Fast", {{"pitch", 2}}),
+          speaker("Music", {{"loop", true}, {"playOnCreate", true}})});
     source("Fast").play();
     seconds(0.3f);
     EXPECT_FALSE(source("Fast").isPlaying());  // 0.5 s at double rate
@@ -83,7 +84,8 @@ TEST_F(SilentAudio, DisablingASourceStopsIt) {
 
 TEST_F(SilentAudio, MissingSoundIsRefusedWithItsName) {
     try {
-        load({{{"name", "Horn"}, {"components", {{{"class", "AudioSource"}, {"fields", {{"clip", "honk"}}}}}}}});
+        load({{{"name", "Horn"},
+               {"components", {{{"class", "AudioSource"}, {"fields", {{"clip", "honk"}}}}}}}});
         FAIL() << "scene was accepted";
     } catch (const engine::SceneError& e) {
         EXPECT_THAT(e.what(), ::testing::HasSubstr("Horn"));

@@ -12,21 +12,27 @@ using nlohmann::json;
 /// A hero-like animator: "State" 0 idle, 1 run; a "hurt" trigger plays a once state that
 /// returns to idle; "shake" moves the object by keyframed offsets.
 json heroController() {
-    return {{"parameters", {{"State", 0}, {"isIdle", false}, {"hurt", "trigger"}}},
-            {"states",
-             {{{"name", "idle"}, {"frames", {"Tiles:white"}}},
-              {{"name", "run"}, {"animation", "Tiles:cycle"}},
-              {{"name", "hurt"}, {"frames", {"Tiles:framed", "Tiles:quad"}}, {"fps", 10}, {"loop", false}},
-              {{"name", "shake"}, {"offsets", {{0, 0, 0}, {0.1, 1, 0.5}, {0.2, 0, 0}}}, {"loop", false}}}},
-            {"rules",
-             {{{"to", "hurt"}, {"when", {{{"trigger", "hurt"}}}}},
-              {{"from", "hurt"}, {"to", "idle"}, {"afterEnd", true}},
-              {{"from", "idle"}, {"to", "run"}, {"when", {{{"parameter", "State"}, {"equals", 1}}}}},
-              {{"from", "run"}, {"to", "idle"}, {"when", {{{"parameter", "State"}, {"equals", 0}}}}}}}};
+    return {
+        {"parameters", {{"State", 0}, {"isIdle", false}, {"hurt", "trigger"}}},
+        {"states",
+         {{{"name", "idle"}, {"frames", {"Tiles:white"}}},
+          {{"name", "run"}, {"animation", "Tiles:cycle"}},
+          {{"name", "hurt"},
+           {"frames", {"Tiles:framed", "Tiles:quad"}},
+           {"fps", 10},
+           {"loop", false}},
+          {{"name", "shake"},
+           {"offsets", {{0, 0, 0}, {0.1, 1, 0.5}, {0.2, 0, 0}}},
+           {"loop", false}}}},
+        {"rules",
+         {{{"to", "hurt"}, {"when", {{{"trigger", "hurt"}}}}},
+          {{"from", "hurt"}, {"to", "idle"}, {"afterEnd", true}},
+          {{"from", "idle"}, {"to", "run"}, {"when", {{{"parameter", "State"}, {"equals", 1}}}}},
+          {{"from", "run"}, {"to", "idle"}, {"when", {{{"parameter", "State"}, {"equals", 0}}}}}}}};
 }
 
 class AnimatorTest : public PresentationTest {
-protected:
+  protected:
     void SetUp() override {
         load({{{"name", "Hero"},
                {"position", {3, 4, 0}},
@@ -34,7 +40,9 @@ protected:
                 {{{"class", "SpriteRenderer"}},
                  {{"class", "Animator"}, {"fields", {{"controller", heroController()}}}}}}}});
     }
-    engine::Animator& animator() { return engine().find("Hero")->requireComponent<engine::Animator>(); }
+    engine::Animator& animator() {
+        return engine().find("Hero")->requireComponent<engine::Animator>();
+    }
     std::string shownFrame() {
         return engine().find("Hero")->requireComponent<engine::SpriteRenderer>().sprite().name();
     }
@@ -103,7 +111,8 @@ TEST_F(AnimatorTest, RuleNamingAnUndeclaredParameterIsRefused) {
     json controller = heroController();
     controller["rules"][2]["when"][0]["parameter"] = "Mood";
     EXPECT_THROW(load({{{"name", "Broken"},
-                        {"components", {{{"class", "Animator"}, {"fields", {{"controller", controller}}}}}}}}),
+                        {"components",
+                         {{{"class", "Animator"}, {"fields", {{"controller", controller}}}}}}}}),
                  engine::SceneError);
 }
 
@@ -111,9 +120,9 @@ using ParticleSystemLife = PresentationTest;
 
 TEST_F(ParticleSystemLife, BurstIsAliveUntilItsLastParticleDies) {
     load({{{"name", "Sparkle"},
-                   {"components",
-                    {{{"class", "ParticleSystem"},
-                      {"fields", {{"count", 12}, {"duration", 0.1}, {"lifetime", 0.3}}}}}}}});
+           {"components",
+            {{{"class", "ParticleSystem"},
+              {"fields", {{"count", 12}, {"duration", 0.1}, {"lifetime", 0.3}}}}}}}});
     auto& sparkle = engine().find("Sparkle")->requireComponent<engine::ParticleSystem>();
     EXPECT_EQ(sparkle.particleCount(), 12);
     for (int i = 0; i < 10; ++i) engine().runFrame(0.02f);

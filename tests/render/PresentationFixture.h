@@ -28,7 +28,7 @@ inline constexpr Pixel black{0, 0, 0, 255};
 /// "Tiles": frames "quad" (red, blue / green, white quarters), "white", "framed"; the sound
 /// "beep", 0.5 s), with drawing, UI and the silent audio device installed.
 class PresentationTest : public ::testing::Test {
-protected:
+  protected:
     static engine::ClassRegistry& registry() {
         static engine::ClassRegistry r = [] {
             engine::ClassRegistry made;
@@ -43,8 +43,8 @@ protected:
     explicit PresentationTest(const engine::ClassRegistry& classes) {
         engine::EngineConfig config;
         config.registry = &classes;
-        config.assets = engine::AssetLocator({std::filesystem::path(PAWTRIALS_TEST_DIR) /
-                                              "render" / "fixtures"});
+        config.assets = engine::AssetLocator(
+            {std::filesystem::path(PAWTRIALS_TEST_DIR) / "render" / "fixtures"});
         config.dataDir = std::filesystem::temp_directory_path() / "pawtrials-presentation-test";
         engine_ = std::make_unique<engine::Engine>(std::move(config));
         engine_->log().silence();
@@ -93,6 +93,6 @@ protected:
         return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
     }
 
-private:
+  private:
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "PresentationFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "PresentationFixture.h"
 
 namespace {
 
@@ -39,13 +39,12 @@ TEST_P(SpriteFlips, MirrorTheFrame) {
     EXPECT_EQ(pixel(645, 354), c.topRight);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllFour, SpriteFlips,
-    ::testing::Values(FlipCase{"None", false, false, red, blue},
-                      FlipCase{"X", true, false, blue, red},
-                      FlipCase{"Y", false, true, green, white},
-                      FlipCase{"Both", true, true, white, green}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AllFour, SpriteFlips,
+                         ::testing::Values(FlipCase{"None", false, false, red, blue},
+                                           FlipCase{"X", true, false, blue, red},
+                                           FlipCase{"Y", false, true, green, white},
+                                           FlipCase{"Both", true, true, white, green}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpriteDrawing, HigherSortingOrderDrawsOnTopWhateverTheOrderOfCreation) {
     load({camera(), sprite("Front", "quad", 0, 0, {{"sortingOrder", 5}}),
@@ -69,7 +68,8 @@ TEST_F(SpriteDrawing, CameraFollowsItsParentAndDrawsOnlyWhatItSees) {
     auto rig = camera();
     rig["position"] = {0, 0, -10};
     load({{{"name", "Hero"}, {"position", {100, 0, 0}}, {"children", {rig}}},
-          sprite("NearHero", "white", 100, 0), sprite("FarAway", "white", 0, 0)});
+          sprite("NearHero", "white", 100, 0),
+          sprite("FarAway", "white", 0, 0)});
     EXPECT_EQ(pixelAfterDrawing(640, 360), white);
     EXPECT_EQ(render().lastDrawCount(), 1);
     const auto* main = engine::Camera::main(engine());
@@ -80,9 +80,10 @@ TEST_F(SpriteDrawing, CameraFollowsItsParentAndDrawsOnlyWhatItSees) {
 TEST_F(SpriteDrawing, TiledLayerShiftsByItsTextureOffset) {
     // A 4 × 1 unit strip of "quad" tiles, shifted by half a texture width: the left edge now
     // shows the right half of a tile (blue on top).
-    load({camera(),
-          sprite("Layer", "quad", 0, 0,
-                 {{"drawMode", "tiled"}, {"size", {4, 1}}, {"material", {{"textureOffset", {0.5, 0}}}}})});
+    load({camera(), sprite("Layer", "quad", 0, 0,
+                           {{"drawMode", "tiled"},
+                            {"size", {4, 1}},
+                            {"material", {{"textureOffset", {0.5, 0}}}}})});
     EXPECT_EQ(pixelAfterDrawing(610, 354), blue);
     auto& layer = engine().find("Layer")->requireComponent<engine::SpriteRenderer>();
     layer.material().setTextureOffset({0, 0});
@@ -103,12 +104,14 @@ struct BadScene {
     const char* message;
 };
 
-class SpriteSceneErrors : public PresentationTest, public ::testing::WithParamInterface<BadScene> {};
+class SpriteSceneErrors : public PresentationTest,
+                          public ::testing::WithParamInterface<BadScene> {};
 
 TEST_P(SpriteSceneErrors, NameTheProblem) {
     const BadScene& c = GetParam();
     try {
-        load({{{"name", "Broken"}, {"components", {{{"class", "SpriteRenderer"}, {"fields", c.fields}}}}}});
+        load({{{"name", "Broken"},
+               {"components", {{{"class", "SpriteRenderer"}, {"fields", c.fields}}}}}});
         FAIL() << "scene was accepted";
     } catch (const engine::SceneError& e) {
         EXPECT_THAT(e.what(), ::testing::HasSubstr("Broken"));
@@ -118,10 +121,11 @@ TEST_P(SpriteSceneErrors, NameTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpriteSceneErrors,
-    ::testing::Values(BadScene{"MissingSheet", {{"sprite", "Nope:x"}}, "missing sprite sheet 'Nope'"},
-                      BadScene{"MissingFrame", {{"sprite", "Tiles:nope"}}, "has no frame 'nope'"},
-                      BadScene{"NotAName", {{"sprite", 3}}, "expected a sprite name"},
-                      BadScene{"BadDrawMode", {{"drawMode", "wavy"}}, "\"simple\" or \"tiled\""}),
+    ::testing::Values(
+        BadScene{"MissingSheet", {{"sprite", "Nope:x"}}, "missing sprite sheet 'Nope'"},
+        BadScene{"MissingFrame", {{"sprite", "Tiles:nope"}}, "has no frame 'nope'"},
+        BadScene{"NotAName", {{"sprite", 3}}, "expected a sprite name"},
+        BadScene{"BadDrawMode", {{"drawMode", "wavy"}}, "\"simple\" or \"tiled\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

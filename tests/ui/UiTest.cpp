@@ -14,7 +14,7 @@ using nlohmann::json;
 
 /// Counts the clicks that reach it through a button binding in scene data.
 class ClickCounter : public engine::Behaviour {
-public:
+  public:
     int clicks = 0;
     int lastArgument = 0;
     void Count(int argument) {
@@ -37,7 +37,7 @@ engine::ClassRegistry& uiRegistry() {
 }
 
 class UiTest : public PresentationTest {
-protected:
+  protected:
     UiTest() : PresentationTest(uiRegistry()) {}
 
     engine::UiSystem& ui() { return *engine().system<engine::UiSystem>(); }
@@ -45,7 +45,8 @@ protected:
     /// A canvas of 1280 × 720 reference units holding the given children.
     static json canvas(json children) {
         return {{"name", "Canvas"},
-                {"components", {{{"class", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}}},
+                {"components",
+                 {{{"class", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}}},
                 {"children", std::move(children)}};
     }
 
@@ -81,10 +82,12 @@ protected:
 };
 
 TEST_F(UiTest, CornerAnchoredImageStaysInItsCornerAfterAResize) {
-    load({camera(), canvas({element("Badge",
-                                    {{"anchorMin", {1, 1}}, {"anchorMax", {1, 1}}, {"pivot", {1, 1}},
-                                     {"size", {100, 50}}},
-                                    {{{"class", "Image"}, {"fields", {{"color", {1, 0, 0, 1}}}}}})})});
+    load(
+        {camera(),
+         canvas({element(
+             "Badge",
+             {{"anchorMin", {1, 1}}, {"anchorMax", {1, 1}}, {"pivot", {1, 1}}, {"size", {100, 50}}},
+             {{{"class", "Image"}, {"fields", {{"color", {1, 0, 0, 1}}}}}})})});
     EXPECT_EQ(pixelAfterDrawing(1275, 5), red);
     EXPECT_EQ(pixel(1170, 5), black);
     target().resize(640, 480);
@@ -147,8 +150,10 @@ TEST_F(UiTest, BindingToAnUnknownOperationIsRefusedWithTheField) {
 TEST_F(UiTest, SliderFillsItsShareOfTheWidth) {
     load({camera(), canvas({element("Health", {{"size", {400, 40}}},
                                     {{{"class", "Slider"},
-                                      {"fields", {{"value", 0.25}, {"fillColor", {0, 1, 0, 1}},
-                                                  {"backgroundColor", {1, 0, 0, 1}}}}}})})});
+                                      {"fields",
+                                       {{"value", 0.25},
+                                        {"fillColor", {0, 1, 0, 1}},
+                                        {"backgroundColor", {1, 0, 0, 1}}}}}})})});
     // The bar spans pixels 440..839; a quarter of it is green.
     EXPECT_EQ(pixelAfterDrawing(450, 360), green);
     EXPECT_EQ(pixel(560, 360), red);
@@ -159,8 +164,9 @@ TEST_F(UiTest, SliderFillsItsShareOfTheWidth) {
 }
 
 TEST_F(UiTest, OverrideSpriteIsShownInPlaceOfTheSprite) {
-    load({camera(), canvas({element("Icon", {{"size", {160, 160}}},
-                                    {{{"class", "Image"}, {"fields", {{"sprite", "Tiles:white"}}}}})})});
+    load({camera(),
+          canvas({element("Icon", {{"size", {160, 160}}},
+                          {{{"class", "Image"}, {"fields", {{"sprite", "Tiles:white"}}}}})})});
     auto& image = engine().find("Icon")->requireComponent<engine::Image>();
     auto* library = engine().system<engine::SpriteLibrary>();
     image.setOverrideSprite(library->sprite("Tiles:quad"));
@@ -172,8 +178,9 @@ TEST_F(UiTest, OverrideSpriteIsShownInPlaceOfTheSprite) {
 TEST_F(UiTest, NineSliceKeepsTheBorderWidth) {
     // "framed" has a 4-pixel black border around yellow; at one canvas unit per picture pixel
     // the border stays 4 pixels wide on a 200-unit image.
-    load({camera(0, 100), canvas({element("Panel", {{"size", {200, 200}}},
-                                          {{{"class", "Image"}, {"fields", {{"sprite", "Tiles:framed"}}}}})})});
+    load({camera(0, 100),
+          canvas({element("Panel", {{"size", {200, 200}}},
+                          {{{"class", "Image"}, {"fields", {{"sprite", "Tiles:framed"}}}}})})});
     EXPECT_EQ(pixelAfterDrawing(542, 360), black);
     EXPECT_EQ(pixel(546, 360), (Pixel{255, 255, 0, 255}));
 }

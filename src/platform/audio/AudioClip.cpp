@@ -9,7 +9,9 @@
 
 namespace engine {
 
-ClipSamples::~ClipSamples() { Mix_FreeChunk(chunk); }
+ClipSamples::~ClipSamples() {
+    Mix_FreeChunk(chunk);
+}
 
 AudioClip::AudioClip(std::string name, float seconds, std::shared_ptr<const ClipSamples> samples)
     : name_(std::move(name)), length_(seconds), samples_(std::move(samples)) {}

@@ -13,29 +13,32 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem(Engine& engine, bool silent) : engine_(engine), silent_(silent) {
+AudioSystem::AudioSystem(Engine& engine, bool silent) : engine_(engine), silent_(silent) {}
+
+AudioSystem::~AudioSystem() {
+    if (device_ && !silent_) Mix_HaltChannel(-1);
+    device_.reset();
+}
+
+void AudioSystem::openMixer() {
+    if (session_) return;
     if (!silent_) {
         try {
             session_ = MixerSession::open(false);
+            device_ = std::make_unique<MixerAudioDevice>();
+            return;
         } catch (const std::exception& e) {
-            engine.log().write(std::string(e.what()) + "; playing without sound");
+            engine_.log().write(std::string(e.what()) + "; playing without sound");
             silent_ = true;
         }
     }
-    if (silent_) {
-        session_ = MixerSession::open(true);
-        device_ = std::make_unique<SilentAudioDevice>();
-    } else {
-        device_ = std::make_unique<MixerAudioDevice>();
-    }
+    session_ = MixerSession::open(true);
+    device_ = std::make_unique<SilentAudioDevice>();
 }
 
-AudioSystem::~AudioSystem() {
-    device_.reset();
-    if (!silent_) Mix_HaltChannel(-1);
+double AudioSystem::now() const {
+    return engine_.time().time;
 }
-
-double AudioSystem::now() const { return engine_.time().time; }
 
 AudioClip AudioSystem::clip(std::string_view name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
@@ -44,11 +47,12 @@ AudioClip AudioSystem::clip(std::string_view name) {
     return loaded;
 }
 
-AudioClip AudioSystem::load(const std::string& name) const {
+AudioClip AudioSystem::load(const std::string& name) {
     auto file = engine_.assets().find("sounds/" + name + ".wav");
     if (file.empty()) file = engine_.assets().find("sounds/" + name + ".ogg");
     if (file.empty())
         throw AssetError("missing sound '" + name + "' (sounds/" + name + ".wav or .ogg)");
+    openMixer();
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) throw AssetError("cannot read sound '" + file.string() + "': " + Mix_GetError());
     const float seconds = static_cast<float>(chunk->alen) / session_->bytesPerSecond();
@@ -63,16 +67,21 @@ int AudioSystem::start(const AudioClip& clip, const std::string& source, Vec3 po
                        float volume, float pan, float pitch, bool loop) {
     if (!clip) return -1;
     record_.push_back({clip.name(), source, position, now(), volume});
-    return device_->play(clip, std::clamp(volume, 0.0f, 1.0f), std::clamp(pan, -1.0f, 1.0f),
-                         pitch, loop, now());
+    openMixer();
+    return device_->play(clip, std::clamp(volume, 0.0f, 1.0f), std::clamp(pan, -1.0f, 1.0f), pitch,
+                         loop, now());
 }
 
-void AudioSystem::stop(int voice) { device_->stop(voice); }
+void AudioSystem::stop(int voice) {
+    if (device_) device_->stop(voice);
+}
 
-bool AudioSystem::isPlaying(int voice) const { return device_->isPlaying(voice, now()); }
+bool AudioSystem::isPlaying(int voice) const {
+    return device_ && device_->isPlaying(voice, now());
+}
 
 void AudioSystem::setVolume(int voice, float volume) {
-    device_->setVolume(voice, std::clamp(volume, 0.0f, 1.0f));
+    if (device_) device_->setVolume(voice, std::clamp(volume, 0.0f, 1.0f));
 }
 
 int AudioSystem::timesPlayed(std::string_view clip) const {

@@ -27,14 +27,15 @@ struct PlayedSound {
 };
 
 /// Loads clips, plays them on its device and keeps the record of everything played, so tests
-/// can check which cues sounded. The mixer is opened once (on SDL's silent "dummy" driver for
-/// headless runs, whose device then keeps each voice playing for its clip's length in game
-/// time). Installed by installPresentation; reached with engine.system<AudioSystem>().
+/// can check which cues sounded. The mixer is opened when the first clip is loaded (on SDL's
+/// silent "dummy" driver for headless runs, whose device then keeps each voice playing for its
+/// clip's length in game time). Installed by installPresentation; reached with
+/// engine.system<AudioSystem>().
 class AudioSystem : public System {
   public:
-    /// Opens the mixer; `silent` selects the silent device. When no sound device can be opened
-    /// it logs one line and goes on with the silent device. Throws std::runtime_error naming
-    /// SDL's reason when not even the silent mixer opens.
+    /// `silent` selects the silent device. When no sound device can be opened the system logs
+    /// one line and goes on with the silent device; loading a clip throws std::runtime_error
+    /// naming SDL's reason when not even the silent mixer opens.
     AudioSystem(Engine& engine, bool silent);
     ~AudioSystem() override;
 
@@ -60,7 +61,8 @@ class AudioSystem : public System {
     int timesPlayed(std::string_view clip) const;
 
   private:
-    AudioClip load(const std::string& name) const;
+    void openMixer();
+    AudioClip load(const std::string& name);
     double now() const;
 
     Engine& engine_;

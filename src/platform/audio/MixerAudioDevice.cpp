@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 int MixerAudioDevice::play(const AudioClip& clip, float volume, float pan, float, bool loop,

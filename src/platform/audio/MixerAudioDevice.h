@@ -9,14 +9,14 @@ namespace engine {
 /// Plays through SDL_mixer's channels. A voice owns its channel until it ends or another voice
 /// takes the channel over. The mixer cannot change pitch: sounds play at their own rate.
 class MixerAudioDevice : public AudioDevice {
-public:
+  public:
     int play(const AudioClip& clip, float volume, float pan, float pitch, bool loop,
              double now) override;
     void stop(int voice) override;
     bool isPlaying(int voice, double now) const override;
     void setVolume(int voice, float volume) override;
 
-private:
+  private:
     /// The channel a voice still owns, or −1.
     int channelOf(int voice) const;
 

@@ -8,8 +8,8 @@ namespace engine {
 int SilentAudioDevice::play(const AudioClip& clip, float, float, float pitch, bool loop,
                             double now) {
     const float rate = std::fabs(pitch);
-    const double end = loop || rate == 0 ? std::numeric_limits<double>::infinity()
-                                         : now + clip.length() / rate;
+    const double end =
+        loop || rate == 0 ? std::numeric_limits<double>::infinity() : now + clip.length() / rate;
     voices_[nextVoice_] = end;
     return nextVoice_++;
 }

@@ -9,14 +9,14 @@ namespace engine {
 /// game time (for ever when looping, or at pitch 0), so that a headless run sees the same
 /// playing states as a player would.
 class SilentAudioDevice : public AudioDevice {
-public:
+  public:
     int play(const AudioClip& clip, float volume, float pan, float pitch, bool loop,
              double now) override;
     void stop(int voice) override { voices_.erase(voice); }
     bool isPlaying(int voice, double now) const override;
     void setVolume(int, float) override {}
 
-private:
+  private:
     std::map<int, double> voices_;  // voice → game time at which it ends
     int nextVoice_ = 0;
 };

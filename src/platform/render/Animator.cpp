@@ -21,7 +21,9 @@ void Animator::setController(AnimatorController controller) {
     enter(controller_.stateIndex(controller_.start));
 }
 
-void Animator::onCreate() { setController(std::move(controller_)); }
+void Animator::onCreate() {
+    setController(std::move(controller_));
+}
 
 void Animator::onEnable() {
     if (auto* system = engine().system<RenderSystem>()) system->add(*this);
@@ -52,15 +54,21 @@ void Animator::setBool(std::string_view name, bool value) {
     if (int i = requireParameter(name); i >= 0) values_[i] = value ? 1 : 0;
 }
 
-void Animator::setTrigger(std::string_view name) { setBool(name, true); }
-void Animator::resetTrigger(std::string_view name) { setBool(name, false); }
+void Animator::setTrigger(std::string_view name) {
+    setBool(name, true);
+}
+void Animator::resetTrigger(std::string_view name) {
+    setBool(name, false);
+}
 
 int Animator::integer(std::string_view name) const {
     const int i = parameterIndex(name);
     return i < 0 ? 0 : values_[i];
 }
 
-bool Animator::boolean(std::string_view name) const { return integer(name) != 0; }
+bool Animator::boolean(std::string_view name) const {
+    return integer(name) != 0;
+}
 
 void Animator::play(std::string_view state) {
     const int index = controller_.stateIndex(state);
@@ -118,13 +126,19 @@ bool Animator::holds(const AnimatorCondition& condition) const {
     using Op = AnimatorCondition::Op;
     const int value = integer(condition.parameter);
     switch (condition.op) {
-        case Op::Equals: return value == condition.value;
-        case Op::NotEquals: return value != condition.value;
-        case Op::Greater: return value > condition.value;
-        case Op::Less: return value < condition.value;
+        case Op::Equals:
+            return value == condition.value;
+        case Op::NotEquals:
+            return value != condition.value;
+        case Op::Greater:
+            return value > condition.value;
+        case Op::Less:
+            return value < condition.value;
         case Op::IsTrue:
-        case Op::Triggered: return value != 0;
-        case Op::IsFalse: return value == 0;
+        case Op::Triggered:
+            return value != 0;
+        case Op::IsFalse:
+            return value == 0;
     }
     return false;
 }

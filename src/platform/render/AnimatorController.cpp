@@ -66,8 +66,9 @@ void readAnimation(const Json& name, LoadContext& c, AnimatorState& state) {
         c.fail(e.what());
     }
     const SpriteAnimation* animation = sheet->animation(reference.substr(colon + 1));
-    if (!animation) c.fail("sprite sheet '" + sheet->name() + "' has no animation '" +
-                           reference.substr(colon + 1) + "'");
+    if (!animation)
+        c.fail("sprite sheet '" + sheet->name() + "' has no animation '" +
+               reference.substr(colon + 1) + "'");
     for (int frame : animation->frames) state.frames.emplace_back(sheet, frame);
     state.fps = animation->fps;
     state.loop = animation->loop;
@@ -121,9 +122,10 @@ AnimatorCondition readCondition(const Json& j, LoadContext& c, const AnimatorCon
     const AnimatorParameter* parameter = findParameter(ctl, condition.parameter);
     if (!parameter) c.fail("no parameter '" + condition.parameter + "'");
     const Kind expected = parameter->kind;
-    static const std::pair<const char*, Op> numberOps[] = {
-        {"equals", Op::Equals}, {"notEquals", Op::NotEquals}, {"greater", Op::Greater},
-        {"less", Op::Less}};
+    static const std::pair<const char*, Op> numberOps[] = {{"equals", Op::Equals},
+                                                           {"notEquals", Op::NotEquals},
+                                                           {"greater", Op::Greater},
+                                                           {"less", Op::Less}};
     if (isTrigger) {
         if (expected != Kind::Trigger) c.fail("'" + condition.parameter + "' is not a trigger");
         condition.op = Op::Triggered;
@@ -138,7 +140,8 @@ AnimatorCondition readCondition(const Json& j, LoadContext& c, const AnimatorCon
     for (const auto& [key, op] : numberOps)
         if (j.contains(key)) {
             if (expected != Kind::Integer || !j[key].is_number_integer())
-                c.fail(std::string("\"") + key + "\" takes a whole number and an integer parameter");
+                c.fail(std::string("\"") + key +
+                       "\" takes a whole number and an integer parameter");
             condition.op = op;
             condition.value = j[key].get<int>();
             return condition;

@@ -22,7 +22,9 @@ Uint8 channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
-SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+SDL_Color toSdl(Color c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
 
 /// Pixel-exact placement: edges rounded, so neighbouring tiles meet without seams.
 SDL_Rect snap(float left, float top, float right, float bottom) {
@@ -77,7 +79,8 @@ struct Painter::Impl {
 
     Impl(RenderTarget& t, const AssetLocator& a) : target(t), assets(a) {
         if (!TTF_WasInit() && TTF_Init() != 0)
-            throw std::runtime_error(std::string("cannot start the font library: ") + TTF_GetError());
+            throw std::runtime_error(std::string("cannot start the font library: ") +
+                                     TTF_GetError());
     }
 
     ~Impl() {
@@ -184,9 +187,15 @@ Painter::Painter(RenderTarget& target, const AssetLocator& assets)
 
 Painter::~Painter() = default;
 
-RenderTarget& Painter::target() const { return impl_->target; }
-void Painter::setView(const View& view) { impl_->view = view; }
-const View& Painter::view() const { return impl_->view; }
+RenderTarget& Painter::target() const {
+    return impl_->target;
+}
+void Painter::setView(const View& view) {
+    impl_->view = view;
+}
+const View& Painter::view() const {
+    return impl_->view;
+}
 
 void Painter::clear(Color color) {
     const SDL_Color c = toSdl(color);
@@ -355,7 +364,9 @@ Vec2 Painter::measureText(std::string_view text, std::string_view font, float li
     return {widest / impl_->view.pixelsPerUnit, lines.size() * lineHeight};
 }
 
-int Painter::takeDrawCount() { return std::exchange(impl_->drawCount, 0); }
+int Painter::takeDrawCount() {
+    return std::exchange(impl_->drawCount, 0);
+}
 
 void Painter::releaseUnusedText() {
     for (auto it = impl_->texts.begin(); it != impl_->texts.end();) {

@@ -33,7 +33,9 @@ void ParticleSystem::play() {
     emit(count_);
 }
 
-void ParticleSystem::stop() { emitting_ = false; }
+void ParticleSystem::stop() {
+    emitting_ = false;
+}
 
 float ParticleSystem::random01() {
     // xorshift32: small, fast and the same on every machine.

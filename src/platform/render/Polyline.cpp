@@ -9,7 +9,9 @@
 
 namespace engine {
 
-void Polyline::setPoint(int index, Vec3 point) { at(points_, index) = point; }
+void Polyline::setPoint(int index, Vec3 point) {
+    at(points_, index) = point;
+}
 
 std::array<Vec2, 2> Polyline::worldPoints() const {
     if (worldSpace_) return {points_[0].xy(), points_[1].xy()};

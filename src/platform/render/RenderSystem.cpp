@@ -82,8 +82,8 @@ std::vector<RenderSystem::Visible> RenderSystem::visibleRenderers(const Rect& vi
     std::vector<Visible> visible;
     for (const Entry& e : renderers_)
         if (e.renderer->worldBounds().overlaps(view))
-            visible.push_back({layerOf(*e.renderer), e.renderer->sortingOrder(), e.sequence,
-                               e.renderer});
+            visible.push_back(
+                {layerOf(*e.renderer), e.renderer->sortingOrder(), e.sequence, e.renderer});
     std::sort(visible.begin(), visible.end(), [](const Visible& a, const Visible& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
@@ -104,7 +104,9 @@ int RenderSystem::layerOf(const Renderer& renderer) const {
     return std::max(0, sortingLayerIndex("Default"));
 }
 
-void RenderSystem::add(Renderer& renderer) { renderers_.push_back({&renderer, nextSequence_++}); }
+void RenderSystem::add(Renderer& renderer) {
+    renderers_.push_back({&renderer, nextSequence_++});
+}
 
 void RenderSystem::remove(Renderer& renderer) {
     auto it = std::find_if(renderers_.begin(), renderers_.end(),
@@ -114,12 +116,24 @@ void RenderSystem::remove(Renderer& renderer) {
     renderers_.pop_back();
 }
 
-void RenderSystem::add(Animator& animator) { animators_.push_back(&animator); }
-void RenderSystem::remove(Animator& animator) { eraseOne(animators_, animator); }
-void RenderSystem::add(ParticleSystem& particles) { particles_.push_back(&particles); }
-void RenderSystem::remove(ParticleSystem& particles) { eraseOne(particles_, particles); }
-void RenderSystem::add(DrawPass& pass) { passes_.push_back(&pass); }
-void RenderSystem::remove(DrawPass& pass) { eraseOne(passes_, pass); }
+void RenderSystem::add(Animator& animator) {
+    animators_.push_back(&animator);
+}
+void RenderSystem::remove(Animator& animator) {
+    eraseOne(animators_, animator);
+}
+void RenderSystem::add(ParticleSystem& particles) {
+    particles_.push_back(&particles);
+}
+void RenderSystem::remove(ParticleSystem& particles) {
+    eraseOne(particles_, particles);
+}
+void RenderSystem::add(DrawPass& pass) {
+    passes_.push_back(&pass);
+}
+void RenderSystem::remove(DrawPass& pass) {
+    eraseOne(passes_, pass);
+}
 
 void RenderSystem::lateFrame() {
     const float delta = engine_.time().deltaTime;

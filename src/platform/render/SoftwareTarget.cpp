@@ -10,17 +10,26 @@
 
 namespace engine {
 
-SoftwareTarget::SoftwareTarget(int width, int height) { create(width, height); }
+SoftwareTarget::SoftwareTarget(int width, int height) {
+    create(width, height);
+}
 
-SoftwareTarget::~SoftwareTarget() { release(); }
+SoftwareTarget::~SoftwareTarget() {
+    release();
+}
 
-int SoftwareTarget::width() const { return surface_->w; }
-int SoftwareTarget::height() const { return surface_->h; }
+int SoftwareTarget::width() const {
+    return surface_->w;
+}
+int SoftwareTarget::height() const {
+    return surface_->h;
+}
 
 void SoftwareTarget::create(int width, int height) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface_)
-        throw std::runtime_error(std::string("cannot make an off-screen picture: ") + SDL_GetError());
+        throw std::runtime_error(std::string("cannot make an off-screen picture: ") +
+                                 SDL_GetError());
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         SDL_FreeSurface(surface_);

@@ -11,13 +11,13 @@ namespace engine {
 
 namespace {
 
-std::vector<std::uint32_t> readPicture(const std::filesystem::path& file, int& width,
-                                       int& height) {
+std::vector<std::uint32_t> readPicture(const std::filesystem::path& file, int& width, int& height) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) throw AssetError("cannot read picture '" + file.string() + "': " + IMG_GetError());
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) throw AssetError("cannot convert picture '" + file.string() + "': " + SDL_GetError());
+    if (!rgba)
+        throw AssetError("cannot convert picture '" + file.string() + "': " + SDL_GetError());
     width = rgba->w;
     height = rgba->h;
     std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * height);
@@ -36,7 +36,8 @@ SpriteFrame readFrame(const nlohmann::json& j) {
     f.y = j.at("y").get<int>();
     f.width = j.at("w").get<int>();
     f.height = j.at("h").get<int>();
-    if (j.contains("pivot")) f.pivot = {j["pivot"].at(0).get<float>(), j["pivot"].at(1).get<float>()};
+    if (j.contains("pivot"))
+        f.pivot = {j["pivot"].at(0).get<float>(), j["pivot"].at(1).get<float>()};
     if (j.contains("border"))
         for (size_t i = 0; i < 4; ++i) f.border[i] = j["border"].at(i).get<int>();
     return f;
@@ -95,7 +96,8 @@ void SpriteLibrary::add(std::shared_ptr<const SpriteSheet> sheet) {
 std::shared_ptr<const SpriteSheet> SpriteLibrary::load(const std::string& name) const {
     const std::string picturePath = "sprites/" + name + ".png";
     const auto picture = assets_.find(picturePath);
-    if (picture.empty()) throw AssetError("missing sprite sheet '" + name + "' (" + picturePath + ")");
+    if (picture.empty())
+        throw AssetError("missing sprite sheet '" + name + "' (" + picturePath + ")");
     int width = 0, height = 0;
     auto pixels = readPicture(picture, width, height);
     const std::string descriptionPath = "sprites/" + name + ".json";

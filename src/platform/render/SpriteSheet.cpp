@@ -4,8 +4,8 @@
 
 namespace engine {
 
-SpriteSheet::SpriteSheet(std::string name, int width, int height,
-                         std::vector<std::uint32_t> rgba, float pixelsPerUnit)
+SpriteSheet::SpriteSheet(std::string name, int width, int height, std::vector<std::uint32_t> rgba,
+                         float pixelsPerUnit)
     : name_(std::move(name)),
       width_(width),
       height_(height),

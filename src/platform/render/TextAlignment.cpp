@@ -5,8 +5,7 @@
 
 namespace engine {
 
-void FieldCodec<TextAlignment>::read(const nlohmann::json& j, LoadContext& c,
-                                     TextAlignment& out) {
+void FieldCodec<TextAlignment>::read(const nlohmann::json& j, LoadContext& c, TextAlignment& out) {
     using H = TextAlignment::Horizontal;
     using V = TextAlignment::Vertical;
     struct Named {

@@ -12,9 +12,13 @@ void Button::setInteractable(bool interactable) {
     showState();
 }
 
-void Button::addClickListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+void Button::addClickListener(Listener listener) {
+    listeners_.push_back(std::move(listener));
+}
 
-void Button::removeAllClickListeners() { listeners_.clear(); }
+void Button::removeAllClickListeners() {
+    listeners_.clear();
+}
 
 void Button::click() {
     const std::vector<ClickBinding> bindings = onClick_;
@@ -30,7 +34,9 @@ void Button::setPressed(bool pressed) {
     showState();
 }
 
-void Button::onEnable() { showState(); }
+void Button::onEnable() {
+    showState();
+}
 
 void Button::showState() {
     Image* image = gameObject().getComponent<Image>();

@@ -44,7 +44,8 @@ void FieldCodec<ClickBinding>::read(const nlohmann::json& j, LoadContext& c, Cli
     out.operation = requireString(j, "operation", c);
     {
         FieldScope scope(c, "target");
-        if (!j.contains("target") || j["target"].is_null()) c.fail("a binding needs a target object");
+        if (!j.contains("target") || j["target"].is_null())
+            c.fail("a binding needs a target object");
         out.target = resolveReferencedObject(j["target"], c);
     }
     const ClassInfo* info = c.engine().registry().find(out.className);

@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-constexpr float wheelStep = 20;   // canvas units per notch at sensitivity 1
+constexpr float wheelStep = 20;    // canvas units per notch at sensitivity 1
 constexpr float restingSpeed = 1;  // canvas units per second below which a glide stops
 }  // namespace
 
@@ -27,7 +27,9 @@ void ScrollView::drag(Vec2 delta, float seconds) {
     if (seconds > 0) velocity_ = moved * (1 / seconds);
 }
 
-void ScrollView::endDrag() { dragging_ = false; }
+void ScrollView::endDrag() {
+    dragging_ = false;
+}
 
 void ScrollView::wheel(Vec2 notches) {
     velocity_ = {};

@@ -6,9 +6,13 @@
 
 namespace engine {
 
-void Slider::onCreate() { setValue(value_); }
+void Slider::onCreate() {
+    setValue(value_);
+}
 
-void Slider::setValue(float value) { value_ = std::clamp(value, minValue_, maxValue_); }
+void Slider::setValue(float value) {
+    value_ = std::clamp(value, minValue_, maxValue_);
+}
 
 void Slider::setRange(float min, float max) {
     minValue_ = min;

@@ -6,7 +6,9 @@ namespace engine {
 
 namespace {
 
-Vec3 lift(Vec2 v) { return {v.x, v.y, 0}; }
+Vec3 lift(Vec2 v) {
+    return {v.x, v.y, 0};
+}
 
 }  // namespace
 

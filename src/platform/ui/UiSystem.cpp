@@ -38,7 +38,9 @@ UiSystem::UiSystem(Engine& engine) : engine_(engine) {
 // The render system is torn down with the engine too and draws nothing after that.
 UiSystem::~UiSystem() = default;
 
-void UiSystem::add(Canvas& canvas) { canvases_.push_back(&canvas); }
+void UiSystem::add(Canvas& canvas) {
+    canvases_.push_back(&canvas);
+}
 
 void UiSystem::remove(Canvas& canvas) {
     auto it = std::find(canvases_.begin(), canvases_.end(), &canvas);
@@ -106,7 +108,9 @@ Widget* UiSystem::widgetAt(Vec2 screen) const {
     return nullptr;
 }
 
-bool UiSystem::isOverUi(Vec2 screen) const { return widgetAt(screen) != nullptr; }
+bool UiSystem::isOverUi(Vec2 screen) const {
+    return widgetAt(screen) != nullptr;
+}
 
 bool UiSystem::pointerDown(Vec2 screen) {
     Widget* widget = widgetAt(screen);
@@ -120,7 +124,8 @@ bool UiSystem::pointerDown(Vec2 screen) {
 
 void UiSystem::pointerMove(Vec2 screen) {
     const Vec2 moved = screen - pressPosition_;
-    if (scroll_ && !dragging_ && moved.x * moved.x + moved.y * moved.y > dragThreshold * dragThreshold) {
+    if (scroll_ && !dragging_ &&
+        moved.x * moved.x + moved.y * moved.y > dragThreshold * dragThreshold) {
         dragging_ = true;
         if (pressed_) pressed_->setPressed(false);
         pressed_ = nullptr;

@@ -1,0 +1,29 @@
+#include "app/ScreenshotPlan.h"
+
+#include <cstdio>
+
+#include "platform/render/RenderSystem.h"
+
+bool ScreenshotPlan::setLastShotFrame(long frame) {
+    if (shots_.empty() || shots_.back().frame >= 0) return false;
+    shots_.back().frame = frame;
+    return true;
+}
+
+std::string ScreenshotPlan::problem() const {
+    for (const Shot& shot : shots_)
+        if (shot.frame < 0) return "--screenshot " + shot.file + " needs --at FRAME";
+    if (every_ > 0 && folder_.empty()) return "--screenshot-every needs --out DIR";
+    if (every_ <= 0 && !folder_.empty()) return "--out needs --screenshot-every N";
+    return {};
+}
+
+void ScreenshotPlan::takeDue(long frame, engine::RenderSystem& render) const {
+    for (const Shot& shot : shots_)
+        if (shot.frame == frame) render.screenshot(shot.file);
+    if (every_ <= 0 || frame % every_ != 0 || frame == 0) return;
+    std::filesystem::create_directories(folder_);
+    char name[32];
+    std::snprintf(name, sizeof name, "frame_%06ld.png", frame);
+    render.screenshot(std::filesystem::path(folder_) / name);
+}

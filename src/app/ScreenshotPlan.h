@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+class RenderSystem;
+}
+
+/// Which frames of a headless run are written as PNG pictures: single shots at chosen frames
+/// (--screenshot FILE --at FRAME) and a shot every N frames into a folder
+/// (--screenshot-every N --out DIR, files frame_000120.png). Frame N is the picture after N
+/// frames have run; frame 0 is the scene as loaded.
+class ScreenshotPlan {
+  public:
+    struct Shot {
+        std::string file;
+        long frame = -1;
+    };
+
+    void addShot(std::string file) { shots_.push_back({std::move(file)}); }
+    /// Sets the frame of the last shot added; false when there is none or it has one.
+    bool setLastShotFrame(long frame);
+    void setEvery(long frames) { every_ = frames; }
+    void setFolder(std::string folder) { folder_ = std::move(folder); }
+    /// An empty string when the plan is complete, else what is missing.
+    std::string problem() const;
+    bool empty() const { return shots_.empty() && every_ <= 0; }
+
+    /// Writes the pictures due after `frame` frames; throws on a file that cannot be written.
+    void takeDue(long frame, engine::RenderSystem& render) const;
+
+  private:
+    std::vector<Shot> shots_;
+    long every_ = 0;
+    std::string folder_;
+};

@@ -1,0 +1,159 @@
+#include "platform/window/GameWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/window/WindowTarget.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float longestFrame = 0.1f;  // seconds; a stall is not replayed as a jump
+
+/// SDL falls back to drivers that show nothing when there is no display; those count as no
+/// display unless asked for by name (SDL_VIDEODRIVER).
+bool showsNothing() {
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::open(Engine& engine, const std::string& title, int width,
+                                             int height, std::string& error) {
+    auto* render = engine.system<RenderSystem>();
+    if (!render) {
+        error = "the render system is not installed";
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+        error = std::string("no display can be opened (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    if (showsNothing()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+        error = "no display can be opened";
+        return nullptr;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer =
+        window
+            ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+            : nullptr;
+    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        error = std::string("no display can be opened (") + SDL_GetError() + ")";
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+        return nullptr;
+    }
+    auto target = std::make_unique<WindowTarget>(window, renderer);
+    WindowTarget& attached = *target;
+    render->setTarget(std::move(target));
+    return std::unique_ptr<GameWindow>(new GameWindow(engine, attached));
+}
+
+GameWindow::GameWindow(Engine& engine, WindowTarget& target) : engine_(engine), target_(target) {}
+
+GameWindow::~GameWindow() {
+    for (SDL_GameController* controller : controllers_) SDL_GameControllerClose(controller);
+}
+
+void GameWindow::addEventHandler(EventHandler handler) {
+    handlers_.push_back(std::move(handler));
+}
+
+void GameWindow::run() {
+    auto& render = *engine_.system<RenderSystem>();
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!engine_.application().quitRequested()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            if (!handle(event)) return;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float seconds = static_cast<float>(now - last) / SDL_GetPerformanceFrequency();
+        last = now;
+        engine_.runFrame(std::min(seconds, longestFrame));
+        render.drawFrame();
+    }
+}
+
+bool GameWindow::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return false;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+        toggleFullscreen();
+    if (event.type == SDL_CONTROLLERDEVICEADDED) openController(event.cdevice.which);
+    forwardPointer(event);
+    for (const EventHandler& handler : handlers_) handler(event);
+    return true;
+}
+
+void GameWindow::forwardPointer(const SDL_Event& event) {
+    auto* ui = engine_.system<UiSystem>();
+    if (!ui) return;
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(target_.window(), &windowWidth, &windowHeight);
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(target_.renderer(), &outputWidth, &outputHeight);
+    // Window coordinates to game-view pixels (the output may be denser than the window).
+    const float sx = windowWidth ? static_cast<float>(outputWidth) / windowWidth : 1;
+    const float sy = windowHeight ? static_cast<float>(outputHeight) / windowHeight : 1;
+    auto view = [&](float x, float y) {
+        return Vec2{x * sx - target_.viewX(), y * sy - target_.viewY()};
+    };
+    auto finger = [&](const SDL_TouchFingerEvent& f) {
+        return view(f.x * windowWidth, f.y * windowHeight);
+    };
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                ui->pointerDown(view(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                ui->pointerUp(view(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                ui->pointerMove(view(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEWHEEL:
+            ui->wheel({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
+            break;
+        case SDL_FINGERDOWN:
+            if (uiFinger_) break;
+            uiFinger_ = event.tfinger.fingerId;
+            ui->pointerDown(finger(event.tfinger));
+            break;
+        case SDL_FINGERMOTION:
+            if (uiFinger_ == event.tfinger.fingerId) ui->pointerMove(finger(event.tfinger));
+            break;
+        case SDL_FINGERUP:
+            if (uiFinger_ != event.tfinger.fingerId) break;
+            uiFinger_.reset();
+            ui->pointerUp(finger(event.tfinger));
+            break;
+        default:
+            break;
+    }
+}
+
+void GameWindow::toggleFullscreen() {
+    const bool fullscreen = SDL_GetWindowFlags(target_.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(target_.window(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void GameWindow::openController(int device) {
+    if (SDL_GameController* controller = SDL_GameControllerOpen(device))
+        controllers_.push_back(controller);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+union SDL_Event;
+struct _SDL_GameController;
+
+namespace engine {
+
+class Engine;
+class WindowTarget;
+
+/// The desktop game window and its loop: a resizable window (letterboxed 16:9, F11 switches
+/// fullscreen, vsync) that the engine draws into every frame. The pointer (mouse and touch)
+/// goes to the UI first (the first finger down, for touch); every event also goes to the handlers
+/// added by the input layer.
+class GameWindow {
+  public:
+    using EventHandler = std::function<void(const SDL_Event&)>;
+
+    /// Opens a window of width × height and attaches it to the engine's render system (which
+    /// must be installed, in window mode). Returns nullptr and sets error to a one-line reason
+    /// when no display can be opened.
+    static std::unique_ptr<GameWindow> open(Engine& engine, const std::string& title, int width,
+                                            int height, std::string& error);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    /// Handlers are called in order for every event, on the main thread, before the frame that
+    /// follows; they must outlive the loop.
+    void addEventHandler(EventHandler handler);
+
+    /// Runs frames (real time, at most 0.1 s per frame) until the window is closed or the game
+    /// asks to quit.
+    void run();
+
+  private:
+    GameWindow(Engine& engine, WindowTarget& target);
+    /// Handles one event; false when the window was closed.
+    bool handle(const SDL_Event& event);
+    void forwardPointer(const SDL_Event& event);
+    void toggleFullscreen();
+    void openController(int device);
+
+    Engine& engine_;
+    WindowTarget& target_;
+    std::vector<EventHandler> handlers_;
+    std::optional<long long> uiFinger_;              // the touch that drives the UI pointer
+    std::vector<_SDL_GameController*> controllers_;  // opened on connection, closed with the window
+};
+
+}  // namespace engine
