@@ -59,7 +59,9 @@ TEST_P(AudioCues, StartTheSourceThenPlayTheClipAtTheEvent) {
     for (size_t i = 0; i < played.size(); ++i) {
         EXPECT_EQ(played[i].clip, expected[i].clip);
         EXPECT_EQ(played[i].source, expected[i].source);
-        if (expected[i].source.empty()) EXPECT_EQ(played[i].position, at);
+        if (expected[i].source.empty()) {
+            EXPECT_EQ(played[i].position, at);
+        }
         EXPECT_FLOAT_EQ(played[i].volume, 1);
     }
 }
