@@ -7,6 +7,7 @@
 #include "app/GameClasses.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/AssetError.h"
 #include "platform/render/Presentation.h"
 #include "platform/render/RenderSystem.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     engine.application().setPlatform(platformNamed(line->platform));
     engine::installPresentation(engine, line->headless ? engine::PresentationMode::Headless
                                                        : engine::PresentationMode::Window);
+    engine::installPhysics(engine);
     std::unique_ptr<engine::GameWindow> window;
     if (!line->headless) {
         std::string error;
