@@ -69,6 +69,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             if (!value(line.scene)) return std::nullopt;
         } else if (arg == "--log") {
             if (!value(line.logFile)) return std::nullopt;
+        } else if (arg == "--input") {
+            if (!value(line.inputFile)) return std::nullopt;
         } else if (arg == "--data-dir") {
             if (!value(line.dataDir)) return std::nullopt;
         } else if (arg == "--platform") {
@@ -91,6 +93,10 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
+    if (!line.inputFile.empty() && !line.headless) {
+        error = "--input plays a scripted track in a headless run only (add --headless)";
+        return std::nullopt;
+    }
     if (line.headless && line.frames < 0 && !line.help) {
         error = "--headless needs --frames N";
         return std::nullopt;
@@ -108,6 +114,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
 
 std::string CommandLine::usage() {
     return "usage: pawtrials [--scene NAME] [--data-dir DIR] [--platform desktop|android|iphone]\n"
-           "       pawtrials --headless --scene NAME --frames N [--log FILE] [--data-dir DIR]\n"
-           "                 [--screenshot FILE --at FRAME]... [--screenshot-every N --out DIR]\n";
+           "       pawtrials --headless --scene NAME --frames N [--input FILE] [--log FILE]\n"
+           "                 [--data-dir DIR] [--screenshot FILE --at FRAME]...\n"
+           "                 [--screenshot-every N --out DIR]\n";
 }

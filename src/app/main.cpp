@@ -7,6 +7,7 @@
 #include "app/GameClasses.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
+#include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/AssetError.h"
 #include "platform/render/Presentation.h"
@@ -57,7 +58,6 @@ int main(int argc, char** argv) {
     engine.application().setPlatform(platformNamed(line->platform));
     engine::installPresentation(engine, line->headless ? engine::PresentationMode::Headless
                                                        : engine::PresentationMode::Window);
-    engine::installPhysics(engine);
     std::unique_ptr<engine::GameWindow> window;
     if (!line->headless) {
         std::string error;
@@ -71,11 +71,14 @@ int main(int argc, char** argv) {
     }
     try {
         engine.loadProjectSettings();
+        engine::installPhysics(engine);
+        engine::Input& input = engine::installInput(engine);
+        if (!line->inputFile.empty()) input.playScript(engine::InputScript::load(line->inputFile));
         const std::string scene = line->scene.empty() && !engine.buildList().empty()
                                       ? engine.buildList().front()
                                       : line->scene;
         engine.loadScene(scene);
-    } catch (const engine::SceneError& e) {
+    } catch (const std::runtime_error& e) {  // scene, settings and input script errors
         std::fprintf(stderr, "pawtrials: %s\n", e.what());
         return 2;
     }

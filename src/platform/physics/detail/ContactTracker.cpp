@@ -19,6 +19,18 @@ unsigned idOf(const Collider& collider) {
     return collider.attachmentIfAny()->id;
 }
 
+/// Runs a hook on every running behaviour of an object, each through Engine::guarded.
+template <class Hook>
+void toBehaviours(Engine& engine, GameObject& object, const char* name, Hook hook) {
+    // Components added by a handler join the next event, not this one.
+    const std::size_t count = object.components().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour& behaviour = *object.components()[i];
+        if (behaviour.isActiveAndEnabled())
+            engine.guarded(behaviour, name, [&] { hook(behaviour); });
+    }
+}
+
 }  // namespace
 
 std::uint64_t ContactTracker::keyOf(const Collider& a, const Collider& b) {
@@ -133,21 +145,21 @@ void ContactTracker::deliverEvent(const Event& e) {
     Collider& second = *e.second;
     switch (e.kind) {
         case Kind::Enter:
-            toBehaviours(first.gameObject(), "onTriggerEnter",
+            toBehaviours(engine_, first.gameObject(), "onTriggerEnter",
                          [&](Behaviour& b) { b.onTriggerEnter(second); });
-            toBehaviours(second.gameObject(), "onTriggerEnter",
+            toBehaviours(engine_, second.gameObject(), "onTriggerEnter",
                          [&](Behaviour& b) { b.onTriggerEnter(first); });
             break;
         case Kind::Stay:
-            toBehaviours(first.gameObject(), "onTriggerStay",
+            toBehaviours(engine_, first.gameObject(), "onTriggerStay",
                          [&](Behaviour& b) { b.onTriggerStay(second); });
-            toBehaviours(second.gameObject(), "onTriggerStay",
+            toBehaviours(engine_, second.gameObject(), "onTriggerStay",
                          [&](Behaviour& b) { b.onTriggerStay(first); });
             break;
         case Kind::Exit:
-            toBehaviours(first.gameObject(), "onTriggerExit",
+            toBehaviours(engine_, first.gameObject(), "onTriggerExit",
                          [&](Behaviour& b) { b.onTriggerExit(second); });
-            toBehaviours(second.gameObject(), "onTriggerExit",
+            toBehaviours(engine_, second.gameObject(), "onTriggerExit",
                          [&](Behaviour& b) { b.onTriggerExit(first); });
             break;
         case Kind::ContactBegin: {
@@ -156,23 +168,12 @@ void ContactTracker::deliverEvent(const Event& e) {
             const Contact forSecond{second,           first,
                                     e.normal * -1.0f, e.relativeVelocity * -1.0f,
                                     e.points,         e.pointCount};
-            toBehaviours(first.gameObject(), "onContactBegin",
+            toBehaviours(engine_, first.gameObject(), "onContactBegin",
                          [&](Behaviour& b) { b.onContactBegin(forFirst); });
-            toBehaviours(second.gameObject(), "onContactBegin",
+            toBehaviours(engine_, second.gameObject(), "onContactBegin",
                          [&](Behaviour& b) { b.onContactBegin(forSecond); });
             break;
         }
-    }
-}
-
-void ContactTracker::toBehaviours(GameObject& object, const char* hook,
-                                  const std::function<void(Behaviour&)>& call) {
-    // Components added by a handler join the next event, not this one.
-    const std::size_t count = object.components().size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour& behaviour = *object.components()[i];
-        if (behaviour.isActiveAndEnabled())
-            engine_.guarded(behaviour, hook, [&] { call(behaviour); });
     }
 }
 

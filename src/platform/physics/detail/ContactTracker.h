@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -71,8 +70,6 @@ class ContactTracker : public b2ContactListener {
         events_.push_back({kind, pair.first, pair.second, {}, {}});
     }
     void deliverEvent(const Event& event);
-    void toBehaviours(GameObject& object, const char* hook,
-                      const std::function<void(Behaviour&)>& call);
 
     Engine& engine_;
     std::vector<Pair> pairs_;

@@ -1,0 +1,115 @@
+#pragma once
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/System.h"
+#include "platform/core/Vec.h"
+#include "platform/input/InputBindings.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/Key.h"
+#include "platform/input/SwitchBank.h"
+
+namespace engine {
+
+class Engine;
+struct GameTime;
+
+/// One finger on the screen, as the current frame sees it.
+struct Touch {
+    enum class Phase { Began, Moved, Stationary, Ended };
+    long id;
+    Vec2 position;  // screen pixels, origin top-left
+    Phase phase;
+};
+
+/// The player's input as the game reads it, an engine System (Input::of(engine)). Devices and
+/// scripts report changes at any time; the state is fixed at the start of each frame, so every
+/// component of a frame reads the same values, and a press shorter than a frame is still seen.
+///
+/// Names come from the bindings (InputBindings): axes read -1, 0 or 1; a button is down in the
+/// frame it was pressed, held while pressed, up in the frame it was released. Keys are read
+/// directly. The pointer is the mouse or the first finger; its primary button is the left mouse
+/// button or that finger.
+class Input : public System {
+  public:
+    /// Scripts are timed by clock, which must outlive the input (the engine's GameTime).
+    explicit Input(const GameTime& clock) : clock_(clock) {}
+    /// The engine's input; throws std::logic_error when input is not installed.
+    static Input& of(Engine& engine);
+
+    // What the game reads.
+    /// -1, 0 or 1; 0 for an unknown name.
+    float axisRaw(std::string_view axis) const;
+    bool button(std::string_view name) const { return buttonState(name, &SwitchBank::held); }
+    bool buttonDown(std::string_view name) const { return buttonState(name, &SwitchBank::down); }
+    bool buttonUp(std::string_view name) const;
+    bool key(Key k) const;
+    bool keyDown(Key k) const;
+    bool keyUp(Key k) const;
+    /// Screen pixels, origin top-left.
+    Vec2 pointerPosition() const { return pointerInFrame_; }
+    /// The primary button (or a touch) went down in this frame.
+    bool pointerDown() const { return pointer_.down(0); }
+    bool pointerHeld() const { return pointer_.held(0); }
+    bool pointerUp() const { return pointer_.up(0); }
+    const std::vector<Touch>& touches() const { return touchesInFrame_; }
+
+    /// The bindings in use; may be changed at any time (the next frame reads the new ones).
+    const InputBindings& bindings() const { return bindings_; }
+    void setBindings(InputBindings bindings);
+
+    // What devices report (the window's event feed, tests).
+    void setKey(Key k, bool down) { keys_.set(static_cast<size_t>(k), down); }
+    void setGamepadButton(GamepadButton b, bool down) { pads_.set(static_cast<size_t>(b), down); }
+    /// -1 to 1.
+    void setGamepadAxis(GamepadAxis axis, float value);
+    void setPointerPosition(Vec2 pixels) { pointerLive_ = pixels; }
+    void setPointerButton(bool down) { pointer_.set(0, down); }
+    /// A finger began, moved or ended at a screen point; the first finger also drives the pointer.
+    void touch(long id, Vec2 pixels, Touch::Phase phase);
+
+    /// Plays a script from the next frame on, replacing any script playing; its lines take
+    /// effect in file order (a line waits for those before it). Throws InputScriptError naming
+    /// the line of an unknown button, key or axis.
+    void playScript(const InputScript& script);
+
+    void beginFrame() override;
+
+  private:
+    bool buttonState(std::string_view name, bool (SwitchBank::*read)(size_t) const) const;
+    bool aliasState(Key k, bool (SwitchBank::*read)(size_t) const) const;
+    float stickValue(GamepadAxis axis) const;
+    void applyDueScriptLines();
+    void apply(const InputScript::Line& line);
+    void checkNames(const InputScript& script) const;
+    void latchTouches();
+
+    InputBindings bindings_;
+    SwitchBank keys_{static_cast<size_t>(Key::Count)};
+    SwitchBank pads_{static_cast<size_t>(GamepadButton::Count)};
+    SwitchBank scriptButtons_;  // one per bound button, pressed by scripts
+    SwitchBank pointer_{1};
+    std::vector<float> sticks_ = std::vector<float>(static_cast<size_t>(GamepadAxis::Count));
+    std::vector<float> scriptAxes_;  // one per bound axis
+    Vec2 pointerLive_, pointerInFrame_;
+    struct Finger {
+        long id;
+        Vec2 position;
+        Touch::Phase phase;
+    };
+    std::vector<Finger> fingers_;  // live, with the phase since the last frame
+    std::vector<Touch> touchesInFrame_;
+    long primaryFinger_ = -1;
+
+    std::vector<InputScript::Line> script_;
+    size_t nextScriptLine_ = 0;
+    std::vector<InputScript::Line> releasesNextFrame_;  // the second half of taps and clicks
+    const GameTime& clock_;
+};
+
+/// Adds the input system to an engine with the bindings of assets/settings/input.json (none
+/// when the project has no such file). Throws std::runtime_error for a malformed file.
+Input& installInput(Engine& engine);
+
+}  // namespace engine

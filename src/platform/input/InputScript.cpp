@@ -1,0 +1,105 @@
+#include "platform/input/InputScript.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+struct ActionWord {
+    std::string_view word;
+    InputScript::Action action;
+    int numbers;  // numeric arguments after the name (or without one for pointer actions)
+    bool named;
+};
+
+constexpr ActionWord actionWords[] = {
+    {"press", InputScript::Action::Press, 0, true},
+    {"release", InputScript::Action::Release, 0, true},
+    {"tap", InputScript::Action::Tap, 0, true},
+    {"axis", InputScript::Action::Axis, 1, true},
+    {"pointer", InputScript::Action::Pointer, 2, false},
+    {"click", InputScript::Action::Click, 2, false},
+    {"touch", InputScript::Action::Touch, 2, false},
+};
+
+template <class T>
+bool parseNumber(std::string_view text, T& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::vector<std::string> wordsOf(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+/// Reads one non-empty line; `fail` throws.
+template <class Fail>
+InputScript::Line parseLine(const std::vector<std::string>& words, int number, Fail fail) {
+    InputScript::Line line{number, false, 0, 0, InputScript::Action::Press, {}, 0, {}};
+    const std::string& when = words[0];
+    if (!when.empty() && when.back() == 's') {
+        line.byTime = true;
+        if (!parseNumber(std::string_view(when).substr(0, when.size() - 1), line.seconds) ||
+            line.seconds < 0)
+            fail("'" + when + "' is not a time in seconds (like 1.5s)");
+    } else if (!parseNumber(std::string_view(when), line.frame) || line.frame < 1) {
+        fail("'" + when + "' is not a frame number (1 or more) or a time (like 1.5s)");
+    }
+    if (words.size() < 2) fail("a time needs an action");
+    const ActionWord* action = nullptr;
+    for (const ActionWord& a : actionWords)
+        if (a.word == words[1]) action = &a;
+    if (!action) fail("unknown action '" + words[1] + "'");
+    line.action = action->action;
+    const size_t expected = 2 + (action->named ? 1 : 0) + static_cast<size_t>(action->numbers);
+    if (words.size() != expected)
+        fail("'" + words[1] + "' takes " + std::to_string(expected - 2) + " argument(s)");
+    size_t next = 2;
+    if (action->named) line.name = words[next++];
+    float numbers[2] = {0, 0};
+    for (int i = 0; i < action->numbers; ++i, ++next)
+        if (!parseNumber(std::string_view(words[next]), numbers[i]))
+            fail("'" + words[next] + "' is not a number");
+    if (line.action == InputScript::Action::Axis) {
+        if (numbers[0] < -1 || numbers[0] > 1) fail("an axis value lies between -1 and 1");
+        line.value = numbers[0];
+    } else {
+        line.point = {numbers[0], numbers[1]};
+    }
+    return line;
+}
+
+}  // namespace
+
+InputScript InputScript::parse(std::string_view text, const std::string& source) {
+    InputScript script;
+    script.source_ = source;
+    std::istringstream in{std::string(text)};
+    int number = 0;
+    for (std::string raw; std::getline(in, raw);) {
+        ++number;
+        const std::string content = raw.substr(0, raw.find('#'));
+        const auto words = wordsOf(content);
+        if (words.empty()) continue;
+        script.lines_.push_back(parseLine(words, number, [&](const std::string& what) {
+            throw InputScriptError(source + ":" + std::to_string(number) + ": " + what);
+        }));
+    }
+    return script;
+}
+
+InputScript InputScript::load(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) throw InputScriptError(path + ": cannot read the input script");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return parse(text.str(), path);
+}
+
+}  // namespace engine

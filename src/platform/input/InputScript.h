@@ -1,0 +1,62 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Vec.h"
+
+namespace engine {
+
+/// A line of an input script that cannot be read; what() is "SOURCE:LINE: WHAT".
+class InputScriptError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A recorded track of input for headless runs and tests: one timed action per line.
+///
+///     # comment; blank lines are skipped
+///     <when> <action> [arguments]
+///
+/// `when` is a frame number (`12`: the 12th frame of the run, counting from 1) or a game time in
+/// seconds (`1.5s`: the first frame whose game time has reached 1.5 s). Actions:
+///
+///     press NAME        hold a button ("Jump", "Fire1") or a key ("Escape", "Left", "A")
+///     release NAME      let it go
+///     tap NAME          press it in this frame and release it in the next
+///     axis NAME VALUE   hold an axis ("Horizontal") at VALUE, -1 to 1, until changed
+///     pointer X Y       move the pointer to a screen point (pixels)
+///     click X Y         move the pointer there and press the primary button for one frame
+///     touch X Y         a one-frame touch at a screen point (also the primary pointer)
+///
+/// Lines take effect at the start of their frame, in file order.
+class InputScript {
+  public:
+    enum class Action { Press, Release, Tap, Axis, Pointer, Click, Touch };
+    struct Line {
+        int number;  // in the source, from 1
+        bool byTime;
+        long frame;
+        double seconds;
+        Action action;
+        std::string name;  // button, key or axis
+        float value = 0;   // axis value
+        Vec2 point;        // screen pixels
+    };
+
+    /// Reads a script; names are checked when it is played. Throws InputScriptError for a
+    /// malformed line, naming source and line number.
+    static InputScript parse(std::string_view text, const std::string& source);
+    /// Reads the file at path; throws InputScriptError when it cannot be read.
+    static InputScript load(const std::string& path);
+
+    const std::vector<Line>& lines() const { return lines_; }
+    const std::string& source() const { return source_; }
+
+  private:
+    std::string source_;
+    std::vector<Line> lines_;
+};
+
+}  // namespace engine

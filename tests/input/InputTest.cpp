@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+
+namespace {
+
+using engine::GamepadAxis;
+using engine::GamepadButton;
+using engine::Input;
+using engine::InputScript;
+using engine::Key;
+using engine::Vec2;
+
+/// An engine with the project's input bindings, stepped at 50 frames a second.
+class InputTest : public ::testing::Test {
+  protected:
+    static engine::EngineConfig config() {
+        static const engine::ClassRegistry registry;
+        engine::EngineConfig c;
+        c.registry = &registry;
+        c.dataDir = std::filesystem::temp_directory_path() / "pawtrials-input-tests";
+        return c;
+    }
+    void frame() { engine.runFrame(0.02f); }
+    /// Frame by frame, one letter per frame: what the "Jump" button did (D down, H held, U up, -).
+    std::string jumpTrack(int frames) {
+        std::string track;
+        for (int i = 0; i < frames; ++i) {
+            frame();
+            track += input.buttonDown("Jump") ? 'D'
+                     : input.buttonUp("Jump") ? 'U'
+                     : input.button("Jump")   ? 'H'
+                                              : '-';
+        }
+        return track;
+    }
+
+    engine::Engine engine{config()};
+    Input& input = engine::installInput(engine);
+};
+
+TEST_F(InputTest, KeysAndPadDriveTheNamedAxesAndButtons) {
+    struct Case {
+        const char* what;
+        std::function<void(Input&)> act;
+        float horizontal, vertical;
+        bool jump, fire;
+    };
+    const Case cases[] = {
+        {"nothing", [](Input&) {}, 0, 0, false, false},
+        {"right arrow", [](Input& i) { i.setKey(Key::Right, true); }, 1, 0, false, false},
+        {"A and D cancel",
+         [](Input& i) {
+             i.setKey(Key::A, true);
+             i.setKey(Key::D, true);
+         },
+         0, 0, false, false},
+        {"W and space",
+         [](Input& i) {
+             i.setKey(Key::W, true);
+             i.setKey(Key::Space, true);
+         },
+         0, 1, true, false},
+        {"X fires", [](Input& i) { i.setKey(Key::X, true); }, 0, 0, false, true},
+        {"right ctrl fires", [](Input& i) { i.setKey(Key::RightCtrl, true); }, 0, 0, false, true},
+        {"stick up-left",
+         [](Input& i) {
+             i.setGamepadAxis(GamepadAxis::LeftX, -0.9f);
+             i.setGamepadAxis(GamepadAxis::LeftY, -0.8f);
+         },
+         -1, 1, false, false},
+        {"stick in dead zone", [](Input& i) { i.setGamepadAxis(GamepadAxis::LeftX, 0.3f); }, 0, 0,
+         false, false},
+        {"d-pad down, south, west",
+         [](Input& i) {
+             i.setGamepadButton(GamepadButton::DpadDown, true);
+             i.setGamepadButton(GamepadButton::South, true);
+             i.setGamepadButton(GamepadButton::West, true);
+         },
+         0, -1, true, true},
+    };
+    for (const Case& c : cases) {
+        Input fresh(engine.time());
+        fresh.setBindings(input.bindings());
+        c.act(fresh);
+        fresh.beginFrame();
+        EXPECT_EQ(fresh.axisRaw("Horizontal"), c.horizontal) << c.what;
+        EXPECT_EQ(fresh.axisRaw("Vertical"), c.vertical) << c.what;
+        EXPECT_EQ(fresh.button("Jump"), c.jump) << c.what;
+        EXPECT_EQ(fresh.button("Fire1"), c.fire) << c.what;
+    }
+    EXPECT_EQ(input.axisRaw("Sideways"), 0);
+    EXPECT_FALSE(input.button("Fire2"));
+}
+
+TEST_F(InputTest, AButtonIsDownInOneFrameHeldAfterAndUpWhenReleasedEvenWithinAFrame) {
+    input.setKey(Key::Space, true);
+    EXPECT_EQ(jumpTrack(3), "DHH");
+    input.setKey(Key::Space, false);
+    EXPECT_EQ(jumpTrack(2), "U-");
+    input.setKey(Key::Space, true);
+    input.setKey(Key::Space, false);  // a tap between two frames
+    EXPECT_EQ(jumpTrack(3), "DU-");
+}
+
+TEST_F(InputTest, StartStandsInForEscape) {
+    input.setGamepadButton(GamepadButton::Start, true);
+    frame();
+    EXPECT_TRUE(input.keyDown(Key::Escape));
+    EXPECT_TRUE(input.key(Key::Escape));
+    input.setGamepadButton(GamepadButton::Start, false);
+    frame();
+    EXPECT_TRUE(input.keyUp(Key::Escape));
+}
+
+TEST_F(InputTest, AScriptedTrackDrivesAxesButtonsKeysAndThePointerFrameByFrame) {
+    input.playScript(InputScript::parse(R"(# run right, jump, stop, click
+1 axis Horizontal 1
+3 press Jump
+5 release Jump
+0.12s tap Fire1   # frame 6
+7 axis Horizontal 0
+7 click 320 200
+8 press Escape
+9 touch 10 20
+)",
+                                        "run.txt"));
+    std::vector<std::string> frames;
+    for (int i = 0; i < 10; ++i) {
+        frame();
+        std::string f = std::to_string(static_cast<int>(input.axisRaw("Horizontal")));
+        f += input.buttonDown("Jump") ? " jump-down" : input.button("Jump") ? " jump" : "";
+        f += input.buttonUp("Jump") ? " jump-up" : "";
+        f += input.buttonDown("Fire1") ? " fire-down" : "";
+        f += input.pointerDown() ? " click" : "";
+        f += input.keyDown(Key::Escape) ? " escape" : "";
+        f += input.touches().empty() ? "" : " touch";
+        frames.push_back(f);
+    }
+    EXPECT_THAT(frames, ::testing::ElementsAre("1", "1", "1 jump-down", "1 jump", "1 jump-up",
+                                               "1 fire-down", "0 click", "0 escape",
+                                               "0 click touch", "0 touch"));
+    EXPECT_EQ(input.pointerPosition(), (Vec2{10, 20}));
+}
+
+TEST(InputScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 press", "s:1: 'press' takes 1 argument(s)"},
+        {"\n\n0 press Jump", "s:3: '0' is not a frame number (1 or more) or a time (like 1.5s)"},
+        {"x1 press Jump", "s:1: 'x1' is not a frame number (1 or more) or a time (like 1.5s)"},
+        {"-1s press Jump", "s:1: '-1s' is not a time in seconds (like 1.5s)"},
+        {"2 jump", "s:1: unknown action 'jump'"},
+        {"2", "s:1: a time needs an action"},
+        {"2 axis Horizontal 2", "s:1: an axis value lies between -1 and 1"},
+        {"2 click 10 y", "s:1: 'y' is not a number"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            InputScript::parse(text, "s");
+            ADD_FAILURE() << "accepted " << text;
+        } catch (const engine::InputScriptError& e) {
+            EXPECT_STREQ(e.what(), message);
+        }
+    }
+}
+
+TEST_F(InputTest, AScriptNamingAnUnknownButtonOrAxisIsRefusedWhenPlayed) {
+    EXPECT_THROW(
+        {
+            try {
+                input.playScript(InputScript::parse("1 press Jump\n2 press Jumpp", "s"));
+            } catch (const engine::InputScriptError& e) {
+                EXPECT_STREQ(e.what(), "s:2: no button or key named 'Jumpp'");
+                throw;
+            }
+        },
+        engine::InputScriptError);
+    EXPECT_THROW(input.playScript(InputScript::parse("1 axis Up 1", "s")),
+                 engine::InputScriptError);
+}
+
+TEST(InputBindingsTest, TheBindingsFileIsCheckedEntryByEntry) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"buttons": {"Jump": {"keys": ["Spacebar"]}}})",
+         "input.json: buttons.Jump.keys: no key named \"Spacebar\""},
+        {R"({"axes": {"Horizontal": {"sticks": ["Left"]}}})",
+         "input.json: axes.Horizontal.sticks: no stick named \"Left\""},
+        {R"({"axes": {"Horizontal": {"positve": ["D"]}}})",
+         "input.json: axes.Horizontal.positve: unknown entry or wrong type"},
+        {R"({"keyAliases": {"Esc": ["Start"]}})", "input.json: keyAliases: no key named \"Esc\""},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            engine::InputBindings::fromJson(nlohmann::json::parse(text), "input.json");
+            ADD_FAILURE() << "accepted " << text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), message);
+        }
+    }
+}
+
+}  // namespace
