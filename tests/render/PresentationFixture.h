@@ -51,6 +51,7 @@ class PresentationTest : public ::testing::Test {
         engine::installPresentation(*engine_, engine::PresentationMode::Headless);
     }
 
+  public:
     engine::Engine& engine() { return *engine_; }
     engine::RenderSystem& render() { return *engine_->system<engine::RenderSystem>(); }
     engine::SoftwareTarget& target() {
@@ -82,17 +83,21 @@ class PresentationTest : public ::testing::Test {
                 {"components", {{{"class", "SpriteRenderer"}, {"fields", fields}}}}};
     }
 
+  protected:
     /// Draws a frame and reads one pixel as 0..255 channels.
     Pixel pixelAfterDrawing(int x, int y) {
         render().drawFrame();
         return pixel(x, y);
     }
+
+  public:
     Pixel pixel(int x, int y) {
         const engine::Color c = target().pixel(x, y);
         auto byte = [](float v) { return static_cast<int>(std::lround(v * 255)); };
         return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
     }
 
+  protected:
   private:
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -28,6 +28,7 @@ struct FlipCase {
     const char* name;
     bool flipX, flipY;
     Pixel topLeft, topRight;
+    friend void PrintTo(const FlipCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SpriteFlips : public PresentationTest, public ::testing::WithParamInterface<FlipCase> {};
@@ -90,6 +91,41 @@ TEST_F(SpriteDrawing, TiledLayerShiftsByItsTextureOffset) {
     EXPECT_EQ(pixelAfterDrawing(610, 354), red);
 }
 
+/// Whether any pixel of a square of the target differs from the black background.
+bool paintedNear(PresentationTest& test, int x, int y, int radius) {
+    for (int py = y - radius; py <= y + radius; ++py)
+        for (int px = x - radius; px <= x + radius; ++px)
+            if (test.pixel(px, py) != black) return true;
+    return false;
+}
+
+TEST_F(SpriteDrawing, PolylineTextAndParticlesPaintWhereTheyAre) {
+    load(
+        {camera(),
+         {{"name", "Road"},
+          {"components",
+           {{{"class", "Polyline"},
+             {"fields",
+              {{"points", {{-10, 5, 0}, {-6, 5, 0}}},
+               {"startWidth", 0.5},
+               {"endWidth", 0.5},
+               {"startColor", {1, 0, 0, 1}},
+               {"endColor", {1, 0, 0, 1}}}}}}}},
+         {{"name", "Score"},
+          {"position", {8, -5, 0}},
+          {"components", {{{"class", "WorldText"}, {"fields", {{"text", "42"}, {"size", 1}}}}}}},
+         {{"name", "Sparkle"},
+          {"position", {0, 8, 0}},
+          {"components",
+           {{{"class", "ParticleSystem"},
+             {"fields", {{"count", 5}, {"minSpeed", 0}, {"maxSpeed", 0}, {"startSize", 0.5}}}}}}}});
+    render().drawFrame();
+    EXPECT_EQ(pixel(640 - 8 * 16, 360 - 5 * 16), red);  // the road's middle, (-8, 5)
+    EXPECT_TRUE(paintedNear(*this, 640 + 8 * 16, 360 + 5 * 16, 6));
+    EXPECT_FALSE(paintedNear(*this, 640 - 8 * 16, 360 + 5 * 16, 6));
+    EXPECT_TRUE(paintedNear(*this, 640, 360 - 8 * 16, 2));
+}
+
 TEST_F(SpriteDrawing, ScreenshotIsWrittenAsPng) {
     load({camera(), sprite("Quad", "quad", 0, 0)});
     const auto file = std::filesystem::temp_directory_path() / "pawtrials-shot.png";
@@ -102,6 +138,7 @@ struct BadScene {
     const char* name;
     nlohmann::json fields;
     const char* message;
+    friend void PrintTo(const BadScene& c, std::ostream* os) { *os << c.name; }
 };
 
 class SpriteSceneErrors : public PresentationTest,

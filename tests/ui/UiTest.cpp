@@ -97,6 +97,11 @@ TEST_F(UiTest, CornerAnchoredImageStaysInItsCornerAfterAResize) {
     const engine::Rect r = ui().screenRect(*engine().find("Badge"));
     EXPECT_NEAR(r.right(), 640, 0.5);
     EXPECT_NEAR(r.y, 0, 0.5);
+    // Its transform follows: the world point under its centre (16 pixels per unit, camera at 0).
+    engine().runFrame(0.02f);
+    const engine::Vec3 at = engine().find("Badge")->transform().position();
+    EXPECT_NEAR(at.x, (r.center().x - 320) / 16, 0.01);
+    EXPECT_NEAR(at.y, (240 - r.center().y) / 16, 0.01);
 }
 
 TEST_F(UiTest, ClickOnAButtonRunsItsBoundOperationWithItsArgument) {
@@ -183,6 +188,61 @@ TEST_F(UiTest, NineSliceKeepsTheBorderWidth) {
                           {{{"class", "Image"}, {"fields", {{"sprite", "Tiles:framed"}}}}})})});
     EXPECT_EQ(pixelAfterDrawing(542, 360), black);
     EXPECT_EQ(pixel(546, 360), (Pixel{255, 255, 0, 255}));
+}
+
+TEST_F(UiTest, TextIsDrawnInItsFontInsideItsRectangle) {
+    load(
+        {camera(),
+         canvas({element(
+             "Label",
+             {{"anchorMin", {0, 0}}, {"anchorMax", {0, 0}}, {"pivot", {0, 0}}, {"size", {300, 60}}},
+             {{{"class", "Text"},
+               {"fields",
+                {{"text", "Paw Trials"},
+                 {"font", "DejaVuSans-Bold"},
+                 {"fontSize", 40},
+                 {"color", {1, 1, 1, 1}}}}}})})});
+    render().drawFrame();
+    int lit = 0;
+    for (int y = 660; y < 720; y += 2)
+        for (int x = 0; x < 300; x += 2) lit += pixel(x, y) != black;
+    EXPECT_GT(lit, 50);
+    EXPECT_EQ(pixel(400, 690), black);
+}
+
+TEST_F(UiTest, DragScrollsTheContentCancelsTheClickAndOverpullSpringsBack) {
+    json content = element("Content",
+                           {{"anchorMin", {0.5, 1}},
+                            {"anchorMax", {0.5, 1}},
+                            {"pivot", {0.5, 1}},
+                            {"size", {400, 900}}},
+                           json::array());
+    json button = countingButton(true);
+    button["components"][2]["fields"]["anchoredPosition"] = {0, 380};  // near the content's top
+    content["children"] = {button};
+    json list =
+        element("List", {{"size", {400, 300}}},
+                {{{"class", "Image"}, {"fields", {{"color", {0.2, 0.2, 0.2, 1}}}}},
+                 {{"class", "ScrollView"}, {"fields", {{"content", "Canvas/List/Content"}}}}});
+    list["children"] = {content};
+    load({camera(), counter(), canvas({list})});
+    auto& moved = engine().find("Content")->requireComponent<engine::UiElement>();
+    // The list spans canvas y 210..510; after the first drag the button's centre is at canvas
+    // y 570 - 450 + 380 = 500, screen y 220.
+    const engine::Vec2 onButton{640, 225};
+    EXPECT_FALSE(ui().isOverUi({640, 700}));  // content below the list is clipped away
+    ui().pointerDown({640, 300});
+    ui().pointerMove({640, 240});
+    ui().pointerUp({640, 240});
+    EXPECT_FLOAT_EQ(moved.anchoredPosition().y, 60);
+    ASSERT_TRUE(ui().isOverUi(onButton));
+    ui().pointerDown(onButton);
+    ui().pointerMove({onButton.x, onButton.y + 30});
+    ui().pointerUp({onButton.x, onButton.y + 200});
+    EXPECT_EQ(clicks().clicks, 0);
+    EXPECT_FLOAT_EQ(moved.anchoredPosition().y, -140);  // pulled down past the top
+    for (int frame = 0; frame < 60; ++frame) engine().runFrame(1.0f / 60);
+    EXPECT_NEAR(moved.anchoredPosition().y, 0, 1);
 }
 
 TEST_F(UiTest, TweenHelpersMoveTheAnchoredPositionAndSizeOnGameTime) {

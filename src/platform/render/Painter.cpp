@@ -203,6 +203,15 @@ void Painter::clear(Color color) {
     SDL_RenderClear(impl_->renderer());
 }
 
+void Painter::setClip(const Rect& rect) {
+    const SDL_Rect clip = impl_->toPixels(rect);
+    SDL_RenderSetClipRect(impl_->renderer(), &clip);
+}
+
+void Painter::clearClip() {
+    SDL_RenderSetClipRect(impl_->renderer(), nullptr);
+}
+
 void Painter::drawSprite(const Sprite& sprite, Vec2 pivot, Vec2 scale, float degrees, bool flipX,
                          bool flipY, Color tint) {
     if (!sprite) return;
@@ -352,16 +361,6 @@ void Painter::drawText(std::string_view text, std::string_view font, float lineH
         }
         top -= lineHeight;
     }
-}
-
-Vec2 Painter::measureText(std::string_view text, std::string_view font, float lineHeight) {
-    const int pixels = impl_->fontPixels(lineHeight);
-    const auto lines = splitLines(text);
-    int widest = 0;
-    for (std::string_view content : lines)
-        if (TextTexture* line = impl_->line(content, font, pixels))
-            widest = std::max(widest, line->width);
-    return {widest / impl_->view.pixelsPerUnit, lines.size() * lineHeight};
 }
 
 int Painter::takeDrawCount() {

@@ -39,6 +39,9 @@ class Painter {
     const View& view() const;
 
     void clear(Color color);
+    /// Limits painting to a rectangle in units of the current view, until clearClip.
+    void setClip(const Rect& rect);
+    void clearClip();
     /// A sprite whose pivot sits at `pivot`, scaled (world size × scale), turned by degrees
     /// counter-clockwise about the pivot, flipped and tinted.
     void drawSprite(const Sprite& sprite, Vec2 pivot, Vec2 scale, float degrees, bool flipX,
@@ -58,9 +61,6 @@ class Painter {
     /// Text with lines of `lineHeight` units, placed in box by alignment.
     void drawText(std::string_view text, std::string_view font, float lineHeight, const Rect& box,
                   TextAlignment alignment, Color color);
-    /// The size in units that drawText would cover.
-    Vec2 measureText(std::string_view text, std::string_view font, float lineHeight);
-
     /// Sprites, tiles and bands drawn since the last call (culling is tested on this).
     int takeDrawCount();
     /// Drops text textures that were not drawn since the last call.

@@ -62,6 +62,12 @@ void RenderSystem::screenshot(const std::filesystem::path& path) {
     target_->savePng(path);
 }
 
+std::optional<Vec3> RenderSystem::screenToWorld(Vec2 pixel) const {
+    const Camera* camera = Camera::main(engine_);
+    if (!camera || !target_) return std::nullopt;
+    return camera->screenToWorld(pixel, target_->width(), target_->height());
+}
+
 void RenderSystem::drawWorld(Painter& painter) {
     const Camera* camera = Camera::main(engine_);
     if (!camera) {
@@ -72,10 +78,8 @@ void RenderSystem::drawWorld(Painter& painter) {
     const Rect view = camera->view(width, height);
     painter.setView({{view.x, view.top()}, camera->scale(height)});
     painter.clear(camera->background());
-    for (const Visible& v : visibleRenderers(view)) {
-        Renderer& renderer = *const_cast<Renderer*>(v.renderer);
-        engine_.guarded(renderer, "draw", [&] { renderer.draw(painter); });
-    }
+    for (const Visible& v : visibleRenderers(view))
+        engine_.guarded(*v.renderer, "draw", [&] { v.renderer->draw(painter); });
 }
 
 std::vector<RenderSystem::Visible> RenderSystem::visibleRenderers(const Rect& view) const {
@@ -101,6 +105,9 @@ int RenderSystem::sortingLayerIndex(std::string_view name) const {
 int RenderSystem::layerOf(const Renderer& renderer) const {
     const int index = sortingLayerIndex(renderer.sortingLayer());
     if (index >= 0) return index;
+    if (reportedLayers_.insert(renderer.sortingLayer()).second)
+        engine_.log().write("unknown sorting layer '" + renderer.sortingLayer() + "' on '" +
+                            renderer.gameObject().name() + "'; drawn in Default");
     return std::max(0, sortingLayerIndex("Default"));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +40,9 @@ class RenderSystem : public System {
     void drawFrame();
     /// Draws a frame and writes it as a PNG (throws AssetError on failure).
     void screenshot(const std::filesystem::path& path);
+    /// The world point under a target pixel (x right, y down), through the main camera; for
+    /// pointer rays. Needs a target; nothing without a main camera.
+    std::optional<Vec3> screenToWorld(Vec2 pixel) const;
     /// Sprites, tiles and bands painted by the last drawFrame.
     int lastDrawCount() const { return lastDrawCount_; }
 
@@ -67,7 +72,7 @@ class RenderSystem : public System {
     struct Visible {
         int layer, order;
         unsigned long long sequence;
-        const Renderer* renderer;
+        Renderer* renderer;
     };
     void drawWorld(Painter& painter);
     std::vector<Visible> visibleRenderers(const Rect& view) const;
@@ -84,6 +89,7 @@ class RenderSystem : public System {
     std::vector<ParticleSystem*> particles_;
     std::vector<DrawPass*> passes_;
     int lastDrawCount_ = 0;
+    mutable std::set<std::string, std::less<>> reportedLayers_;
 };
 
 }  // namespace engine

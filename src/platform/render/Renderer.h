@@ -22,7 +22,7 @@ class RenderSystem;
 class Renderer : public Behaviour {
   public:
     const std::string& sortingLayer() const { return sortingLayer_; }
-    /// An unknown layer name is reported when the renderer is next drawn, and it draws in
+    /// An unknown layer name is logged once, when first drawn, and the renderer draws in
     /// "Default".
     void setSortingLayer(std::string name) { sortingLayer_ = std::move(name); }
     int sortingOrder() const { return sortingOrder_; }

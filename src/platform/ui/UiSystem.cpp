@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
@@ -16,6 +17,12 @@ namespace engine {
 namespace {
 
 constexpr float dragThreshold = 10;  // pixels a press may wander before it becomes a drag
+
+Rect intersection(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    const float right = std::min(a.right(), b.right()), top = std::min(a.top(), b.top());
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
 
 Button* buttonOf(const Widget* widget) {
     if (!widget) return nullptr;
@@ -68,33 +75,42 @@ std::vector<UiSystem::CanvasLayout> UiSystem::layout() const {
     std::vector<CanvasLayout> layouts;
     for (Canvas* canvas : sorted) {
         const Rect rect = canvas->rect(static_cast<int>(size.x), static_cast<int>(size.y));
-        CanvasLayout out{canvas, scaleOf(*canvas), rect.height, {}, {}};
-        layoutObject(canvas->gameObject(), rect, out);
+        CanvasLayout out{canvas, scaleOf(*canvas), rect.height, {}, {}, {}};
+        layoutObject(canvas->gameObject(), rect, rect, out);
         layouts.push_back(std::move(out));
     }
     return layouts;
 }
 
-void UiSystem::layoutObject(GameObject& object, const Rect& parent, CanvasLayout& out) const {
+void UiSystem::layoutObject(GameObject& object, const Rect& parent, const Rect& clip,
+                            CanvasLayout& out) const {
     if (!object.activeInHierarchy()) return;
     const auto* element = object.getComponent<UiElement>();
     const Rect rect = element && !object.getComponent<Canvas>() ? element->place(parent) : parent;
+    if (element) out.elements.emplace_back(&object, rect);
+    Rect childClip = clip;
     for (const auto& component : object.components()) {
         if (!component->isActiveAndEnabled()) continue;
-        if (auto* widget = dynamic_cast<Widget*>(component.get()))
-            out.widgets.emplace_back(widget, rect);
-        else if (auto* view = dynamic_cast<ScrollView*>(component.get()))
+        if (auto* widget = dynamic_cast<Widget*>(component.get())) {
+            out.widgets.push_back({widget, rect, clip});
+        } else if (auto* view = dynamic_cast<ScrollView*>(component.get())) {
             out.scrollViews.emplace_back(view, rect);
+            childClip = intersection(clip, rect);
+        }
     }
     for (Transform* child : object.transform().children())
-        layoutObject(child->gameObject(), rect, out);
+        layoutObject(child->gameObject(), rect, childClip, out);
 }
 
 void UiSystem::draw(Painter& painter) {
     for (const CanvasLayout& canvas : layout()) {
         painter.setView({{0, canvas.height}, canvas.scale});
-        for (const auto& [widget, rect] : canvas.widgets)
-            engine_.guarded(*widget, "draw", [&] { widget->draw(painter, rect); });
+        for (const auto& placed : canvas.widgets) {
+            painter.setClip(placed.clip);
+            engine_.guarded(*placed.widget, "draw",
+                            [&] { placed.widget->draw(painter, placed.rect); });
+        }
+        painter.clearClip();
     }
 }
 
@@ -103,7 +119,8 @@ Widget* UiSystem::widgetAt(Vec2 screen) const {
     for (auto canvas = layouts.rbegin(); canvas != layouts.rend(); ++canvas) {
         const Vec2 point{screen.x / canvas->scale, canvas->height - screen.y / canvas->scale};
         for (auto it = canvas->widgets.rbegin(); it != canvas->widgets.rend(); ++it)
-            if (it->first->pointerTarget() && it->second.contains(point)) return it->first;
+            if (it->widget->pointerTarget() && it->rect.contains(point) && it->clip.contains(point))
+                return it->widget;
     }
     return nullptr;
 }
@@ -182,13 +199,33 @@ Rect UiSystem::screenRect(const GameObject& object) const {
 
 void UiSystem::lateFrame() {
     const float seconds = engine_.time().unscaledDeltaTime;
-    for (const CanvasLayout& canvas : layout())
-        for (const auto& [view, rect] : canvas.scrollViews) {
-            const GameObject* content = view->contentObject();
-            Rect contentRect;
-            if (content && placeInCanvas(*content, contentRect))
-                view->advance(seconds, rect, contentRect);
-        }
+    for (const CanvasLayout& canvas : layout()) {
+        advanceScrollViews(canvas, seconds);
+        placeInWorld(canvas);
+    }
+}
+
+void UiSystem::advanceScrollViews(const CanvasLayout& canvas, float seconds) const {
+    for (const auto& [view, rect] : canvas.scrollViews) {
+        const GameObject* content = view->contentObject();
+        Rect contentRect;
+        if (content && placeInCanvas(*content, contentRect))
+            view->advance(seconds, rect, contentRect);
+    }
+}
+
+void UiSystem::placeInWorld(const CanvasLayout& canvas) const {
+    const Camera* camera = Camera::main(engine_);
+    if (!camera) return;
+    const Vec2 size = targetSize();
+    for (const auto& [object, rect] : canvas.elements) {
+        const Vec2 center = rect.center();
+        const Vec2 pixels{center.x * canvas.scale, (canvas.height - center.y) * canvas.scale};
+        const Vec3 world =
+            camera->screenToWorld(pixels, static_cast<int>(size.x), static_cast<int>(size.y));
+        Transform& t = object->transform();
+        t.setPosition({world.x, world.y, t.position().z});
+    }
 }
 
 }  // namespace engine

@@ -20,6 +20,10 @@ class Widget;
 /// pass of the render system), and the pointer reaches it first: a press over a pointer target
 /// belongs to the UI, and the world should ask isOverUi before it acts on the pointer.
 ///
+/// Each UI object's transform follows its rectangle: its world position becomes the world point
+/// under the rectangle's centre (through the main camera), once per frame, so that an effect
+/// spawned at a widget's position shows on it.
+/// A scroll view clips what lies below it to its own rectangle, for drawing and for the pointer.
 /// Pointer positions are in target pixels (x right, y down from the top-left of the game
 /// view). A press and release over the same interactable button clicks it; a press that moves
 /// more than 10 pixels becomes a drag of the scroll view under it and clicks nothing.
@@ -54,16 +58,25 @@ class UiSystem : public System, public DrawPass {
         Canvas* canvas;
         float scale;
         float height;
-        std::vector<std::pair<Widget*, Rect>> widgets;  // in drawing order
+        struct Placed {
+            Widget* widget;
+            Rect rect;
+            Rect clip;  // what of the canvas it may paint and take the pointer in
+        };
+        std::vector<Placed> widgets;  // in drawing order
         std::vector<std::pair<ScrollView*, Rect>> scrollViews;
+        std::vector<std::pair<GameObject*, Rect>> elements;
     };
     std::vector<CanvasLayout> layout() const;
-    void layoutObject(GameObject& object, const Rect& parent, CanvasLayout& out) const;
+    void layoutObject(GameObject& object, const Rect& parent, const Rect& clip,
+                      CanvasLayout& out) const;
     Widget* widgetAt(Vec2 screen) const;
     /// The object's rectangle in canvas units and its canvas, or nullptr outside any canvas.
     const Canvas* placeInCanvas(const GameObject& object, Rect& rect) const;
     Vec2 targetSize() const;
     float scaleOf(const Canvas& canvas) const;
+    void advanceScrollViews(const CanvasLayout& canvas, float seconds) const;
+    void placeInWorld(const CanvasLayout& canvas) const;
 
     Engine& engine_;
     std::vector<Canvas*> canvases_;

@@ -91,14 +91,13 @@ bool GameWindow::handle(const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
         toggleFullscreen();
     if (event.type == SDL_CONTROLLERDEVICEADDED) openController(event.cdevice.which);
-    forwardPointer(event);
-    for (const EventHandler& handler : handlers_) handler(event);
+    const SDL_Event moved = inView(event);
+    forwardPointer(moved);
+    for (const EventHandler& handler : handlers_) handler(moved);
     return true;
 }
 
-void GameWindow::forwardPointer(const SDL_Event& event) {
-    auto* ui = engine_.system<UiSystem>();
-    if (!ui) return;
+SDL_Event GameWindow::inView(const SDL_Event& event) const {
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(target_.window(), &windowWidth, &windowHeight);
     int outputWidth = 0, outputHeight = 0;
@@ -106,24 +105,52 @@ void GameWindow::forwardPointer(const SDL_Event& event) {
     // Window coordinates to game-view pixels (the output may be denser than the window).
     const float sx = windowWidth ? static_cast<float>(outputWidth) / windowWidth : 1;
     const float sy = windowHeight ? static_cast<float>(outputHeight) / windowHeight : 1;
-    auto view = [&](float x, float y) {
-        return Vec2{x * sx - target_.viewX(), y * sy - target_.viewY()};
-    };
+    auto viewX = [&](float x) { return x * sx - target_.viewX(); };
+    auto viewY = [&](float y) { return y * sy - target_.viewY(); };
+    SDL_Event moved = event;
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            moved.button.x = static_cast<Sint32>(viewX(event.button.x));
+            moved.button.y = static_cast<Sint32>(viewY(event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            moved.motion.x = static_cast<Sint32>(viewX(event.motion.x));
+            moved.motion.y = static_cast<Sint32>(viewY(event.motion.y));
+            moved.motion.xrel = static_cast<Sint32>(event.motion.xrel * sx);
+            moved.motion.yrel = static_cast<Sint32>(event.motion.yrel * sy);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            moved.tfinger.x = viewX(event.tfinger.x * windowWidth) / target_.width();
+            moved.tfinger.y = viewY(event.tfinger.y * windowHeight) / target_.height();
+            break;
+        default:
+            break;
+    }
+    return moved;
+}
+
+void GameWindow::forwardPointer(const SDL_Event& event) {
+    auto* ui = engine_.system<UiSystem>();
+    if (!ui) return;
     auto finger = [&](const SDL_TouchFingerEvent& f) {
-        return view(f.x * windowWidth, f.y * windowHeight);
+        return Vec2{f.x * target_.width(), f.y * target_.height()};
     };
+    auto at = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-                ui->pointerDown(view(event.button.x, event.button.y));
+                ui->pointerDown(at(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-                ui->pointerUp(view(event.button.x, event.button.y));
+                ui->pointerUp(at(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
-                ui->pointerMove(view(event.motion.x, event.motion.y));
+                ui->pointerMove(at(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEWHEEL:
             ui->wheel({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});

@@ -15,8 +15,10 @@ class WindowTarget;
 
 /// The desktop game window and its loop: a resizable window (letterboxed 16:9, F11 switches
 /// fullscreen, vsync) that the engine draws into every frame. The pointer (mouse and touch)
-/// goes to the UI first (the first finger down, for touch); every event also goes to the handlers
-/// added by the input layer.
+/// goes to the UI first (the first finger down, for touch); every event then goes to the
+/// handlers added by the input layer. Pointer coordinates in the events handed on are already
+/// in game-view pixels (mouse x/y; touch x/y as 0..1 of the game view), the space that
+/// UiSystem and RenderSystem::screenToWorld use.
 class GameWindow {
   public:
     using EventHandler = std::function<void(const SDL_Event&)>;
@@ -42,6 +44,8 @@ class GameWindow {
     GameWindow(Engine& engine, WindowTarget& target);
     /// Handles one event; false when the window was closed.
     bool handle(const SDL_Event& event);
+    /// The event with its pointer coordinates moved into the game view.
+    SDL_Event inView(const SDL_Event& event) const;
     void forwardPointer(const SDL_Event& event);
     void toggleFullscreen();
     void openController(int device);
