@@ -6,9 +6,9 @@
 
 #include "SourceLine.h"
 
-// A text source split into its meaningful lines. A comment starts at a '#' that begins a word and
-// is followed by a space or the end of the line ("# a note"), so colours such as "#2a1f2d" stay
-// words; blank lines and comment-only lines are dropped.
+// A text source split into its meaningful lines. A comment starts at a '#' standing alone as a
+// word ("# a note") and runs to the end of the line, so colours such as "#2a1f2d" stay words;
+// blank lines and comment-only lines are dropped.
 class SourceFile {
   public:
     // Throws SourceError (line 0) when the file cannot be read.

@@ -11,8 +11,6 @@ class SourceLine {
   public:
     SourceLine(std::string file, int number, std::vector<std::string> words);
 
-    const std::string& file() const { return file_; }
-    int number() const { return number_; }
     const std::vector<std::string>& words() const { return words_; }
     size_t size() const { return words_.size(); }
 

@@ -57,7 +57,8 @@ double Tone::level(double time) const {
     return shape * volume;
 }
 
-double Tone::oscillator(double phase, double& noise, double& lastPhase) const {
+double Tone::oscillator(double phase, double lastPhase, double& noise,
+                        std::minstd_rand& random) const {
     double cycle = phase - std::floor(phase);
     switch (wave) {
         case Wave::Square:
@@ -72,10 +73,8 @@ double Tone::oscillator(double phase, double& noise, double& lastPhase) const {
             break;
     }
     if (std::floor(phase) != std::floor(lastPhase)) {
-        static std::minstd_rand random(0x5eed);
         noise = std::uniform_real_distribution<double>(-1.0, 1.0)(random);
     }
-    lastPhase = phase;
     return noise;
 }
 
@@ -84,7 +83,8 @@ void Tone::renderInto(std::vector<float>& mix, int rate, bool wrap) const {
     double target = slide > 0 ? slide : pitch;
     auto first = static_cast<size_t>(std::lround(start * rate));
     auto count = static_cast<size_t>(std::lround(duration() * rate));
-    double phase = 0, noise = 0, lastPhase = -1;
+    std::minstd_rand random(0x5eed);  // the same noise on every build
+    double phase = 0, lastPhase = -1, noise = 0;
     for (size_t n = 0; n < count; ++n) {
         double time = double(n) / rate;
         double glide = length > 0 ? std::min(1.0, time / length) : 1.0;
@@ -94,7 +94,8 @@ void Tone::renderInto(std::vector<float>& mix, int rate, bool wrap) const {
         size_t at = first + n;
         if (at >= mix.size() && !wrap) return;
         mix[at % mix.size()] +=
-            static_cast<float>(oscillator(phase, noise, lastPhase) * level(time));
+            static_cast<float>(oscillator(phase, lastPhase, noise, random) * level(time));
+        lastPhase = phase;
         phase += frequency / rate;
     }
 }

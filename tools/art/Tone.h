@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -36,5 +37,8 @@ struct Tone {
 
   private:
     double level(double time) const;
-    double oscillator(double phase, double& noise, double& lastPhase) const;
+    // The wave's value at phase (in cycles). Noise draws a new level from random each time the
+    // phase passes a whole cycle, and holds it in noise meanwhile.
+    double oscillator(double phase, double lastPhase, double& noise,
+                      std::minstd_rand& random) const;
 };

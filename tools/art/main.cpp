@@ -38,12 +38,14 @@ int usage() {
     return 2;
 }
 
-// A make-style dependency list, so the build redraws a sheet when a file it imports changes.
-void writeDepfile(const std::string& path, const std::string& target,
+// A make-style dependency list of the source and the files it imports, so the build redraws a
+// sheet when one of them changes. (The source is listed too: Ninja takes an empty list for a
+// missing one and would redraw the sheet on every build.)
+void writeDepfile(const std::string& path, const std::string& target, const std::string& source,
                   const std::vector<std::string>& imports) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream out(path);
-    out << target << ":";
+    out << target << ": " << std::filesystem::absolute(source).string();
     for (const std::string& file : imports) out << " " << std::filesystem::absolute(file).string();
     out << "\n";
     if (!out) throw std::runtime_error("cannot write " + path);
@@ -55,7 +57,7 @@ void compileSprite(const std::vector<std::string>& args) {
     SpriteSheetSource compiler(source, palette);
     SpriteSheet sheet = compiler.compile();
     SheetWriter(sheet, palette).write(args[2]);
-    if (args.size() == 4) writeDepfile(args[3], args[2] + ".png", compiler.imports());
+    if (args.size() == 4) writeDepfile(args[3], args[2] + ".png", args[1], compiler.imports());
 }
 
 void writeContactSheet(const std::vector<std::string>& args) {
