@@ -12,6 +12,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/FileAccess.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/render/Camera.h"
@@ -82,6 +83,10 @@ void GameCtrl::onFirstFrame() {
 void GameCtrl::onFrame() {
     engine().time().timeScale = isPaused ? 0.0f : 1.0f;
     if (timeLeft > 0 && timerOn) UpdateTimer();
+    if (engine::Input::of(engine()).keyDown(engine::Key::Escape)) {
+        DeleteCheckpoint();
+        log("Checkpoint Coordinated Deleted");
+    }
 }
 
 void GameCtrl::onDisable() {

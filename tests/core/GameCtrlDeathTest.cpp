@@ -211,4 +211,16 @@ TEST_F(Checkpoints, LevelCompleteForgetsTheCheckpointAndShowsThePanelLater) {
     EXPECT_TRUE(level.object("Canvas/LevelComplete").activeSelf());
 }
 
+TEST_F(Checkpoints, TheBackKeyForgetsTheCheckpoint) {
+    addCheckpoint("First", 10);
+    walkTo(10);
+    engine::Input::of(level.engine()).setKey(engine::Key::Escape, true);
+    level.frames(1);
+    EXPECT_FALSE(level.engine().settings().hasKey("CPX"));
+    EXPECT_FALSE(level.engine().settings().hasKey("CPY"));
+    EXPECT_TRUE(level.logged("Checkpoint Coordinated Deleted"));
+    level.frames(1);
+    EXPECT_EQ(level.times("Checkpoint Coordinated Deleted"), 1);
+}
+
 }  // namespace

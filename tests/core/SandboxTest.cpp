@@ -5,6 +5,7 @@
 #include "app/GameClasses.h"
 #include "core/GameCtrl.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Presentation.h"
 #include "platform/ui/Button.h"
@@ -26,6 +27,7 @@ class Sandbox : public testing::Test {
         game->log().silence();
         engine::installPresentation(*game, engine::PresentationMode::Headless);
         engine::installPhysics(*game);
+        engine::installInput(*game);
         game->loadProjectSettings();
         game->loadScene("Sandbox");
     }

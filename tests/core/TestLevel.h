@@ -15,6 +15,7 @@
 #include "fx/SFXCtrl.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Presentation.h"
 #include "platform/render/SpriteSheet.h"
@@ -48,6 +49,7 @@ class TestLevel {
           }) {
         engine::installPresentation(*engine_, engine::PresentationMode::Headless);
         engine::installPhysics(*engine_);
+        engine::installInput(*engine_);
         writeSounds();
         writeTemplates();
     }
