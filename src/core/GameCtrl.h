@@ -19,10 +19,10 @@
 /// and the HUD, and asks the audio and effects controllers for cues.
 ///
 /// Every frame it sets the game-time scale (0 while paused, else 1), runs the timer, and clears
-/// the checkpoint when the back key (Escape) goes down; it needs the engine's Input. From its first frame on, `data` is the
-/// very record DataCtrl::instance holds, so every change is a change of the player's progress;
-/// the record reaches the save file after each death, before an unlock, and when the controller
-/// is disabled at the end of the level.
+/// the checkpoint when the back key (Escape) goes down; it needs the engine's Input. From its
+/// first frame on, `data` is the very record DataCtrl::instance holds, so every change is a
+/// change of the player's progress; the record reaches the save file after each death, before
+/// an unlock, and when the controller is disabled at the end of the level.
 ///
 /// Missing HUD references, templates and heroes, and key or level numbers outside the record's
 /// arrays, throw: the step that met them ends and what it changed so far stays changed.
