@@ -1,12 +1,14 @@
 #include "app/GameClasses.h"
 
 #include "core/CoreClasses.h"
+#include "fx/FxClasses.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/EngineClasses.h"
 
 void registerAllClasses(engine::ClassRegistry& registry) {
     engine::registerEngineClasses(registry);
     registerCoreClasses(registry);
+    registerFxClasses(registry);
 }
 
 const engine::ClassRegistry& gameClassRegistry() {

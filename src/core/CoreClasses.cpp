@@ -1,7 +1,9 @@
 #include "core/CoreClasses.h"
 
 #include "core/BtnSaveCtrl.h"
+#include "core/CheckPointCtrl.h"
 #include "core/DataCtrl.h"
+#include "core/GameCtrl.h"
 #include "core/RefreshData.h"
 #include "platform/core/ClassRegistry.h"
 
@@ -9,4 +11,6 @@ void registerCoreClasses(engine::ClassRegistry& registry) {
     registry.add<DataCtrl>("DataCtrl");
     registry.add<BtnSaveCtrl>("BtnSaveCtrl");
     registry.add<RefreshData>("RefreshData");
+    registry.add<GameCtrl>("GameCtrl");
+    registry.add<CheckPointCtrl>("CheckPointCtrl");
 }

@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+
+/// A checkpoint: whenever the hero (tagged "Player") enters its trigger, the hero's position
+/// becomes the place where the next level start puts the hero (stored settings "CPX", "CPY").
+/// The checkpoint stays and takes every later entry again; the last entry anywhere wins.
+class CheckPointCtrl : public engine::Behaviour {
+  public:
+    void onTriggerEnter(engine::Collider& other) override;
+};

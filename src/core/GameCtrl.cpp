@@ -1,0 +1,489 @@
+#include "core/GameCtrl.h"
+
+#include <string>
+
+#include "core/DataCtrl.h"
+#include "core/LiveProgress.h"
+#include "fx/AudioCtrl.h"
+#include "fx/SFXCtrl.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Errors.h"
+#include "platform/core/FileAccess.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UiElement.h"
+
+engine::Ref<GameCtrl> GameCtrl::instance;
+
+namespace {
+
+constexpr const char* saveFileName = "game.dat";
+constexpr const char* heroTag = "Player";
+constexpr int fullLives = 3;
+constexpr int keysPerLevel = 3;
+constexpr float panelSlideSeconds = 0.7f;
+constexpr float pauseAfterSeconds = 1.1f;
+constexpr float pausePanelHiddenY = 600;
+constexpr float deathThrowSeconds = 1.5f;
+constexpr engine::Vec2 deathThrowForce{-150, 400};
+constexpr float deathThrowTurnDegrees = 45;
+constexpr float blastDepth = 20;
+constexpr float levelCompletePanelDelay = 2.5f;
+
+/// The component of a class the game reaches only by name (the hero's controller, the camera
+/// follow, the parallax layers); throws when the object has none.
+engine::Behaviour& requireByClass(const engine::GameObject& object, std::string_view className) {
+    if (engine::Behaviour* component = object.componentByClass(className)) return *component;
+    throw engine::MissingReference("'" + object.name() + "' has no " + std::string(className));
+}
+
+const char* trueOrFalse(bool flag) {
+    return flag ? "True" : "False";
+}
+
+void slidePanelY(engine::GameObject& panel, float y) {
+    panel.requireComponent<engine::UiElement>().tweenAnchoredY(y, panelSlideSeconds);
+}
+
+}  // namespace
+
+// Lifecycle.
+
+void GameCtrl::onCreate() {
+    if (!instance) instance = this;
+    dataFilePath = engine().application().persistentDataPath().string() + "/" + saveFileName;
+    log(dataFilePath);
+    ActivateSelectedChar();
+}
+
+void GameCtrl::onEnable() {
+    RefreshUI();
+    log("Data Loaded");
+    Refreshdata();
+    LoadData();
+}
+
+void GameCtrl::onFirstFrame() {
+    ui.panelGameOver->setActive(false);
+    DataCtrl::instance->RefreshData();
+    data = DataCtrl::instance->data;
+    timeLeft = maxTime;
+    timerOn = true;
+    isPaused = false;
+    HandleFirstBoot();
+    UpdateHearts();
+    ui.bossHealth->gameObject().setActive(false);
+}
+
+void GameCtrl::onFrame() {
+    engine().time().timeScale = isPaused ? 0.0f : 1.0f;
+    if (timeLeft > 0 && timerOn) UpdateTimer();
+    if (engine::Input::of(engine()).keyDown(engine::Key::Escape)) {
+        DeleteCheckpoint();
+        log("Checkpoint Coordinated Deleted");
+    }
+}
+
+void GameCtrl::onDisable() {
+    log("OnDisable called");
+    DataCtrl::instance->SaveData(record());
+}
+
+// Start of the level.
+
+void GameCtrl::ActivateSelectedChar() {
+    const std::string selected = engine().settings().getString("SelectedPlayer");
+    for (const auto& player : players)
+        if (player->name() != selected) player->setActive(false);
+}
+
+void GameCtrl::UpdateHearts() {
+    switch (record().lives) {
+        case 3:
+            ui.heart1->setSprite(ui.fullHeart);
+            ui.heart2->setSprite(ui.fullHeart);
+            ui.heart3->setSprite(ui.fullHeart);
+            break;
+        case 2:
+            ui.heart1->setSprite(ui.emptyHeart);
+            break;
+        case 1:
+            ui.heart2->setSprite(ui.emptyHeart);
+            ui.heart1->setSprite(ui.emptyHeart);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameCtrl::HandleFirstBoot() {
+    GameData& progress = record();
+    if (!progress.isFirstBoot) return;
+    progress.lives = fullLives;
+    progress.coinCount = 0;
+    for (int key = 0; key < keysPerLevel; ++key) progress.key(key) = false;
+    progress.score = 0;
+    progress.isFirstBoot = false;
+}
+
+// The file.
+
+void GameCtrl::Refreshdata() {
+    if (!engine::FileAccess::exists(dataFilePath)) return;
+    data = std::make_shared<GameData>(bf.load(dataFilePath));
+    log("Data Refreshed");
+}
+
+void GameCtrl::LoadData() {
+    if (!engine::FileAccess::exists(dataFilePath)) return;
+    data = std::make_shared<GameData>(bf.load(dataFilePath));
+    const GameData& shared = liveProgress();
+    ui.txtCoinCount->setText("x" + std::to_string(shared.coinCount));
+    ui.txtScore->setText("Score:" + std::to_string(shared.score));
+}
+
+void GameCtrl::SaveData() {
+    bf.save(dataFilePath, record());
+}
+
+void GameCtrl::SaveData(const GameData& record) {
+    bf.save(dataFilePath, record);
+    log("Data Saved");
+}
+
+// HUD and scoring.
+
+void GameCtrl::UpdateTimer() {
+    timeLeft -= time().deltaTime;
+    ui.txtTimer->setText("Timer: " + std::to_string(static_cast<int>(timeLeft)));
+    if (timeLeft > 0) return;
+    ui.txtTimer->setText("Timer: 0");
+    PlayerDied(activeHero());
+}
+
+void GameCtrl::RefreshUI() {
+    ui.txtCoinCount->setText(" x " + std::to_string(record().coinCount));
+    ui.txtScore->setText("Score: " + std::to_string(record().score));
+}
+
+void GameCtrl::UpdateScore(Item item) {
+    GameData& progress = record();
+    switch (item) {
+        case Item::Coin:
+            progress.score += coinValue;
+            break;
+        case Item::BigCoin:
+            progress.score += bigCoinValue;
+            break;
+        case Item::Enemy:
+            progress.score += enemyValue;
+            break;
+    }
+    ui.txtScore->setText(" " + std::to_string(progress.score));
+}
+
+void GameCtrl::UpdateCoinCount() {
+    GameData& progress = record();
+    progress.coinCount += 1;
+    ui.txtCoinCount->setText(" x " + std::to_string(progress.coinCount));
+}
+
+int GameCtrl::GetScore() const {
+    return record().score;
+}
+
+void GameCtrl::UpdateKeyCount(int keyNumber) {
+    GameData& progress = record();
+    progress.key(keyNumber) = true;
+    const struct {
+        engine::Ref<engine::Image> slot;
+        const engine::Sprite& found;
+    } slots[] = {{ui.key0, ui.key0Full}, {ui.key1, ui.key1Full}, {ui.key2, ui.key2Full}};
+    if (keyNumber >= 0 && keyNumber < keysPerLevel) {
+        log("key" + std::to_string(keyNumber) + " found");
+        slots[keyNumber].slot->setSprite(slots[keyNumber].found);
+    }
+    if (progress.key(0) && progress.key(1)) ShowSignPlatform();
+}
+
+void GameCtrl::ShowSignPlatform() {
+    const GameData& progress = record();
+    log(std::string(trueOrFalse(progress.key(0))) + " " + trueOrFalse(progress.key(1)));
+    signPlatform->setActive(true);
+    timerOn = false;
+    ui.bossHealth->gameObject().setActive(true);
+}
+
+// Enemies.
+
+void GameCtrl::PlayerStompsEnemy(engine::Ref<engine::GameObject> enemy) {
+    enemy->setTag("Untagged");
+    destroy(*enemy);
+    UpdateScore(Item::Enemy);
+}
+
+void GameCtrl::BulletHitEnemy(engine::Ref<engine::GameObject> enemy) {
+    const engine::Vec3 place = blastPoint(*enemy);
+    SFXCtrl::instance->EnemyExplosion(place);
+    dropBigCoin(*enemy, place);
+}
+
+void GameCtrl::BulletHitEnemyBoss(engine::Ref<engine::GameObject> enemy) {
+    const engine::Vec3 place = blastPoint(*enemy);
+    SFXCtrl::instance->EnemyExplosion(place);
+    DeactivateEnemySpawner();
+    dropBigCoin(*enemy, place);
+}
+
+void GameCtrl::ActivateEnemySpawner() {
+    log("imaginary Boss enemy");
+}
+
+void GameCtrl::DeactivateEnemySpawner() {
+    log("imaginary boss enemy");
+}
+
+engine::Vec3 GameCtrl::blastPoint(const engine::GameObject& enemy) {
+    const engine::Vec3 position = enemy.transform().position();
+    return {position.x, position.y, blastDepth};
+}
+
+void GameCtrl::dropBigCoin(engine::GameObject& enemy, engine::Vec3 place) {
+    instantiate(bigCoin, place);
+    destroy(enemy);
+    engine::AudioSource::playClipAtPoint(engine(), HurtBad, transform().position(), volume);
+    AudioCtrl::instance->EnemyExplosion(place);
+}
+
+// Progress.
+
+void GameCtrl::SetStarsAwarded(int levelNumber, int numOfStars) {
+    LevelData& level = record().level(levelNumber);
+    level.starsAwarded = numOfStars;
+    log("Number of Stars Awarded = " + std::to_string(level.starsAwarded));
+}
+
+void GameCtrl::UnlockLevel(int levelNumber) {
+    DataCtrl::instance->SaveData(record());
+    record().level(levelNumber).isUnlocked = true;
+}
+
+// Panels.
+
+void GameCtrl::ShowPausePanel() {
+    slideInOverControls(*ui.panelPause);
+    invoke("SetPause", pauseAfterSeconds);
+}
+
+void GameCtrl::SetPause() {
+    isPaused = true;
+}
+
+void GameCtrl::HidePausePanel() {
+    cancelInvoke("SetPause");
+    isPaused = false;
+    if (!ui.panelMobileUI->activeSelf()) ui.panelMobileUI->setActive(true);
+    ui.panelPause->setActive(false);
+    slidePanelY(*ui.panelPause, pausePanelHiddenY);
+}
+
+void GameCtrl::ShowNoMagickPanel() {
+    slideInOverControls(*ui.panelNoMagick);
+}
+
+void GameCtrl::slideInOverControls(engine::GameObject& panel) {
+    if (ui.panelMobileUI->activeSelf()) ui.panelMobileUI->setActive(false);
+    panel.setActive(true);
+    slidePanelY(panel, 0);
+}
+
+void GameCtrl::HeroSenses() {
+    sendMessage("PlayerPaused");
+    ui.panelHerosenses->setActive(true);
+    timerOn = false;
+}
+
+void GameCtrl::HideHeroSensesPanel() {
+    ui.panelHerosenses->setActive(false);
+    if (engine::GameObject* hero = activeHero()) setHeroControls(*hero, true);
+}
+
+// Death and respawn.
+
+void GameCtrl::PlayerDiedAnimation(engine::Ref<engine::GameObject> player) {
+    for (engine::GameObject* layer : engine().findAllWithTag("Parallax"))
+        requireByClass(*layer, "Parallax").setEnabled(false);
+    auto& body = player->requireComponent<engine::PhysicsBody>();
+    body.addForce(deathThrowForce);
+    player->transform().rotate(deathThrowTurnDegrees);
+    setHeroControls(*player, false);
+    for (engine::Collider* collider : player->getComponents<engine::Collider>())
+        collider->setEnabled(false);
+    const std::vector<engine::Transform*> children = player->transform().children();
+    for (engine::Transform* child : children) child->gameObject().setActive(false);
+    stopCameraCtrl();
+    body.setVelocity({0, 0});
+    startRoutine(PauseBeforeReload(player));
+}
+
+engine::Routine GameCtrl::PauseBeforeReload(engine::Ref<engine::GameObject> player) {
+    co_await wait(deathThrowSeconds);
+    PlayerDied(player);
+}
+
+void GameCtrl::PlayerDied(engine::Ref<engine::GameObject> player) {
+    player->setActive(false);
+    CheckLives();
+}
+
+void GameCtrl::PlayerDrowned(engine::Ref<engine::GameObject> player) {
+    setHeroControls(*player, false);
+    player->setActive(false);
+    CheckLives();
+}
+
+void GameCtrl::PlayerPaused(engine::Ref<engine::GameObject> player) {
+    engine::GameObject* hero = player ? player.get() : activeHero();
+    if (hero) setHeroControls(*hero, false);
+}
+
+void GameCtrl::CheckLives() {
+    GameData& progress = record();
+    progress.lives -= 1;
+    const char* next = "RestartLevel";
+    if (progress.lives == 0) {
+        progress.lives = fullLives;
+        progress.score = 0;
+        progress.coinCount = 0;
+        next = "GameOver";
+    }
+    DataCtrl::instance->SaveData(progress);
+    invoke(next, restartDelay);
+}
+
+void GameCtrl::RestartLevel() {
+    engine().reloadScene();
+}
+
+void GameCtrl::GameOver() {
+    ui.panelGameOver->setActive(true);
+    DeleteCheckpoint();
+    GameData& progress = record();
+    for (int key = 0; key < keysPerLevel; ++key) progress.key(key) = false;
+    timerOn = false;
+    slidePanelY(*ui.panelGameOver, 0);
+}
+
+void GameCtrl::DeleteCheckpoint() {
+    engine().settings().deleteKey("CPX");
+    engine().settings().deleteKey("CPY");
+}
+
+void GameCtrl::StopCameraFollow(engine::Ref<engine::GameObject> player) {
+    stopCameraCtrl();
+    requireByClass(*player, "PlayerCtrl").setField("isStuck", true);
+    for (const char* feeler : {"Left_Check", "Right_Check"}) {
+        engine::Transform* child = player->transform().findChild(feeler);
+        if (!child) throw engine::MissingReference("'" + player->name() + "' has no " + feeler);
+        child->gameObject().setActive(false);
+    }
+}
+
+engine::GameObject* GameCtrl::activeHero() const {
+    return findWithTag(heroTag);
+}
+
+void GameCtrl::setHeroControls(engine::GameObject& hero, bool on) const {
+    requireByClass(hero, "PlayerCtrl").setEnabled(on);
+}
+
+void GameCtrl::stopCameraCtrl() const {
+    engine::Camera* camera = engine::Camera::main(engine());
+    if (!camera) throw engine::MissingReference("no main camera");
+    requireByClass(camera->gameObject(), "CameraCtrl").setEnabled(false);
+}
+
+// The level's end.
+
+void GameCtrl::ShowLever() {
+    lever->setActive(true);
+    DeactivateEnemySpawner();
+    AudioCtrl::instance->EnemyExplosion(lever->transform().position());
+}
+
+void GameCtrl::LevelComplete() {
+    timerOn = false;
+    ui.panelMobileUI->setActive(false);
+    invoke("delayLevelcomplete", levelCompletePanelDelay);
+    DeleteCheckpoint();
+}
+
+void GameCtrl::delayLevelcomplete() {
+    ui.levelCompleteMenu->setActive(true);
+}
+
+GameData& GameCtrl::record() const {
+    if (!data) throw engine::MissingReference("GameCtrl holds no progress record");
+    return *data;
+}
+
+void GameCtrl::describe(engine::Describer<GameCtrl>& d) {
+    d.field("restartDelay", &GameCtrl::restartDelay)
+        .field("data", &GameCtrl::data)
+        .field("ui", &GameCtrl::ui)
+        .field("bigCoin", &GameCtrl::bigCoin)
+        .field("players", &GameCtrl::players)
+        .field("lever", &GameCtrl::lever)
+        .field("signPlatform", &GameCtrl::signPlatform)
+        .field("HurtBad", &GameCtrl::HurtBad)
+        .field("coinValue", &GameCtrl::coinValue)
+        .field("bigCoinValue", &GameCtrl::bigCoinValue)
+        .field("enemyValue", &GameCtrl::enemyValue)
+        .field("maxTime", &GameCtrl::maxTime)
+        .field("volume", &GameCtrl::volume)
+        .field("timeLeft", &GameCtrl::timeLeft)
+        .field("timerOn", &GameCtrl::timerOn)
+        .field("isPaused", &GameCtrl::isPaused)
+        .operation("ActivateSelectedChar", &GameCtrl::ActivateSelectedChar)
+        .operation("UpdateHearts", &GameCtrl::UpdateHearts)
+        .operation("HandleFirstBoot", &GameCtrl::HandleFirstBoot)
+        .operation("Refreshdata", &GameCtrl::Refreshdata)
+        .operation("LoadData", &GameCtrl::LoadData)
+        .operation("SaveData", static_cast<void (GameCtrl::*)()>(&GameCtrl::SaveData))
+        .operation("UpdateTimer", &GameCtrl::UpdateTimer)
+        .operation("RefreshUI", &GameCtrl::RefreshUI)
+        .operation("UpdateScore", &GameCtrl::UpdateScore)
+        .operation("UpdateCoinCount", &GameCtrl::UpdateCoinCount)
+        .operation("UpdateKeyCount", &GameCtrl::UpdateKeyCount)
+        .operation("ShowSignPlatform", &GameCtrl::ShowSignPlatform)
+        .operation("PlayerStompsEnemy", &GameCtrl::PlayerStompsEnemy)
+        .operation("BulletHitEnemy", &GameCtrl::BulletHitEnemy)
+        .operation("BulletHitEnemyBoss", &GameCtrl::BulletHitEnemyBoss)
+        .operation("ActivateEnemySpawner", &GameCtrl::ActivateEnemySpawner)
+        .operation("DeactivateEnemySpawner", &GameCtrl::DeactivateEnemySpawner)
+        .operation("UnlockLevel", &GameCtrl::UnlockLevel)
+        .operation("ShowPausePanel", &GameCtrl::ShowPausePanel)
+        .operation("SetPause", &GameCtrl::SetPause)
+        .operation("HidePausePanel", &GameCtrl::HidePausePanel)
+        .operation("ShowNoMagickPanel", &GameCtrl::ShowNoMagickPanel)
+        .operation("HeroSenses", &GameCtrl::HeroSenses)
+        .operation("HideHeroSensesPanel", &GameCtrl::HideHeroSensesPanel)
+        .operation("PlayerDiedAnimation", &GameCtrl::PlayerDiedAnimation)
+        .operation("PauseBeforeReload", &GameCtrl::PauseBeforeReload)
+        .operation("PlayerDied", &GameCtrl::PlayerDied)
+        .operation("PlayerDrowned", &GameCtrl::PlayerDrowned)
+        .operation("PlayerPaused", &GameCtrl::PlayerPaused)
+        .operation("CheckLives", &GameCtrl::CheckLives)
+        .operation("RestartLevel", &GameCtrl::RestartLevel)
+        .operation("GameOver", &GameCtrl::GameOver)
+        .operation("DeleteCheckpoint", &GameCtrl::DeleteCheckpoint)
+        .operation("StopCameraFollow", &GameCtrl::StopCameraFollow)
+        .operation("ShowLever", &GameCtrl::ShowLever)
+        .operation("LevelComplete", &GameCtrl::LevelComplete)
+        .operation("delayLevelcomplete", &GameCtrl::delayLevelcomplete);
+}

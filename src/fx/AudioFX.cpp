@@ -1,0 +1,3 @@
+#include "fx/AudioFX.h"
+
+void AudioFX::describe(engine::Fields<AudioFX>& /*fields*/) {}

@@ -1,0 +1,14 @@
+#include "fx/FxClasses.h"
+
+#include "fx/AudioCtrl.h"
+#include "fx/AudioManager.h"
+#include "fx/EffectLifetime.h"
+#include "fx/SFXCtrl.h"
+#include "platform/core/ClassRegistry.h"
+
+void registerFxClasses(engine::ClassRegistry& registry) {
+    registry.add<AudioCtrl>("AudioCtrl");
+    registry.add<AudioManager>("AudioManager");
+    registry.add<SFXCtrl>("SFXCtrl");
+    registry.add<EffectLifetime>("EffectLifetime");
+}

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/GameClasses.h"
+#include "core/GameCtrl.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Presentation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+/// The shipped Sandbox level, with the game's own assets, run headless.
+class Sandbox : public testing::Test {
+  protected:
+    Sandbox() {
+        engine::EngineConfig config;
+        config.registry = &gameClassRegistry();
+        config.assets =
+            engine::AssetLocator({PAWTRIALS_BINARY_DIR "/assets", PAWTRIALS_SOURCE_DIR "/assets"});
+        config.dataDir = data.path();
+        game = std::make_unique<engine::Engine>(std::move(config));
+        game->log().silence();
+        engine::installPresentation(*game, engine::PresentationMode::Headless);
+        engine::installPhysics(*game);
+        engine::installInput(*game);
+        game->loadProjectSettings();
+        game->loadScene("Sandbox");
+    }
+    void run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) game->runFrame(1.0f / 60);
+    }
+    engine::GameObject& object(const char* path) { return *game->activeScene().findPath(path); }
+    void click(const char* path) { object(path).requireComponent<engine::Button>().click(); }
+    std::string timer() {
+        return object("Canvas/TimerPanel/Timer").requireComponent<engine::Text>().text();
+    }
+    int errors() {
+        int n = 0;
+        for (const auto& line : game->log().lines()) n += line.rfind("Error in ", 0) == 0;
+        return n;
+    }
+
+    TempFolder data;
+    std::unique_ptr<engine::Engine> game;
+};
+
+TEST_F(Sandbox, IsTheFirstSceneAndStartsCleanly) {
+    EXPECT_EQ(game->buildList().front(), "Sandbox");
+    run(1);
+    EXPECT_EQ(errors(), 0);
+    EXPECT_FALSE(object("Canvas/GameOverPanel").activeSelf());
+    EXPECT_FALSE(object("Canvas/BossHealth").activeSelf());
+}
+
+TEST_F(Sandbox, ThePauseButtonStopsTheTimerAndResumeRestartsIt) {
+    run(1.5f);
+    EXPECT_EQ(timer(), "Timer: 88");
+    click("Canvas/PauseButton");
+    run(1.2f);
+    ASSERT_TRUE(GameCtrl::instance->isPaused);
+    const std::string frozen = timer();
+    run(3);
+    EXPECT_EQ(timer(), frozen);
+
+    click("Canvas/PausePanel/Resume");
+    run(2);
+    EXPECT_NE(timer(), frozen);
+    EXPECT_FALSE(object("Canvas/PausePanel").activeSelf());
+    EXPECT_TRUE(object("Canvas/MobileUI").activeSelf());
+    EXPECT_EQ(errors(), 0);
+}
+
+TEST_F(Sandbox, TheSoundButtonFlipsTheSwitch) {
+    run(0.1f);
+    click("Canvas/PausePanel/BtnSound");
+    EXPECT_FALSE(GameCtrl::instance->data->playSound);
+}
+
+}  // namespace
