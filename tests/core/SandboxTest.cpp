@@ -9,7 +9,9 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Presentation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScriptedPointer.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -79,6 +81,22 @@ TEST_F(Sandbox, TheSoundButtonFlipsTheSwitch) {
     run(0.1f);
     click("Canvas/PausePanel/BtnSound");
     EXPECT_FALSE(GameCtrl::instance->data->playSound);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Sandbox, AScriptedClickOnThePauseButtonPausesAsAMouseClickWould) {
+    auto& input = engine::Input::of(*game);
+    game->addSystem(
+        std::make_unique<engine::ScriptedPointer>(input, *game->system<engine::UiSystem>()));
+    input.playScript(engine::InputScript::parse("30 click 1232 47\n", "test"));
+    run(1.0f);
+    EXPECT_FALSE(GameCtrl::instance->isPaused);  // the panel slides in; the pause follows 1.1 s on
+    run(1.5f);
+    EXPECT_TRUE(GameCtrl::instance->isPaused);
+    EXPECT_TRUE(object("Canvas/PausePanel").activeSelf());
 }
 
 }  // namespace
