@@ -12,6 +12,8 @@
 #include "platform/core/Argument.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/FieldCodec.h"
+// Component references in fields look their component up on the object (see GameObject.h).
+#include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
 
 namespace engine {
