@@ -19,13 +19,14 @@ unsigned idOf(const Collider& collider) {
     return collider.attachmentIfAny()->id;
 }
 
-/// Runs a hook on every running behaviour of an object, each through Engine::guarded.
+/// Runs a hook on every running behaviour of an object that handles contact events (the others'
+/// hooks do nothing), each through Engine::guarded.
 template <class Hook>
-void toBehaviours(Engine& engine, GameObject& object, const char* name, Hook hook) {
+void toBehaviours(Engine& engine, const GameObject& object, const char* name, Hook hook) {
     // Components added by a handler join the next event, not this one.
-    const std::size_t count = object.components().size();
+    const std::size_t count = object.contactHandlers().size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour& behaviour = *object.components()[i];
+        Behaviour& behaviour = *object.contactHandlers()[i];
         if (behaviour.isActiveAndEnabled())
             engine.guarded(behaviour, name, [&] { hook(behaviour); });
     }
