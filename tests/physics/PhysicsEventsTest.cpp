@@ -108,5 +108,12 @@ TEST_F(PhysicsTest, ContactBeginsOnceOnBothObjectsEachWithItsOwnNormal) {
     EXPECT_NEAR(onGround.normal.y, 1, 1e-4);
 }
 
+TEST(PhysicsClasses, BodiesAndCollidersHandleNoContactsThemselves) {
+    for (const char* name : {"PhysicsBody", "BoxCollider", "CircleCollider", "EdgeCollider",
+                             "Tilemap", "TilemapCollider"})
+        EXPECT_FALSE(testRegistry().require(name).handlesContacts) << name;
+    EXPECT_TRUE(testRegistry().require("EventRecorder").handlesContacts);
+}
+
 }  // namespace
 }  // namespace physics_test

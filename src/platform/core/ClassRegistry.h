@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,11 +29,25 @@ struct ClassInfo {
     std::function<std::unique_ptr<Behaviour>()> create;
     Fields<Behaviour> fields;
     std::map<std::string, Operation, std::less<>> operations;
+    /// Whether the class has contact hooks of its own (onTriggerEnter, Stay, Exit,
+    /// onContactBegin); contact events go only to components of such classes.
+    bool handlesContacts = false;
 
     const Operation* findOperation(std::string_view op) const {
         auto it = operations.find(op);
         return it == operations.end() ? nullptr : &it->second;
     }
+};
+
+/// Whether T overrides any contact hook of Behaviour. A hook T overrides names a member of T (or
+/// of a class between), not of Behaviour; one the registry cannot name (a private override, an
+/// overload) counts as handled too.
+template <class T>
+constexpr bool handlesContacts = !requires {
+    requires std::same_as<decltype(&T::onTriggerEnter), decltype(&Behaviour::onTriggerEnter)>;
+    requires std::same_as<decltype(&T::onTriggerStay), decltype(&Behaviour::onTriggerStay)>;
+    requires std::same_as<decltype(&T::onTriggerExit), decltype(&Behaviour::onTriggerExit)>;
+    requires std::same_as<decltype(&T::onContactBegin), decltype(&Behaviour::onContactBegin)>;
 };
 
 /// Describes a component class to the registry; passed to `static void describe(Describer<T>&)`.
@@ -104,6 +119,7 @@ class ClassRegistry {
         auto info = std::make_unique<ClassInfo>();
         info->name = name;
         info->create = [] { return std::make_unique<T>(); };
+        info->handlesContacts = handlesContacts<T>;
         if constexpr (requires(Describer<T> & d) { T::describe(d); }) {
             Describer<T> describer(*info);
             T::describe(describer);

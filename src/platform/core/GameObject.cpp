@@ -73,7 +73,9 @@ Behaviour& GameObject::adoptComponent(std::unique_ptr<Behaviour> component, cons
     component->owner_ = this;
     component->classInfo_ = &info;
     components_.push_back(std::move(component));
-    return *components_.back();
+    Behaviour& adopted = *components_.back();
+    if (info.handlesContacts) contactHandlers_.push_back(&adopted);
+    return adopted;
 }
 
 const std::string& GameObject::registeredName(const std::type_info& type) const {

@@ -46,6 +46,9 @@ class GameObject : public Object {
 
     /// Components in order of creation.
     const std::vector<std::unique_ptr<Behaviour>>& components() const { return components_; }
+    /// The components whose classes handle contact events (ClassInfo::handlesContacts), in
+    /// order of creation.
+    const std::vector<Behaviour*>& contactHandlers() const { return contactHandlers_; }
 
     /// The first component of type T on this object, or nullptr.
     template <class T>
@@ -131,6 +134,7 @@ class GameObject : public Object {
     bool live_ = false;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Behaviour>> components_;
+    std::vector<Behaviour*> contactHandlers_;
 };
 
 template <class T>

@@ -19,13 +19,14 @@ unsigned idOf(const Collider& collider) {
     return collider.attachmentIfAny()->id;
 }
 
-/// Runs a hook on every running behaviour of an object, each through Engine::guarded.
+/// Runs a hook on every running behaviour of an object that handles contact events (the others'
+/// hooks do nothing), each through Engine::guarded.
 template <class Hook>
-void toBehaviours(Engine& engine, GameObject& object, const char* name, Hook hook) {
+void toBehaviours(Engine& engine, const GameObject& object, const char* name, Hook hook) {
     // Components added by a handler join the next event, not this one.
-    const std::size_t count = object.components().size();
+    const std::size_t count = object.contactHandlers().size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour& behaviour = *object.components()[i];
+        Behaviour& behaviour = *object.contactHandlers()[i];
         if (behaviour.isActiveAndEnabled())
             engine.guarded(behaviour, name, [&] { hook(behaviour); });
     }
@@ -38,20 +39,24 @@ std::uint64_t ContactTracker::keyOf(const Collider& a, const Collider& b) {
     return x < y ? (x << 32) | y : (y << 32) | x;
 }
 
+ContactTracker::Side ContactTracker::sideOf(Collider& collider) {
+    return {&collider, &collider.gameObject()};
+}
+
 ContactTracker::Pair& ContactTracker::openPair(Collider& a, Collider& b, bool trigger) {
     const std::uint64_t key = keyOf(a, b);
     if (auto it = pairIndex_.find(key); it != pairIndex_.end()) return pairs_[it->second];
     const bool aFirst = a.isTrigger() != b.isTrigger() ? a.isTrigger() : idOf(a) < idOf(b);
     pairIndex_.emplace(key, pairs_.size());
-    return pairs_.emplace_back(Pair{aFirst ? &a : &b, aFirst ? &b : &a, trigger});
+    return pairs_.emplace_back(Pair{sideOf(aFirst ? a : b), sideOf(aFirst ? b : a), trigger});
 }
 
 void ContactTracker::closePair(std::size_t index) {
     if (pairs_[index].heldSteps > 0) --heldPairs_;
-    pairIndex_.erase(keyOf(*pairs_[index].first, *pairs_[index].second));
+    pairIndex_.erase(keyOf(pairs_[index]));
     if (index + 1 != pairs_.size()) {
         pairs_[index] = pairs_.back();
-        pairIndex_[keyOf(*pairs_[index].first, *pairs_[index].second)] = index;
+        pairIndex_[keyOf(pairs_[index])] = index;
     }
     pairs_.pop_back();
 }
@@ -91,7 +96,7 @@ void ContactTracker::EndContact(b2Contact* contact) {
 void ContactTracker::queueContactBegin(const Pair& pair, b2Contact& contact) {
     b2WorldManifold manifold;
     contact.GetWorldManifold(&manifold);
-    const bool firstIsA = &colliderOf(*contact.GetFixtureA()) == pair.first;
+    const bool firstIsA = &colliderOf(*contact.GetFixtureA()) == pair.first.collider;
     const b2Body& bodyA = *contact.GetFixtureA()->GetBody();
     const b2Body& bodyB = *contact.GetFixtureB()->GetBody();
     Event event{Kind::ContactBegin, pair.first, pair.second, fromB2(manifold.normal), {}};
@@ -126,7 +131,9 @@ void ContactTracker::forget(const Collider& collider) {
     if (heldPairs_ == 0) return;
     for (std::size_t i = pairs_.size(); i-- > 0;) {
         const Pair& pair = pairs_[i];
-        if (pair.touching > 0 || (pair.first != &collider && pair.second != &collider)) continue;
+        if (pair.touching > 0 ||
+            (pair.first.collider != &collider && pair.second.collider != &collider))
+            continue;
         if (pair.trigger) queue(Kind::Exit, pair);
         closePair(i);
     }
@@ -141,36 +148,38 @@ void ContactTracker::deliver() {
 }
 
 void ContactTracker::deliverEvent(const Event& e) {
-    Collider& first = *e.first;
-    Collider& second = *e.second;
+    GameObject& first = *e.first.object;
+    GameObject& second = *e.second.object;
+    Collider& firstCollider = *e.first.collider;
+    Collider& secondCollider = *e.second.collider;
     switch (e.kind) {
         case Kind::Enter:
-            toBehaviours(engine_, first.gameObject(), "onTriggerEnter",
-                         [&](Behaviour& b) { b.onTriggerEnter(second); });
-            toBehaviours(engine_, second.gameObject(), "onTriggerEnter",
-                         [&](Behaviour& b) { b.onTriggerEnter(first); });
+            toBehaviours(engine_, first, "onTriggerEnter",
+                         [&](Behaviour& b) { b.onTriggerEnter(secondCollider); });
+            toBehaviours(engine_, second, "onTriggerEnter",
+                         [&](Behaviour& b) { b.onTriggerEnter(firstCollider); });
             break;
         case Kind::Stay:
-            toBehaviours(engine_, first.gameObject(), "onTriggerStay",
-                         [&](Behaviour& b) { b.onTriggerStay(second); });
-            toBehaviours(engine_, second.gameObject(), "onTriggerStay",
-                         [&](Behaviour& b) { b.onTriggerStay(first); });
+            toBehaviours(engine_, first, "onTriggerStay",
+                         [&](Behaviour& b) { b.onTriggerStay(secondCollider); });
+            toBehaviours(engine_, second, "onTriggerStay",
+                         [&](Behaviour& b) { b.onTriggerStay(firstCollider); });
             break;
         case Kind::Exit:
-            toBehaviours(engine_, first.gameObject(), "onTriggerExit",
-                         [&](Behaviour& b) { b.onTriggerExit(second); });
-            toBehaviours(engine_, second.gameObject(), "onTriggerExit",
-                         [&](Behaviour& b) { b.onTriggerExit(first); });
+            toBehaviours(engine_, first, "onTriggerExit",
+                         [&](Behaviour& b) { b.onTriggerExit(secondCollider); });
+            toBehaviours(engine_, second, "onTriggerExit",
+                         [&](Behaviour& b) { b.onTriggerExit(firstCollider); });
             break;
         case Kind::ContactBegin: {
-            const Contact forFirst{first,    second,      e.normal, e.relativeVelocity,
-                                   e.points, e.pointCount};
-            const Contact forSecond{second,           first,
+            const Contact forFirst{firstCollider,      secondCollider, e.normal,
+                                   e.relativeVelocity, e.points,       e.pointCount};
+            const Contact forSecond{secondCollider,   firstCollider,
                                     e.normal * -1.0f, e.relativeVelocity * -1.0f,
                                     e.points,         e.pointCount};
-            toBehaviours(engine_, first.gameObject(), "onContactBegin",
+            toBehaviours(engine_, first, "onContactBegin",
                          [&](Behaviour& b) { b.onContactBegin(forFirst); });
-            toBehaviours(engine_, second.gameObject(), "onContactBegin",
+            toBehaviours(engine_, second, "onContactBegin",
                          [&](Behaviour& b) { b.onContactBegin(forSecond); });
             break;
         }

@@ -44,18 +44,24 @@ class ContactTracker : public b2ContactListener {
 
   private:
     enum class Kind { Enter, Stay, Exit, ContactBegin };
+    /// One collider of a pair with the object that owns it, kept so that delivering an event
+    /// need not look at the collider.
+    struct Side {
+        Collider* collider;
+        GameObject* object;
+    };
     struct Event {
         Kind kind;
-        Collider* first;
-        Collider* second;
+        Side first;
+        Side second;
         Vec2 normal;            // from first to second
         Vec2 relativeVelocity;  // second's minus first's
         std::array<Vec2, 2> points{};
         int pointCount = 0;
     };
     struct Pair {
-        Collider* first;  // the trigger side, else the older collider
-        Collider* second;
+        Side first;  // the trigger side, else the older collider
+        Side second;
         bool trigger = false;
         int touching = 0;      // fixture contacts that touch
         bool staying = false;  // touched through a whole step already
@@ -63,6 +69,10 @@ class ContactTracker : public b2ContactListener {
     };
 
     static std::uint64_t keyOf(const Collider& a, const Collider& b);
+    static std::uint64_t keyOf(const Pair& pair) {
+        return keyOf(*pair.first.collider, *pair.second.collider);
+    }
+    static Side sideOf(Collider& collider);
     Pair& openPair(Collider& a, Collider& b, bool trigger);
     void closePair(std::size_t index);
     void queueContactBegin(const Pair& pair, b2Contact& contact);
