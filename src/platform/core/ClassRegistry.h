@@ -78,7 +78,7 @@ class Describer {
     template <class S, class M>
     Describer& field(std::string name, S T::*record, M S::*member) {
         info_.fields.add(std::move(name), [record, member](Behaviour& b, const nlohmann::json& j,
-                                                          LoadContext& context) {
+                                                           LoadContext& context) {
             FieldCodec<M>::read(j, context, (static_cast<T&>(b).*record).*member);
         });
         return *this;
