@@ -2,8 +2,10 @@
 // temporary file, fsync, rename) and a plain fwrite of the same bytes, measured in the same run.
 
 #include <benchmark/benchmark.h>
+
 #include <fcntl.h>
 #include <unistd.h>
+#include "RatioReporter.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -98,33 +100,16 @@ BENCHMARK(PlainFwrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Load)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainFread)->Unit(benchmark::kMicrosecond);
 
-/// Prints the table as usual and keeps each benchmark's time per iteration for the ratios.
-class RecordingReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     fs::create_directories(folder);
-    benchmark::Initialize(&argc, argv);
-    RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    const int status = runWithRatios(
+        argc, argv,
+        {{"save_vs_temp_fsync_rename", "Save", "TempFsyncRename"},
+         {"save_vs_temp_fsync_rename_folder_sync", "Save", "TempFsyncRenameFolderSync"},
+         {"save_vs_plain_fwrite", "Save", "PlainFwrite"},
+         {"load_vs_plain_fread", "Load", "PlainFread"}});
     fs::remove_all(folder);
-    auto ratio = [&](const char* name, const char* ours, const char* reference) {
-        if (reporter.seconds.contains(ours) && reporter.seconds.contains(reference))
-            std::printf("ratio %s: %.2f\n", name,
-                        reporter.seconds[ours] / reporter.seconds[reference]);
-    };
-    ratio("save_vs_temp_fsync_rename", "Save", "TempFsyncRename");
-    ratio("save_vs_temp_fsync_rename_folder_sync", "Save", "TempFsyncRenameFolderSync");
-    ratio("save_vs_plain_fwrite", "Save", "PlainFwrite");
-    ratio("load_vs_plain_fread", "Load", "PlainFread");
-    return 0;
+    return status;
 }

@@ -3,7 +3,9 @@
 // that receives its events. Measured through the engine and against raw Box2D stepping the same
 // world with a counting contact listener, in the same run.
 #include <benchmark/benchmark.h>
+
 #include <box2d/box2d.h>
+#include "RatioReporter.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -221,31 +223,11 @@ BENCHMARK(rawBox2dStep)
     ->ReportAggregatesOnly()
     ->Unit(benchmark::kMicrosecond);
 
-/// The console table, and the time per iteration of every run by name.
-class RecordingReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.aggregate_name == "median")
-                seconds[run.run_name.function_name + "/" + run.run_name.args] =
-                    run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* n : {"100", "1000", "10000"}) {
-        const auto ours = reporter.seconds.find(std::string("engineStep/") + n);
-        const auto raw = reporter.seconds.find(std::string("rawBox2dStep/") + n);
-        if (ours != reporter.seconds.end() && raw != reporter.seconds.end())
-            std::printf("ratio physics_step_%s: %.2f\n", n, ours->second / raw->second);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return runWithRatios(argc, argv,
+                         {{"physics_step_100", "engineStep/100", "rawBox2dStep/100"},
+                          {"physics_step_1000", "engineStep/1000", "rawBox2dStep/1000"},
+                          {"physics_step_10000", "engineStep/10000", "rawBox2dStep/10000"}});
 }

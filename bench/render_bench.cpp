@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -166,33 +168,10 @@ BENCHMARK(sprites_1000_raw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(level_5000_engine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(level_5000_raw)->Unit(benchmark::kMicrosecond);
 
-/// Keeps each benchmark's time per iteration to print the ratios after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    void printRatio(const std::string& name) const {
-        const auto ours = seconds_.find(name + "_engine"), reference = seconds_.find(name + "_raw");
-        if (ours == seconds_.end() || reference == seconds_.end()) return;
-        std::printf("ratio %s: %.2f\n", name.c_str(), ours->second / reference->second);
-    }
-
-  private:
-    std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("sprites_1000");
-    reporter.printRatio("level_5000");
-    benchmark::Shutdown();
-    return 0;
+    return runWithRatios(argc, argv,
+                         {{"sprites_1000", "sprites_1000_engine", "sprites_1000_raw"},
+                          {"level_5000", "level_5000_engine", "level_5000_raw"}});
 }
