@@ -2,12 +2,14 @@
 
 #include "core/CoreClasses.h"
 #include "fx/FxClasses.h"
+#include "objects/ObjectsClasses.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/EngineClasses.h"
 
 void registerAllClasses(engine::ClassRegistry& registry) {
     engine::registerEngineClasses(registry);
     registerCoreClasses(registry);
+    registerObjectsClasses(registry);
     registerFxClasses(registry);
 }
 

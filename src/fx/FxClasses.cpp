@@ -2,7 +2,6 @@
 
 #include "fx/AudioCtrl.h"
 #include "fx/AudioManager.h"
-#include "fx/EffectLifetime.h"
 #include "fx/SFXCtrl.h"
 #include "platform/core/ClassRegistry.h"
 
@@ -10,5 +9,4 @@ void registerFxClasses(engine::ClassRegistry& registry) {
     registry.add<AudioCtrl>("AudioCtrl");
     registry.add<AudioManager>("AudioManager");
     registry.add<SFXCtrl>("SFXCtrl");
-    registry.add<EffectLifetime>("EffectLifetime");
 }
