@@ -206,22 +206,15 @@ void rawBox2dStep(benchmark::State& state) {
     stepWorld<RawWorld>(state);
 }
 
-BENCHMARK(engineStep)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Iterations(measuredSteps)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(rawBox2dStep)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Iterations(measuredSteps)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly()
-    ->Unit(benchmark::kMicrosecond);
+/// Both worlds are measured alike: the same sizes, steps and repetitions.
+void sizesAndSteps(benchmark::internal::Benchmark* b) {
+    b->Arg(100)->Arg(1000)->Arg(10000);
+    b->Iterations(measuredSteps)->Repetitions(3)->ReportAggregatesOnly();
+    b->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(engineStep)->Apply(sizesAndSteps);
+BENCHMARK(rawBox2dStep)->Apply(sizesAndSteps);
 
 }  // namespace
 
