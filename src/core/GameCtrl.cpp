@@ -6,6 +6,7 @@
 #include "core/LiveProgress.h"
 #include "fx/AudioCtrl.h"
 #include "fx/SFXCtrl.h"
+#include "objects/CameraCtrl.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -15,7 +16,6 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/UiElement.h"
 
 engine::Ref<GameCtrl> GameCtrl::instance;
@@ -403,9 +403,7 @@ void GameCtrl::setHeroControls(engine::GameObject& hero, bool on) const {
 }
 
 void GameCtrl::stopCameraCtrl() const {
-    engine::Camera* camera = engine::Camera::main(engine());
-    if (!camera) throw engine::MissingReference("no main camera");
-    requireByClass(camera->gameObject(), "CameraCtrl").setEnabled(false);
+    CameraCtrl::ofMainCamera(engine()).setEnabled(false);
 }
 
 // The level's end.

@@ -16,8 +16,18 @@ class CameraCtrl : public engine::Behaviour {
     /// How far the camera's x lies left of the hero's, in units.
     float xOffset = 0;
 
+    /// The follow that moves the main camera: on the camera's own object or on one of its
+    /// parents (a shake animates the camera below its follow). Throws MissingReference when
+    /// there is no main camera or no follow above it.
+    static CameraCtrl& ofMainCamera(const engine::Engine& engine);
+
     void onFirstFrame() override;
     void onFrame() override;
 
     static void describe(engine::Describer<CameraCtrl>& d);
+
+  private:
+    /// Points `player` at the first active hero, if it is set at all; throws when no hero is
+    /// active (the step ends and the camera keeps its last hero).
+    void followActiveHero();
 };

@@ -11,11 +11,9 @@ struct PlayerCtrl : engine::Behaviour {
         d.field("isStuck", &PlayerCtrl::isStuck);
     }
 };
-struct CameraCtrl : engine::Behaviour {};
 struct Parallax : engine::Behaviour {};
 
 inline void registerStandIns(engine::ClassRegistry& registry) {
     if (!registry.find("PlayerCtrl")) registry.add<PlayerCtrl>("PlayerCtrl");
-    if (!registry.find("CameraCtrl")) registry.add<CameraCtrl>("CameraCtrl");
     if (!registry.find("Parallax")) registry.add<Parallax>("Parallax");
 }

@@ -1,0 +1,54 @@
+#include "objects/CameraCtrl.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+
+namespace {
+
+/// The camera leaves the hero when it has gone this far down (the hero fell into a pit)...
+constexpr float followFloor = -6.8f;
+/// ...and is not lined up with the hero at the start when placed below this.
+constexpr float startFloor = -7.8f;
+
+}  // namespace
+
+CameraCtrl& CameraCtrl::ofMainCamera(const engine::Engine& engine) {
+    engine::Camera* camera = engine::Camera::main(engine);
+    if (!camera) throw engine::MissingReference("no main camera");
+    if (auto* follow = camera->gameObject().getComponentInParent<CameraCtrl>()) return *follow;
+    throw engine::MissingReference("the main camera has no CameraCtrl");
+}
+
+void CameraCtrl::onFirstFrame() {
+    followActiveHero();
+    if (!player) return;
+    engine::Transform& camera = transform();
+    engine::Vec3 position = camera.position();
+    if (position.y < startFloor) return;
+    position.x = player->transform().position().x;
+    camera.setPosition(position);
+}
+
+void CameraCtrl::onFrame() {
+    followActiveHero();
+    if (!player) return;
+    engine::Transform& camera = transform();
+    const engine::Vec3 position = camera.position();
+    if (position.y < followFloor) return;
+    const engine::Vec3 hero = player->transform().position();
+    camera.setPosition({hero.x - xOffset, hero.y + yOffset, position.z});
+}
+
+void CameraCtrl::followActiveHero() {
+    if (!player) return;
+    engine::GameObject* hero = findWithTag("Player");
+    if (!hero) throw engine::MissingReference("no active object tagged 'Player' to follow");
+    player = *hero;
+}
+
+void CameraCtrl::describe(engine::Describer<CameraCtrl>& d) {
+    d.field("player", &CameraCtrl::player)
+        .field("yOffset", &CameraCtrl::yOffset)
+        .field("xOffset", &CameraCtrl::xOffset);
+}
