@@ -1,0 +1,18 @@
+#include "player/PlayerClasses.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "player/DogCtrl.h"
+#include "player/Player.h"
+#include "player/PlayerOn.h"
+#include "player/PlayersOff.h"
+#include "player/PlayersOn.h"
+#include "player/SelectChar.h"
+
+void registerPlayerClasses(engine::ClassRegistry& registry) {
+    registry.add<DogCtrl>("DogCtrl");
+    registry.add<Player>("Player");
+    registry.add<PlayerOn>("PlayerOn");
+    registry.add<PlayersOff>("PlayersOff");
+    registry.add<PlayersOn>("PlayersOn");
+    registry.add<SelectChar>("SelectChar");
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class ClassRegistry;
+}
+
+/// Registers the hero components (the hero controllers, the hero choice, the hero switches).
+void registerPlayerClasses(engine::ClassRegistry& registry);

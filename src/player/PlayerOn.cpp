@@ -1,0 +1,5 @@
+#include "player/PlayerOn.h"
+
+void PlayerOn::describe(engine::Describer<PlayerOn>& d) {
+    describeFields(d);
+}
