@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "support/SmallWorld.h"
+
+namespace {
+
+/// A storm whose lightning flash is its child.
+class LightngOffOnTest : public testing::Test {
+  protected:
+    LightngOffOnTest() {
+        world.load(nlohmann::json::parse(R"([{"name": "Storm",
+            "components": [{"class": "LightngOffOn", "fields": {"On": "Storm/Flash"}}],
+            "children": [{"name": "Flash"}]}])"));
+    }
+    bool flashing() { return world.object("Storm/Flash").activeSelf(); }
+    /// Runs until `time` seconds of game time have passed since the load.
+    void runTo(double time) {
+        while (world.engine().time().time < time) world.frames(1);
+    }
+
+    SmallWorld world;
+};
+
+TEST_F(LightngOffOnTest, FlashesOffThenOnForTwoAndAHalfSecondsEachOverAndOver) {
+    struct Moment {
+        double time;
+        bool flashing;
+    };
+    const Moment moments[] = {{0.1, false}, {2.4, false}, {2.6, true}, {4.9, true},  {5.1, false},
+                              {7.4, false}, {7.6, true},  {9.9, true}, {10.1, false}};
+    for (const Moment& moment : moments) {
+        runTo(moment.time);
+        EXPECT_EQ(flashing(), moment.flashing) << "at " << moment.time << " s";
+    }
+}
+
+TEST_F(LightngOffOnTest, APauseHoldsTheCycle) {
+    runTo(2.0);
+    world.engine().time().timeScale = 0;
+    world.frames(600);
+    EXPECT_FALSE(flashing());
+    world.engine().time().timeScale = 1;
+    runTo(2.6);
+    EXPECT_TRUE(flashing());
+    world.engine().time().timeScale = 0;
+    world.frames(600);
+    EXPECT_TRUE(flashing());
+    world.engine().time().timeScale = 1;
+    runTo(5.1);
+    EXPECT_FALSE(flashing());
+}
+
+}  // namespace
