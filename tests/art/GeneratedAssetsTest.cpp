@@ -236,6 +236,8 @@ TEST(BaseSet, HasEverySpriteTheFirstLevelsName) {
         {"GUI/Star", "frame star"},         {"GUI/StarEmpty", "frame star"},
         {"effects", "animation explosion"}, {"effects", "animation coin_sparkle"},
         {"enemy_beetle", "animation walk"}, {"enemy_bee", "animation fly"},
+        {"scenery", "animation lightning"}, {"scenery", "animation waterfall"},
+        {"scenery", "animation candle"},
     };
     for (const Needed& need : needed) {
         SCOPED_TRACE(need.sheet + " " + need.what);
