@@ -148,6 +148,20 @@ TEST_F(InputTest, AScriptedTrackDrivesAxesButtonsKeysAndThePointerFrameByFrame) 
     EXPECT_EQ(input.pointerPosition(), (Vec2{10, 20}));
 }
 
+TEST_F(InputTest, AScriptedHoldKeepsThePointerDownUntilLifted) {
+    input.playScript(InputScript::parse("2 hold 40 50\n5 lift\n", "hold.txt"));
+    std::vector<std::string> frames;
+    for (int i = 0; i < 6; ++i) {
+        frame();
+        frames.push_back(input.pointerDown()   ? "down"
+                         : input.pointerUp()   ? "up"
+                         : input.pointerHeld() ? "held"
+                                               : "-");
+    }
+    EXPECT_THAT(frames, ::testing::ElementsAre("-", "down", "held", "held", "up", "-"));
+    EXPECT_EQ(input.pointerPosition(), (Vec2{40, 50}));
+}
+
 TEST(InputScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"1 press", "s:1: 'press' takes 1 argument(s)"},

@@ -129,6 +129,35 @@ TEST_F(UiTest, PressAndReleaseOnDifferentPlacesIsNoClick) {
     EXPECT_EQ(clicks().clicks, 0);
 }
 
+TEST_F(UiTest, AHeldButtonActsFromPressToReleaseWhileAnotherPointerClicksElsewhere) {
+    auto binding = [](int argument) {
+        return json::array({{{"target", "Counter"},
+                             {"class", "ClickCounter"},
+                             {"operation", "Count"},
+                             {"argument", argument}}});
+    };
+    const json hold = element(
+        "Hold", {{"anchorMin", {0, 0}}, {"anchorMax", {0, 0}}, {"size", {200, 200}}},
+        {{{"class", "Image"}},
+         {{"class", "Button"}, {"fields", {{"onPress", binding(1)}, {"onRelease", binding(2)}}}}});
+    load({camera(), counter(), canvas({countingButton(true), hold})});
+    auto& held = engine().find("Hold")->requireComponent<engine::Button>();
+    const engine::Vec2 onHold{50, 670};
+
+    ui().pointerDown(onHold, 1);
+    EXPECT_EQ(clicks().lastArgument, 1);
+    ui().pointerDown(onHold, 2);  // a second finger on it changes nothing
+    click({640, 360});            // the mouse clicks the other button meanwhile
+    EXPECT_EQ(clicks().lastArgument, 7);
+    EXPECT_EQ(clicks().clicks, 2);
+    ui().pointerUp({640, 100}, 1);
+    EXPECT_TRUE(held.pressed()) << "finger 2 still holds it";
+    ui().pointerUp({640, 100}, 2);  // let go away from it: released, but no click
+    EXPECT_FALSE(held.pressed());
+    EXPECT_EQ(clicks().lastArgument, 2);
+    EXPECT_EQ(clicks().clicks, 3);
+}
+
 TEST_F(UiTest, CodeListenersRunAfterTheBindingsAndAnErrorDoesNotStopTheOthers) {
     load({camera(), counter(), canvas({countingButton(true)})});
     auto& button = engine().find("Play")->requireComponent<engine::Button>();

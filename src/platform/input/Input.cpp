@@ -182,8 +182,12 @@ void Input::apply(const InputScript::Line& line) {
             setPointerPosition(line.point);
             break;
         case Action::Click:
+        case Action::Hold:
             setPointerPosition(line.point);
             setPointerButton(true);
+            break;
+        case Action::Lift:
+            setPointerButton(false);
             break;
         case Action::Touch:
             touch(-1, line.point, Touch::Phase::Began);

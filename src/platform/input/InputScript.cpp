@@ -22,6 +22,8 @@ constexpr ActionWord actionWords[] = {
     {"axis", InputScript::Action::Axis, 1, true},
     {"pointer", InputScript::Action::Pointer, 2, false},
     {"click", InputScript::Action::Click, 2, false},
+    {"hold", InputScript::Action::Hold, 2, false},
+    {"lift", InputScript::Action::Lift, 0, false},
     {"touch", InputScript::Action::Touch, 2, false},
 };
 

@@ -28,12 +28,14 @@ class InputScriptError : public std::runtime_error {
 ///     axis NAME VALUE   hold an axis ("Horizontal") at VALUE, -1 to 1, until changed
 ///     pointer X Y       move the pointer to a screen point (pixels)
 ///     click X Y         move the pointer there and press the primary button for one frame
+///     hold X Y          move the pointer there and hold the primary button down...
+///     lift              ...until this line lets it go (a held on-screen control)
 ///     touch X Y         a one-frame touch at a screen point (also the primary pointer)
 ///
 /// Lines take effect at the start of their frame, in file order.
 class InputScript {
   public:
-    enum class Action { Press, Release, Tap, Axis, Pointer, Click, Touch };
+    enum class Action { Press, Release, Tap, Axis, Pointer, Click, Hold, Lift, Touch };
     struct Line {
         int number;  // in the source, from 1
         bool byTime;

@@ -8,7 +8,6 @@ namespace engine {
 
 void Button::setInteractable(bool interactable) {
     interactable_ = interactable;
-    if (!interactable_) pressed_ = false;
     showState();
 }
 
@@ -21,17 +20,30 @@ void Button::removeAllClickListeners() {
 }
 
 void Button::click() {
-    const std::vector<ClickBinding> bindings = onClick_;
+    run(onClick_, "click");
     const std::vector<Listener> listeners = listeners_;
-    for (const ClickBinding& binding : bindings)
-        engine().guarded(*this, "click", [&] { binding.run(); });
     for (const Listener& listener : listeners)
         engine().guarded(*this, "click", [&] { listener(); });
 }
 
-void Button::setPressed(bool pressed) {
-    pressed_ = pressed && interactable_;
+bool Button::press() {
+    if (!interactable_) return false;
+    if (holders_++ == 0) run(onPress_, "press");
     showState();
+    return true;
+}
+
+void Button::release() {
+    if (holders_ == 0) return;
+    if (--holders_ == 0) run(onRelease_, "release");
+    showState();
+}
+
+// A copy, because a binding may change the button (or remove it at the end of the frame).
+void Button::run(const std::vector<ClickBinding>& bindings, const char* moment) {
+    const std::vector<ClickBinding> copy = bindings;
+    for (const ClickBinding& binding : copy)
+        engine().guarded(*this, moment, [&] { binding.run(); });
 }
 
 void Button::onEnable() {
@@ -44,12 +56,14 @@ void Button::showState() {
     if (!interactable_)
         image->setStateTint(disabledColor_);
     else
-        image->setStateTint(pressed_ ? pressedColor_ : Color{});
+        image->setStateTint(pressed() ? pressedColor_ : Color{});
 }
 
 void Button::describe(Describer<Button>& d) {
     d.field("interactable", &Button::interactable_)
         .field("onClick", &Button::onClick_)
+        .field("onPress", &Button::onPress_)
+        .field("onRelease", &Button::onRelease_)
         .field("pressedColor", &Button::pressedColor_)
         .field("disabledColor", &Button::disabledColor_);
 }

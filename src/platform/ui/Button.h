@@ -15,8 +15,13 @@ namespace engine {
 /// object shows the state: tinted by pressedColor while held, by disabledColor while not
 /// interactable. A listener's error is logged and the next listener still runs.
 ///
-/// Scene data: {"interactable": true, "onClick": [ClickBinding...], "pressedColor",
-/// "disabledColor"}.
+/// A button can also be held: its onPress bindings run when a pointer goes down on it while
+/// interactable, its onRelease bindings when the last pointer holding it lets go (wherever it
+/// is then) or drags a scroll view instead — the on-screen controls of a level, which act for
+/// as long as they are held.
+///
+/// Scene data: {"interactable": true, "onClick": [ClickBinding...], "onPress": [...],
+/// "onRelease": [...], "pressedColor", "disabledColor"}.
 class Button : public Behaviour {
   public:
     using Listener = std::function<void()>;
@@ -31,9 +36,12 @@ class Button : public Behaviour {
     /// Runs every listener, as a click does (also when not interactable: the caller decides).
     void click();
 
-    /// Pointer state, set by the UI system.
-    bool pressed() const { return pressed_; }
-    void setPressed(bool pressed);
+    /// Whether a pointer holds the button. press and release come from the UI system: press
+    /// returns whether the pointer now holds the button (it must be interactable), and each
+    /// holding pointer releases it once.
+    bool pressed() const { return holders_ > 0; }
+    bool press();
+    void release();
 
     void onEnable() override;
 
@@ -41,13 +49,16 @@ class Button : public Behaviour {
 
   private:
     void showState();
+    void run(const std::vector<ClickBinding>& bindings, const char* moment);
 
     bool interactable_ = true;
     std::vector<ClickBinding> onClick_;
+    std::vector<ClickBinding> onPress_;
+    std::vector<ClickBinding> onRelease_;
     std::vector<Listener> listeners_;
     Color pressedColor_{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor_{0.78f, 0.78f, 0.78f, 0.5f};
-    bool pressed_ = false;
+    int holders_ = 0;  // pointers holding it since an interactable press
 };
 
 }  // namespace engine

@@ -129,44 +129,59 @@ bool UiSystem::isOverUi(Vec2 screen) const {
     return widgetAt(screen) != nullptr;
 }
 
-bool UiSystem::pointerDown(Vec2 screen) {
+UiSystem::Press* UiSystem::pressOf(long long pointer) {
+    for (Press& press : presses_)
+        if (press.pointer == pointer) return &press;
+    return nullptr;
+}
+
+void UiSystem::releaseButton(Press& press) const {
+    Button* button = press.button.get();
+    if (button && press.holding) button->release();
+    press.holding = false;
+    press.button = nullptr;
+}
+
+bool UiSystem::pointerDown(Vec2 screen, long long pointer) {
+    if (pressOf(pointer)) pointerUp(screen, pointer);  // a lost up event
     Widget* widget = widgetAt(screen);
-    pressPosition_ = lastPosition_ = screen;
-    dragging_ = false;
-    pressed_ = buttonOf(widget);
-    scroll_ = scrollViewOf(widget);
-    if (pressed_) pressed_->setPressed(true);
+    Press press{pointer, buttonOf(widget), false, scrollViewOf(widget), screen, screen, false};
+    lastPosition_ = screen;
+    if (press.button) press.holding = press.button->press();
+    presses_.push_back(std::move(press));
     return widget != nullptr;
 }
 
-void UiSystem::pointerMove(Vec2 screen) {
-    const Vec2 moved = screen - pressPosition_;
-    if (scroll_ && !dragging_ &&
-        moved.x * moved.x + moved.y * moved.y > dragThreshold * dragThreshold) {
-        dragging_ = true;
-        if (pressed_) pressed_->setPressed(false);
-        pressed_ = nullptr;
-        scroll_->beginDrag();
-    }
-    if (dragging_ && scroll_) {
-        const float scale = scaleOf(*scroll_->gameObject().getComponentInParent<Canvas>());
-        const Vec2 delta = screen - lastPosition_;
-        scroll_->drag({delta.x / scale, -delta.y / scale}, engine_.time().unscaledDeltaTime);
-    }
+void UiSystem::pointerMove(Vec2 screen, long long pointer) {
     lastPosition_ = screen;
+    Press* press = pressOf(pointer);
+    if (!press) return;
+    const Vec2 moved = screen - press->pressPosition;
+    if (press->scroll && !press->dragging &&
+        moved.x * moved.x + moved.y * moved.y > dragThreshold * dragThreshold) {
+        press->dragging = true;
+        releaseButton(*press);
+        press->scroll->beginDrag();
+    }
+    if (press->dragging && press->scroll) {
+        ScrollView& scroll = *press->scroll;
+        const float scale = scaleOf(*scroll.gameObject().getComponentInParent<Canvas>());
+        const Vec2 delta = screen - press->lastPosition;
+        scroll.drag({delta.x / scale, -delta.y / scale}, engine_.time().unscaledDeltaTime);
+    }
+    press->lastPosition = screen;
 }
 
-bool UiSystem::pointerUp(Vec2 screen) {
-    pointerMove(screen);
+bool UiSystem::pointerUp(Vec2 screen, long long pointer) {
+    pointerMove(screen, pointer);
     Widget* widget = widgetAt(screen);
-    if (Button* button = pressed_.get()) {
-        button->setPressed(false);
-        if (button->interactable() && buttonOf(widget) == button) button->click();
-    }
-    if (dragging_ && scroll_) scroll_->endDrag();
-    pressed_ = nullptr;
-    scroll_ = nullptr;
-    dragging_ = false;
+    Press* press = pressOf(pointer);
+    if (!press) return widget != nullptr;
+    Ref<Button> button = press->button;
+    releaseButton(*press);
+    if (button && button->interactable() && buttonOf(widget) == button.get()) button->click();
+    if (press->dragging && press->scroll) press->scroll->endDrag();
+    std::erase_if(presses_, [pointer](const Press& p) { return p.pointer == pointer; });
     return widget != nullptr;
 }
 

@@ -26,7 +26,9 @@ class Widget;
 /// A scroll view clips what lies below it to its own rectangle, for drawing and for the pointer.
 /// Pointer positions are in target pixels (x right, y down from the top-left of the game
 /// view). A press and release over the same interactable button clicks it; a press that moves
-/// more than 10 pixels becomes a drag of the scroll view under it and clicks nothing.
+/// more than 10 pixels becomes a drag of the scroll view under it and clicks nothing. Several
+/// pointers (fingers) act at once, each named by its own id: one may hold a move button while
+/// another taps jump. The mouse and a scripted pointer are pointer 0.
 /// Installed by installPresentation; reached with engine.system<UiSystem>().
 class UiSystem : public System, public DrawPass {
   public:
@@ -36,10 +38,11 @@ class UiSystem : public System, public DrawPass {
     void add(Canvas& canvas);
     void remove(Canvas& canvas);
 
-    /// Pointer events; each returns whether the UI took the pointer.
-    bool pointerDown(Vec2 screen);
-    void pointerMove(Vec2 screen);
-    bool pointerUp(Vec2 screen);
+    /// Pointer events; each returns whether the UI took the pointer. A pointer id stays the same
+    /// from its down to its up event.
+    bool pointerDown(Vec2 screen, long long pointer = 0);
+    void pointerMove(Vec2 screen, long long pointer = 0);
+    bool pointerUp(Vec2 screen, long long pointer = 0);
     /// Wheel notches over the pointer's last position.
     void wheel(Vec2 notches);
     /// Whether a pointer target is drawn at this point.
@@ -78,13 +81,23 @@ class UiSystem : public System, public DrawPass {
     void advanceScrollViews(const CanvasLayout& canvas, float seconds) const;
     void placeInWorld(const CanvasLayout& canvas) const;
 
+    /// What one pointer does between its down and up events.
+    struct Press {
+        long long pointer = 0;
+        Ref<Button> button;
+        bool holding = false;  // the button counts this pointer among its holders
+        Ref<ScrollView> scroll;
+        Vec2 pressPosition{};
+        Vec2 lastPosition{};
+        bool dragging = false;
+    };
+    Press* pressOf(long long pointer);
+    void releaseButton(Press& press) const;
+
     Engine& engine_;
     std::vector<Canvas*> canvases_;
-    Ref<Button> pressed_;
-    Ref<ScrollView> scroll_;
-    Vec2 pressPosition_{};
-    Vec2 lastPosition_{};
-    bool dragging_ = false;
+    std::vector<Press> presses_;
+    Vec2 lastPosition_{};  // of any pointer, for the wheel
 };
 
 }  // namespace engine

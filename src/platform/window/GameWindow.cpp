@@ -135,6 +135,10 @@ void GameWindow::forwardPointer(const SDL_Event& event) {
     auto finger = [&](const SDL_TouchFingerEvent& f) {
         return Vec2{f.x * target_.width(), f.y * target_.height()};
     };
+    // The mouse is pointer 0; each finger gets an id of its own above it.
+    auto fingerPointer = [](const SDL_TouchFingerEvent& f) {
+        return static_cast<long long>(f.fingerId) + 1;
+    };
     auto at = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -153,17 +157,13 @@ void GameWindow::forwardPointer(const SDL_Event& event) {
             ui->wheel({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
             break;
         case SDL_FINGERDOWN:
-            if (uiFinger_) break;
-            uiFinger_ = event.tfinger.fingerId;
-            ui->pointerDown(finger(event.tfinger));
+            ui->pointerDown(finger(event.tfinger), fingerPointer(event.tfinger));
             break;
         case SDL_FINGERMOTION:
-            if (uiFinger_ == event.tfinger.fingerId) ui->pointerMove(finger(event.tfinger));
+            ui->pointerMove(finger(event.tfinger), fingerPointer(event.tfinger));
             break;
         case SDL_FINGERUP:
-            if (uiFinger_ != event.tfinger.fingerId) break;
-            uiFinger_.reset();
-            ui->pointerUp(finger(event.tfinger));
+            ui->pointerUp(finger(event.tfinger), fingerPointer(event.tfinger));
             break;
         default:
             break;

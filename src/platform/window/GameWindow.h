@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +50,6 @@ class GameWindow {
     Engine& engine_;
     WindowTarget& target_;
     std::vector<EventHandler> handlers_;
-    std::optional<long long> uiFinger_;  // the touch that drives the UI pointer
 };
 
 }  // namespace engine

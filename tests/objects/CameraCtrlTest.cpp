@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "app/GameClasses.h"
+#include "objects/CameraCtrl.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Presentation.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using nlohmann::json;
+
+/// A camera with its follow, and two heroes of which only the first is active.
+class CameraFollow : public ::testing::Test {
+  protected:
+    CameraFollow() : engine_([](engine::ClassRegistry& r) { registerAllClasses(r); }) {
+        engine::installPresentation(*engine_, engine::PresentationMode::Headless);
+    }
+
+    void load(json cameraPosition = {0, 0, -10}) {
+        engine_.load({{"objects",
+                       {{{"name", "Main Camera"},
+                         {"tag", "MainCamera"},
+                         {"position", cameraPosition},
+                         {"components",
+                          {{{"class", "Camera"}},
+                           {{"class", "CameraCtrl"},
+                            {"fields", {{"player", "Cat"}, {"xOffset", -2}, {"yOffset", 1}}}}}}},
+                        {{"name", "Cat"}, {"tag", "Player"}, {"position", {3, 0, 0}}},
+                        {{"name", "Dog"},
+                         {"tag", "Player"},
+                         {"active", false},
+                         {"position", {-4, 2, 0}}}}}});
+    }
+    engine::GameObject& object(const std::string& name) {
+        return *engine_->activeScene().findPath(name);
+    }
+    engine::Vec3 camera() { return object("Main Camera").transform().position(); }
+    void moveCat(float x, float y) { object("Cat").transform().setPosition({x, y, 0}); }
+
+    TestEngine engine_;
+};
+
+TEST_F(CameraFollow, FollowsTheHeroRigidlyWithItsOffsets) {
+    load();
+    engine_.frames(1);
+    EXPECT_EQ(camera(), (engine::Vec3{5, 1, -10}));
+    moveCat(10, -1);
+    engine_.frames(1);
+    EXPECT_EQ(camera(), (engine::Vec3{12, 0, -10}));
+}
+
+TEST_F(CameraFollow, FollowsANewlyActiveHeroFromTheNextFrame) {
+    load();
+    engine_.frames(1);
+    object("Cat").setActive(false);
+    object("Dog").setActive(true);
+    engine_.frames(1);
+    EXPECT_EQ(camera(), (engine::Vec3{-2, 3, -10}));
+}
+
+TEST_F(CameraFollow, StaysWhereItIsOnceBelowThePitLine) {
+    load();
+    moveCat(1, -7.5f);
+    engine_.frames(1);
+    EXPECT_FLOAT_EQ(camera().y, -6.5f) << "still above -6.8: follows";
+    moveCat(1, -8.0f);
+    engine_.frames(1);
+    EXPECT_FLOAT_EQ(camera().y, -7.0f) << "followed once more, now below -6.8";
+    moveCat(6, -20.0f);
+    engine_.frames(3);
+    EXPECT_EQ(camera(), (engine::Vec3{3, -7, -10}));
+}
+
+TEST_F(CameraFollow, IsLinedUpWithTheHeroAtTheStartUnlessPlacedBelowTheStartLine) {
+    // Both lie below the pit line, so after the start the camera no longer follows.
+    load({9, -7.5f, -10});
+    engine_.frames(2);
+    EXPECT_EQ(camera(), (engine::Vec3{3, -7.5f, -10}));
+    load({9, -8, -10});
+    engine_.frames(2);
+    EXPECT_EQ(camera(), (engine::Vec3{9, -8, -10}));
+}
+
+TEST_F(CameraFollow, AFollowWithoutAHeroDoesNotMove) {
+    load();
+    object("Main Camera").getComponent<CameraCtrl>()->player = nullptr;
+    engine_.frames(2);
+    EXPECT_EQ(camera(), (engine::Vec3{0, 0, -10}));
+}
+
+}  // namespace
