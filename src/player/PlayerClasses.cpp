@@ -1,6 +1,7 @@
 #include "player/PlayerClasses.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "player/DefaultHeroChoice.h"
 #include "player/DogCtrl.h"
 #include "player/Player.h"
 #include "player/PlayerOn.h"
@@ -9,6 +10,7 @@
 #include "player/SelectChar.h"
 
 void registerPlayerClasses(engine::ClassRegistry& registry) {
+    registry.add<DefaultHeroChoice>("DefaultHeroChoice");
     registry.add<DogCtrl>("DogCtrl");
     registry.add<Player>("Player");
     registry.add<PlayerOn>("PlayerOn");
