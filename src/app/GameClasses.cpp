@@ -5,10 +5,12 @@
 #include "objects/ObjectsClasses.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/EngineClasses.h"
+#include "player/PlayerClasses.h"
 
 void registerAllClasses(engine::ClassRegistry& registry) {
     engine::registerEngineClasses(registry);
     registerCoreClasses(registry);
+    registerPlayerClasses(registry);
     registerObjectsClasses(registry);
     registerFxClasses(registry);
 }
