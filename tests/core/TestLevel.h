@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@
 /// camera, two heroes (Cat and Dog: PlayerCtrl with weightless bodies, feelers, feet and bullet
 /// spawn points, health and magic bars 0..2 so that a pool above full shows), a background
 /// layer, a screen shake, the level controller, the audio controller with its eleven sources,
-/// and the effects controller. Layer 8 is "Ground", the heroes' ground. Clips are short silent
+/// and the effects controller. Layer 8 is "Ground", the heroes' ground; input has the game's
+/// bindings. Clips are short silent
 /// sounds named after their field ("playerJump", "music5"); effect templates are named after
 /// theirs; the bullet templates "bullet_left" and "bullet_right" fly at 10 units per second.
 class TestLevel {
@@ -47,7 +49,7 @@ class TestLevel {
         engine_->layers().setName(groundLayer, "Ground");
         engine::installPresentation(*engine_, engine::PresentationMode::Headless);
         engine::installPhysics(*engine_);
-        engine::installInput(*engine_);
+        engine::installInput(*engine_).setBindings(gameBindings());
         writeSounds();
         writeTemplates();
     }
@@ -117,6 +119,12 @@ class TestLevel {
         "sfx_fragmenet_2", "sfx_splash",        "sfx_enemy_explosion"};
 
   private:
+    /// The game's own keys and buttons (Space jumps, X fires, the arrows run).
+    static engine::InputBindings gameBindings() {
+        const std::string file = PAWTRIALS_SOURCE_DIR "/assets/settings/input.json";
+        return engine::InputBindings::fromJson(nlohmann::json::parse(std::ifstream(file)), file);
+    }
+
     static engine::Sprite solid(const std::string& name) {
         return engine::Sprite(
             std::make_shared<engine::SpriteSheet>(name, 1, 1, std::vector<std::uint32_t>{0}), 0);
