@@ -26,6 +26,7 @@ class PlayerCtrl : public engine::Behaviour {
     int speedBoost = 0;
     /// Size of the upward force of a jump (continuous mode: Δv = F·0.02/m).
     float jumpSpeed = 0;
+    /// The last ground test found ground (a contact with the feet may set it too).
     bool isGrounded = false;
     /// Set when contact damage is taken.
     bool isHurt = false;
@@ -33,20 +34,25 @@ class PlayerCtrl : public engine::Behaviour {
     engine::Ref<engine::GameObject> feet;
     /// Placed in scenes; unused by the hero's logic.
     float feetRadius = 0;
+    /// Size of the ground-test box, in units.
     float boxWidth = 0;
     float boxHeight = 0;
     /// Seconds after a grounded jump before the double jump is armed.
     float delayForDoubleJump = 0;
+    /// The layers that count as ground.
     engine::LayerMask whatIsGround;
+    /// Where a bullet fired to the left / right appears.
     engine::Ref<engine::GameObject> leftBulletSpawnPos;
     engine::Ref<engine::GameObject> rightBulletSpawnPos;
     /// The child objects "Left_Check" and "Right_Check"; only the level controller uses them.
     engine::Ref<engine::GameObject> leftCheck;
     engine::Ref<engine::GameObject> rightCheck;
+    /// The bullets fired to the left / right; each template carries its own velocity.
     engine::ObjectTemplate leftBullet;
     engine::ObjectTemplate rightBullet;
     /// Gates the pickup sparkles, the coin count and the landing reset of isJumping.
     bool SFXOn = false;
+    /// Firing is allowed; cleared when firing from the touch button empties the pool.
     bool canFire = false;
     /// Set by a grounded jump, cleared on landing.
     bool isJumping = false;
@@ -68,7 +74,7 @@ class PlayerCtrl : public engine::Behaviour {
     bool leftPressed = false;
     bool rightPressed = false;
 
-    /// The shared health-and-magic pool and its full value.
+    /// The shared health-and-magic pool and its full value; both set to 20 before the first frame.
     float CurrentHealth() const { return currentHealth_; }
     void CurrentHealth(float value) { currentHealth_ = value; }
     float Maxhealth() const { return maxHealth_; }
