@@ -7,6 +7,7 @@
 #include "fx/AudioCtrl.h"
 #include "fx/SFXCtrl.h"
 #include "objects/CameraCtrl.h"
+#include "objects/Parallax.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -17,6 +18,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/ui/UiElement.h"
+#include "player/PlayerCtrl.h"
 
 engine::Ref<GameCtrl> GameCtrl::instance;
 
@@ -34,13 +36,6 @@ constexpr engine::Vec2 deathThrowForce{-150, 400};
 constexpr float deathThrowTurnDegrees = 45;
 constexpr float blastDepth = 20;
 constexpr float levelCompletePanelDelay = 2.5f;
-
-/// The component of a class the game reaches only by name (the hero's controller, the camera
-/// follow, the parallax layers); throws when the object has none.
-engine::Behaviour& requireByClass(const engine::GameObject& object, std::string_view className) {
-    if (engine::Behaviour* component = object.componentByClass(className)) return *component;
-    throw engine::MissingReference("'" + object.name() + "' has no " + std::string(className));
-}
 
 const char* trueOrFalse(bool flag) {
     return flag ? "True" : "False";
@@ -317,7 +312,7 @@ void GameCtrl::HideHeroSensesPanel() {
 
 void GameCtrl::PlayerDiedAnimation(engine::Ref<engine::GameObject> player) {
     for (engine::GameObject* layer : engine().findAllWithTag("Parallax"))
-        requireByClass(*layer, "Parallax").setEnabled(false);
+        layer->requireComponent<Parallax>().setEnabled(false);
     auto& body = player->requireComponent<engine::PhysicsBody>();
     body.addForce(deathThrowForce);
     player->transform().rotate(deathThrowTurnDegrees);
@@ -386,7 +381,7 @@ void GameCtrl::DeleteCheckpoint() {
 
 void GameCtrl::StopCameraFollow(engine::Ref<engine::GameObject> player) {
     stopCameraCtrl();
-    requireByClass(*player, "PlayerCtrl").setField("isStuck", true);
+    player->requireComponent<PlayerCtrl>().isStuck = true;
     for (const char* feeler : {"Left_Check", "Right_Check"}) {
         engine::Transform* child = player->transform().findChild(feeler);
         if (!child) throw engine::MissingReference("'" + player->name() + "' has no " + feeler);
@@ -399,7 +394,7 @@ engine::GameObject* GameCtrl::activeHero() const {
 }
 
 void GameCtrl::setHeroControls(engine::GameObject& hero, bool on) const {
-    requireByClass(hero, "PlayerCtrl").setEnabled(on);
+    hero.requireComponent<PlayerCtrl>().setEnabled(on);
 }
 
 void GameCtrl::stopCameraCtrl() const {

@@ -6,6 +6,7 @@
 #include "objects/DestroyWithDelay.h"
 #include "objects/LightngOffOn.h"
 #include "objects/OffwaterFall.h"
+#include "objects/Parallax.h"
 #include "objects/PlayWaterFall.h"
 #include "objects/Shake.h"
 #include "objects/SwitchMusicTrigger.h"
@@ -19,6 +20,7 @@ void registerObjectsClasses(engine::ClassRegistry& registry) {
     registry.add<DestroyWithDelay>("DestroyWithDelay");
     registry.add<LightngOffOn>("LightngOffOn");
     registry.add<OffwaterFall>("OffwaterFall");
+    registry.add<Parallax>("Parallax");
     registry.add<PlayWaterFall>("PlayWaterFall");
     registry.add<Shake>("Shake");
     registry.add<SwitchMusicTrigger>("SwitchMusicTrigger");

@@ -3,7 +3,10 @@
 #include "platform/core/ClassRegistry.h"
 #include "player/DefaultHeroChoice.h"
 #include "player/DogCtrl.h"
+#include "player/MobileUICtrl.h"
 #include "player/Player.h"
+#include "player/PlayerBulletCtrl.h"
+#include "player/PlayerCtrl.h"
 #include "player/PlayerOn.h"
 #include "player/PlayersOff.h"
 #include "player/PlayersOn.h"
@@ -12,7 +15,10 @@
 void registerPlayerClasses(engine::ClassRegistry& registry) {
     registry.add<DefaultHeroChoice>("DefaultHeroChoice");
     registry.add<DogCtrl>("DogCtrl");
+    registry.add<MobileUICtrl>("MobileUICtrl");
     registry.add<Player>("Player");
+    registry.add<PlayerBulletCtrl>("PlayerBulletCtrl");
+    registry.add<PlayerCtrl>("PlayerCtrl");
     registry.add<PlayerOn>("PlayerOn");
     registry.add<PlayersOff>("PlayersOff");
     registry.add<PlayersOn>("PlayersOn");

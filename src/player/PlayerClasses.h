@@ -4,6 +4,6 @@ namespace engine {
 class ClassRegistry;
 }
 
-/// Registers the hero components (the hero controllers, the hero choice and its default, the
-/// hero switches).
+/// Registers the hero components: the hero controllers and the touch-button relay, the hero's
+/// bullets, the hero choice and its default, and the hero switches.
 void registerPlayerClasses(engine::ClassRegistry& registry);

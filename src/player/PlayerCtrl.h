@@ -5,6 +5,7 @@
 #include "platform/core/FieldCodec.h"
 #include "platform/core/ObjectTemplate.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Vec.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
@@ -25,6 +26,7 @@ class PlayerCtrl : public engine::Behaviour {
     int speedBoost = 0;
     /// Size of the upward force of a jump (continuous mode: Δv = F·0.02/m).
     float jumpSpeed = 0;
+    /// The last ground test found ground (a contact with the feet may set it too).
     bool isGrounded = false;
     /// Set when contact damage is taken.
     bool isHurt = false;
@@ -32,20 +34,25 @@ class PlayerCtrl : public engine::Behaviour {
     engine::Ref<engine::GameObject> feet;
     /// Placed in scenes; unused by the hero's logic.
     float feetRadius = 0;
+    /// Size of the ground-test box, in units.
     float boxWidth = 0;
     float boxHeight = 0;
     /// Seconds after a grounded jump before the double jump is armed.
     float delayForDoubleJump = 0;
+    /// The layers that count as ground.
     engine::LayerMask whatIsGround;
+    /// Where a bullet fired to the left / right appears.
     engine::Ref<engine::GameObject> leftBulletSpawnPos;
     engine::Ref<engine::GameObject> rightBulletSpawnPos;
     /// The child objects "Left_Check" and "Right_Check"; only the level controller uses them.
     engine::Ref<engine::GameObject> leftCheck;
     engine::Ref<engine::GameObject> rightCheck;
+    /// The bullets fired to the left / right; each template carries its own velocity.
     engine::ObjectTemplate leftBullet;
     engine::ObjectTemplate rightBullet;
     /// Gates the pickup sparkles, the coin count and the landing reset of isJumping.
     bool SFXOn = false;
+    /// Firing is allowed; cleared when firing from the touch button empties the pool.
     bool canFire = false;
     /// Set by a grounded jump, cleared on landing.
     bool isJumping = false;
@@ -67,45 +74,87 @@ class PlayerCtrl : public engine::Behaviour {
     bool leftPressed = false;
     bool rightPressed = false;
 
-    /// The shared health-and-magic pool and its full value.
+    /// The shared health-and-magic pool and its full value; both set to 20 before the first frame.
     float CurrentHealth() const { return currentHealth_; }
     void CurrentHealth(float value) { currentHealth_ = value; }
     float Maxhealth() const { return maxHealth_; }
     void Maxhealth(float value) { maxHealth_ = value; }
 
+    /// Moves the hero to the stored checkpoint ("CPX", "CPY"), keeping its z, when one is stored.
     void onCreate() override;
+    /// Takes the hero's own body, sprite and animator; fills the pool to 20 of 20.
     void onFirstFrame() override;
+    /// Falling flag, ground test, touch and keyboard running, jump and fire buttons, the fall
+    /// picture, the touch moves last (so a held touch direction wins over the keyboard), and the
+    /// camera let go once the hero is at y −3.2 or below.
     void onFrame() override;
 
+    /// Runs at playerSpeed units per second (negative: left), facing that way; keeps the
+    /// vertical speed. Shows running unless a jump is under way.
     void MoveHorizontal(float playerSpeed);
+    /// Stops running, keeping the vertical speed; shows standing unless jumping or falling.
     void StopMoving();
+    /// Shows the jump-or-fall picture while the hero moves down.
     void ShowFalling();
+    /// On the ground: the jump force, the jump cue, and the double jump armed after
+    /// delayForDoubleJump seconds. In the air with the double jump armed: the hero stops (both
+    /// ways) and gets the jump force again; that uses the double jump up. Otherwise nothing.
     void Jump();
+    /// Arms the double jump; only using it disarms it. Run by name after a grounded jump.
     void EnableDoubleJump();
+    /// With canFire: hides the no-magic notice and fires the bullet template of the side the
+    /// hero faces at that side's spawn point, with the fire cue. Without: shows the notice only.
     void FireBullets();
 
+    // The on-screen buttons. A move stays held until MobileStop.
     void MobileMoveLeft();
     void MobileMoveRight();
+    /// Releases both move buttons and stops running.
     void MobileStop();
+    /// Fires and charges 2 from the pool, also when firing was refused.
     void MobileFireBullets();
+    /// Shows the jump picture, then Jump().
     void MobileJump();
 
+    // The pool. Damage and healing push the hero back (always towards −x) and show the pool on
+    // HealthBar; firing pushes it slightly up and shows the pool on MagickBar.
+    /// Takes damageValue from the pool; at 0 or below the hero dies (again on every such call).
     void DealDamage(float damageValue);
+    /// Takes damageValue from the pool; at 0 or below firing stops. Never kills.
     void LooseMagick(float damageValue);
+    /// Takes damageValue from the pool (negative: heals, with no upper cap); at 0 or below the
+    /// pool is refilled instead.
     void DealHealth(float damageValue);
+    /// Refills the pool without showing it.
     void CheckMagick();
+    /// The pool's share of its full value.
     float CalculateHealth() const;
+    /// Hands the hero to GameCtrl::PlayerDiedAnimation, empties the pool, logs "you are dead"
+    /// and plays the hurt cue.
     void Die();
+    /// Removes the hero's object at the end of the frame.
     void DestroyPlayer();
+    /// Stops the main camera's follow (CameraCtrl::ofMainCamera).
     void DisableCamera();
 
     static void describe(engine::Describer<PlayerCtrl>& d);
 
   private:
+    /// The animator's "State": 0 standing, 1 running, 2 jumping or falling.
+    void showState(int state);
+    float verticalSpeed() const;
+    /// Whether the box at `feet` overlaps a collider on a layer of whatIsGround.
+    bool feetOnGround() const;
+    /// Pushes the hero by push (continuous mode), takes amount from the pool and then shows the
+    /// pool's share on bar (an empty bar throws after the pool has changed).
+    void drawFromPool(engine::Vec2 push, float amount, const engine::Ref<engine::Slider>& bar);
+
     engine::Ref<engine::PhysicsBody> rb;
     engine::Ref<engine::SpriteRenderer> sr;
     engine::Ref<engine::Animator> anim;
+    /// The screen shake of the hero's enemy contacts; nothing assigns it yet.
     engine::Ref<Shake> shake;
+    /// The double jump is armed.
     bool canDoubleJump = false;
     float currentHealth_ = 0;
     float maxHealth_ = 0;

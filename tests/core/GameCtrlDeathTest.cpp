@@ -4,11 +4,13 @@
 
 #include "core/CheckPointCtrl.h"
 #include "core/TestLevel.h"
+#include "objects/Parallax.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/ui/UiElement.h"
+#include "player/PlayerCtrl.h"
 
 namespace {
 
@@ -74,9 +76,9 @@ TEST_F(GameCtrlDeath, LivesBelowZeroCountDownAndRestart) {
 
 TEST_F(GameCtrlDeath, TheDeathThrowStopsTheHeroAndTheWorldAroundIt) {
     level.ctrl().PlayerDiedAnimation(cat());
-    EXPECT_FALSE(level.object("Far hills").componentByClass("Parallax")->enabled());
+    EXPECT_FALSE(level.object("Far hills").requireComponent<Parallax>().enabled());
     EXPECT_FALSE(level.object("Camera").componentByClass("CameraCtrl")->enabled());
-    EXPECT_FALSE(cat()->componentByClass("PlayerCtrl")->enabled());
+    EXPECT_FALSE(cat()->requireComponent<PlayerCtrl>().enabled());
     for (auto* collider : cat()->getComponents<engine::Collider>())
         EXPECT_FALSE(collider->enabled());
     for (auto* child : cat()->transform().children())
@@ -105,9 +107,9 @@ TEST_F(GameCtrlDeath, DeathByHealthLossRestartsAfterTheThrowAndTheRestartDelay) 
 }
 
 TEST_F(GameCtrlDeath, DrowningStopsTheControlsAndCountsALife) {
-    auto* controls = cat()->componentByClass("PlayerCtrl");
+    auto& controls = cat()->requireComponent<PlayerCtrl>();
     level.ctrl().PlayerDrowned(cat());
-    EXPECT_FALSE(controls->enabled());
+    EXPECT_FALSE(controls.enabled());
     EXPECT_FALSE(cat()->activeSelf());
     EXPECT_EQ(level.readSave().lives, 2);
 }

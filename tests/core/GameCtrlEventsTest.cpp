@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/TestLevel.h"
+#include "player/PlayerCtrl.h"
 
 namespace {
 
@@ -69,14 +70,14 @@ TEST_F(GameCtrlEvents, TheLeverAppearsWithABang) {
 }
 
 TEST_F(GameCtrlEvents, HeroSensesHoldsTheHeroUntilThePanelCloses) {
-    auto* controls = cat()->componentByClass("PlayerCtrl");
+    auto& controls = cat()->requireComponent<PlayerCtrl>();
     level.ctrl().HeroSenses();
-    EXPECT_FALSE(controls->enabled());
+    EXPECT_FALSE(controls.enabled());
     EXPECT_TRUE(level.object("Canvas/HeroSenses").activeSelf());
     EXPECT_FALSE(level.ctrl().timerOn);
 
     level.ctrl().HideHeroSensesPanel();
-    EXPECT_TRUE(controls->enabled());
+    EXPECT_TRUE(controls.enabled());
     EXPECT_FALSE(level.object("Canvas/HeroSenses").activeSelf());
     EXPECT_FALSE(level.ctrl().timerOn);
 }
@@ -90,7 +91,7 @@ TEST_F(GameCtrlEvents, HeroSensesWithoutAHeroStillShowsThePanel) {
 TEST_F(GameCtrlEvents, AtABossAreaTheCameraStopsAndTheHeroIsHeld) {
     level.ctrl().StopCameraFollow(cat());
     EXPECT_FALSE(level.object("Camera").componentByClass("CameraCtrl")->enabled());
-    EXPECT_TRUE(static_cast<PlayerCtrl*>(cat()->componentByClass("PlayerCtrl"))->isStuck);
+    EXPECT_TRUE(cat()->requireComponent<PlayerCtrl>().isStuck);
     EXPECT_FALSE(level.object("Cat/Left_Check").activeSelf());
     EXPECT_FALSE(level.object("Cat/Right_Check").activeSelf());
     EXPECT_TRUE(level.object("Cat/Feet").activeSelf());

@@ -27,10 +27,10 @@ class Sandbox : public testing::Test {
         config.dataDir = data.path();
         game = std::make_unique<engine::Engine>(std::move(config));
         game->log().silence();
+        game->loadProjectSettings();  // the physics settings name the project's layers
         engine::installPresentation(*game, engine::PresentationMode::Headless);
         engine::installPhysics(*game);
         engine::installInput(*game);
-        game->loadProjectSettings();
         game->loadScene("Sandbox");
     }
     void run(float seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,6 @@
 #include "core/GameCtrl.h"
 #include "core/GameDataJson.h"
 #include "core/SaveFile.h"
-#include "core/StandIns.h"
 #include "fx/AudioCtrl.h"
 #include "fx/SFXCtrl.h"
 #include "platform/audio/AudioSystem.h"
@@ -22,10 +22,13 @@
 #include "support/TestEngine.h"
 
 /// A small level built in code: a data controller with a placed record, the HUD on a canvas, a
-/// camera, two heroes (Cat and Dog) with bodies and feelers, the level controller, the audio
-/// controller with its eleven sources, and the effects controller. Clips are short silent
+/// camera, two heroes (Cat and Dog: PlayerCtrl with weightless bodies, feelers, feet and bullet
+/// spawn points, health and magic bars 0..2 so that a pool above full shows), a background
+/// layer, a screen shake, the level controller, the audio controller with its eleven sources,
+/// and the effects controller. Layer 8 is "Ground", the heroes' ground; input has the game's
+/// bindings. Clips are short silent
 /// sounds named after their field ("playerJump", "music5"); effect templates are named after
-/// theirs.
+/// theirs; the bullet templates "bullet_left" and "bullet_right" fly at 10 units per second.
 class TestLevel {
   public:
     /// The record the data controller holds until the first save.
@@ -42,14 +45,11 @@ class TestLevel {
         return data;
     }
 
-    TestLevel()
-        : engine_([](engine::ClassRegistry& r) {
-              registerAllClasses(r);
-              registerStandIns(r);
-          }) {
+    TestLevel() : engine_([](engine::ClassRegistry& r) { registerAllClasses(r); }) {
+        engine_->layers().setName(groundLayer, "Ground");
         engine::installPresentation(*engine_, engine::PresentationMode::Headless);
         engine::installPhysics(*engine_);
-        engine::installInput(*engine_);
+        engine::installInput(*engine_).setBindings(gameBindings());
         writeSounds();
         writeTemplates();
     }
@@ -110,6 +110,7 @@ class TestLevel {
     engine::Sprite placedPicture = solid("placed");
     engine::Sprite keyFull = solid("keyFull");
 
+    static constexpr int groundLayer = 8;
     static constexpr const char* cueClips[] = {
         "playerJump",  "coinPickup", "fireBullets", "enemyExplosion", "breakCrates",
         "waterSplash", "powerUp",    "keyFound",    "enemyHit",       "playerDied"};
@@ -118,6 +119,12 @@ class TestLevel {
         "sfx_fragmenet_2", "sfx_splash",        "sfx_enemy_explosion"};
 
   private:
+    /// The game's own keys and buttons (Space jumps, X fires, the arrows run).
+    static engine::InputBindings gameBindings() {
+        const std::string file = PAWTRIALS_SOURCE_DIR "/assets/settings/input.json";
+        return engine::InputBindings::fromJson(nlohmann::json::parse(std::ifstream(file)), file);
+    }
+
     static engine::Sprite solid(const std::string& name) {
         return engine::Sprite(
             std::make_shared<engine::SpriteSheet>(name, 1, 1, std::vector<std::uint32_t>{0}), 0);
@@ -159,6 +166,19 @@ class TestLevel {
             engine_.writeAsset("templates/" + std::string(effect) + ".json",
                                nlohmann::json{{"name", effect}}.dump());
         engine_.writeAsset("templates/BigCoin.json", R"({"name": "BigCoin", "tag": "BigCoin"})");
+        for (const auto& [side, speed] : {std::pair{"left", -10}, std::pair{"right", 10}})
+            engine_.writeAsset("templates/bullet_" + std::string(side) + ".json",
+                               bullet("bullet_" + std::string(side), speed).dump());
+    }
+
+    static nlohmann::json bullet(const std::string& name, int speed) {
+        nlohmann::json bullet = nlohmann::json::parse(R"({"tag": "PlayerBullet",
+            "components": [{"class": "PhysicsBody", "fields": {"gravityScale": 0}},
+                           {"class": "CircleCollider", "fields": {"radius": 0.25, "isTrigger": true}},
+                           {"class": "PlayerBulletCtrl"}]})");
+        bullet["name"] = name;
+        bullet["components"][2]["fields"] = {{"velocity", {speed, 0}}};
+        return bullet;
     }
 
     static nlohmann::json panel(const std::string& name, bool active = true) {
@@ -171,13 +191,47 @@ class TestLevel {
         return {{"name", name}, {"components", {{{"class", kind}}}}};
     }
     static nlohmann::json hero(const std::string& name) {
-        return nlohmann::json::parse(R"({"name": ")" + name + R"(", "tag": "Player",
+        nlohmann::json hero = nlohmann::json::parse(R"({"tag": "Player",
             "position": [2, 1, 0],
-            "components": [{"class": "PlayerCtrl"},
-                           {"class": "PhysicsBody", "fields": {"gravityScale": 0}},
-                           {"class": "BoxCollider", "fields": {"size": [1, 1]}},
-                           {"class": "CircleCollider", "fields": {"radius": 0.5}}],
-            "children": [{"name": "Left_Check"}, {"name": "Right_Check"}, {"name": "Feet"}]})");
+            "components": [
+                {"class": "PlayerCtrl", "fields": {
+                    "speedBoost": 5, "jumpSpeed": 300, "delayForDoubleJump": 0.5,
+                    "boxWidth": 0.8, "boxHeight": 0.1, "whatIsGround": ["Ground"],
+                    "leftBullet": "bullet_left", "rightBullet": "bullet_right",
+                    "HealthBar": "Canvas/HealthBar", "MagickBar": "Canvas/MagickBar",
+                    "ui": {"panelNoMagick": "Canvas/NoMagick"}}},
+                {"class": "SpriteRenderer"},
+                {"class": "Animator", "fields": {"controller": {
+                    "parameters": {"State": 0}, "states": [{"name": "any"}]}}},
+                {"class": "PhysicsBody", "fields": {"gravityScale": 0, "fixedRotation": true}},
+                {"class": "BoxCollider", "fields": {"size": [1, 1]}},
+                {"class": "CircleCollider", "fields": {"radius": 0.5}}],
+            "children": [{"name": "Left_Check"}, {"name": "Right_Check"},
+                         {"name": "Feet", "position": [0, -0.55, 0]},
+                         {"name": "LeftSpawn", "position": [-1, 0, 0]},
+                         {"name": "RightSpawn", "position": [1, 0, 0]}]})");
+        hero["name"] = name;
+        nlohmann::json& fields = hero["components"][0]["fields"];
+        fields["feet"] = name + "/Feet";
+        fields["leftBulletSpawnPos"] = name + "/LeftSpawn";
+        fields["rightBulletSpawnPos"] = name + "/RightSpawn";
+        return hero;
+    }
+    /// A background layer that scrolls 0.01 texture widths per frame of input.
+    static nlohmann::json scenery() {
+        return nlohmann::json::parse(R"({"name": "Far hills", "tag": "Parallax",
+            "components": [{"class": "SpriteRenderer"},
+                           {"class": "Parallax", "fields": {"speed": 0.01}}]})");
+    }
+    static nlohmann::json screenShake() {
+        return nlohmann::json::parse(R"({"name": "Shake", "tag": "ScreenShake",
+            "components": [{"class": "Animator", "fields": {"controller": {
+                               "parameters": {"shake": "trigger"}, "states": [{"name": "still"}]}}},
+                           {"class": "Shake", "fields": {"CanAnim": "Shake"}}]})");
+    }
+    static nlohmann::json bar(const std::string& name) {
+        return {{"name", name},
+                {"components", {{{"class", "Slider"}, {"fields", {{"maxValue", 2}}}}}}};
     }
     static nlohmann::json sources() {
         nlohmann::json children = nlohmann::json::array();
@@ -192,13 +246,26 @@ class TestLevel {
 
     static nlohmann::json scene(const GameData& record, const nlohmann::json& level) {
         using nlohmann::json;
-        json hud = json::array(
-            {widget("Coins", "Text"), widget("Score", "Text"), widget("Timer", "Text"),
-             widget("Key0", "Image"), widget("Key1", "Image"), widget("Key2", "Image"),
-             widget("Heart1", "Image"), widget("Heart2", "Image"), widget("Heart3", "Image"),
-             widget("BossHealth", "Slider"), panel("GameOver"), panel("LevelComplete", false),
-             panel("MobileUI"), panel("Pause", false), panel("NoMagick", false),
-             panel("HeroSenses", false), widget("BtnSound", "Image"), widget("BtnMusic", "Image")});
+        json hud = json::array({widget("Coins", "Text"),
+                                widget("Score", "Text"),
+                                widget("Timer", "Text"),
+                                widget("Key0", "Image"),
+                                widget("Key1", "Image"),
+                                widget("Key2", "Image"),
+                                widget("Heart1", "Image"),
+                                widget("Heart2", "Image"),
+                                widget("Heart3", "Image"),
+                                widget("BossHealth", "Slider"),
+                                panel("GameOver"),
+                                panel("LevelComplete", false),
+                                panel("MobileUI"),
+                                panel("Pause", false),
+                                panel("NoMagick", false),
+                                panel("HeroSenses", false),
+                                widget("BtnSound", "Image"),
+                                widget("BtnMusic", "Image"),
+                                bar("HealthBar"),
+                                bar("MagickBar")});
         json ctrl = {{"restartDelay", 0.5},
                      {"ui",
                       {{"txtCoinCount", "Canvas/Coins"},
@@ -250,9 +317,8 @@ class TestLevel {
                    {"components", {{{"class", "Camera"}}, {{"class", "CameraCtrl"}}}}},
                   hero("Cat"),
                   hero("Dog"),
-                  {{"name", "Far hills"},
-                   {"tag", "Parallax"},
-                   {"components", {{{"class", "Parallax"}}}}},
+                  scenery(),
+                  screenShake(),
                   {{"name", "SignPlatform"}, {"active", false}},
                   {{"name", "Lever"}, {"active", false}, {"position", {30, 2, 0}}},
                   {{"name", "Enemy"}, {"tag", "Enemy"}, {"position", {4, 3, 0}}},

@@ -1,0 +1,39 @@
+#include "player/MobileUICtrl.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/GameObject.h"
+#include "player/PlayerCtrl.h"
+
+void MobileUICtrl::onFirstFrame() {
+    engine::GameObject* hero = findWithTag("Player");
+    if (!hero) throw engine::MissingReference("no active object tagged 'Player'");
+    playerCtrl = hero->getComponent<PlayerCtrl>();
+}
+
+void MobileUICtrl::MobileMoveLeft() {
+    playerCtrl->MobileMoveLeft();
+}
+
+void MobileUICtrl::MobileMoveRight() {
+    playerCtrl->MobileMoveRight();
+}
+
+void MobileUICtrl::MobileStop() {
+    playerCtrl->MobileStop();
+}
+
+void MobileUICtrl::MobileFireBullets() {
+    playerCtrl->MobileFireBullets();
+}
+
+void MobileUICtrl::MobileJump() {
+    playerCtrl->MobileJump();
+}
+
+void MobileUICtrl::describe(engine::Describer<MobileUICtrl>& d) {
+    d.operation("MobileMoveLeft", &MobileUICtrl::MobileMoveLeft)
+        .operation("MobileMoveRight", &MobileUICtrl::MobileMoveRight)
+        .operation("MobileStop", &MobileUICtrl::MobileStop)
+        .operation("MobileFireBullets", &MobileUICtrl::MobileFireBullets)
+        .operation("MobileJump", &MobileUICtrl::MobileJump);
+}

@@ -1,0 +1,257 @@
+#include "player/PlayerCtrl.h"
+
+#include "core/GameCtrl.h"
+#include "fx/AudioCtrl.h"
+#include "objects/CameraCtrl.h"
+#include "objects/Shake.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/StoredSettings.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace {
+
+constexpr float fullPool = 20;
+/// The ground test's box is turned by a full circle: an upright box.
+constexpr float groundBoxAngle = 360;
+/// Below this height the camera lets the falling hero go.
+constexpr double cameraReleaseHeight = -3.2;
+constexpr engine::Vec2 hurtPush{-750, 250};
+constexpr engine::Vec2 firePush{-0.1f, 150};
+constexpr float touchFireCost = 2;
+
+enum State { standing = 0, running = 1, jumpingOrFalling = 2 };
+
+}  // namespace
+
+// Lifecycle.
+
+void PlayerCtrl::onCreate() {
+    const engine::StoredSettings& settings = engine().settings();
+    if (!settings.hasKey("CPX")) return;
+    const float depth = transform().position().z;
+    transform().setPosition({settings.getFloat("CPX"), settings.getFloat("CPY"), depth});
+}
+
+void PlayerCtrl::onFirstFrame() {
+    rb = gameObject().getComponent<engine::PhysicsBody>();
+    sr = gameObject().getComponent<engine::SpriteRenderer>();
+    anim = gameObject().getComponent<engine::Animator>();
+    CurrentHealth(fullPool);
+    Maxhealth(fullPool);
+}
+
+void PlayerCtrl::onFrame() {
+    isFalling = verticalSpeed() < 0;
+
+    isGrounded = feetOnGround();
+    if (isGrounded) showState(standing);
+    if (leftPressed) showState(running);
+    if (rightPressed) showState(running);
+
+    const engine::Input& input = engine::Input::of(engine());
+    const float speed = input.axisRaw("Horizontal") * static_cast<float>(speedBoost);
+    if (speed != 0)
+        MoveHorizontal(speed);
+    else
+        StopMoving();
+    if (input.buttonDown("Jump")) Jump();
+    if (input.buttonDown("Fire1")) FireBullets();
+    ShowFalling();
+
+    if (leftPressed) MoveHorizontal(static_cast<float>(-speedBoost));
+    if (rightPressed) MoveHorizontal(static_cast<float>(speedBoost));
+
+    if (static_cast<double>(transform().position().y) <= cameraReleaseHeight) DisableCamera();
+}
+
+// Running, jumping, firing.
+
+void PlayerCtrl::MoveHorizontal(float playerSpeed) {
+    if (playerSpeed < 0) sr->setFlipX(true);
+    if (playerSpeed > 0) sr->setFlipX(false);
+    if (!isJumping) showState(running);
+    rb->setVelocity({playerSpeed, verticalSpeed()});
+}
+
+void PlayerCtrl::StopMoving() {
+    rb->setVelocity({0, verticalSpeed()});
+    if (!isJumping && !isFalling) showState(standing);
+}
+
+void PlayerCtrl::ShowFalling() {
+    if (verticalSpeed() < 0) showState(jumpingOrFalling);
+}
+
+void PlayerCtrl::Jump() {
+    if (isGrounded) {
+        isJumping = true;
+        rb->addForce({0, jumpSpeed});
+        AudioCtrl::instance->PlayerJump(transform().position());
+        invoke("EnableDoubleJump", delayForDoubleJump);
+    }
+    if (canDoubleJump && !isGrounded) {
+        rb->setVelocity({0, 0});
+        rb->addForce({0, jumpSpeed});
+        showState(jumpingOrFalling);
+        AudioCtrl::instance->PlayerJump(transform().position());
+        canDoubleJump = false;
+    }
+}
+
+void PlayerCtrl::EnableDoubleJump() {
+    canDoubleJump = true;
+}
+
+void PlayerCtrl::FireBullets() {
+    if (!canFire) {
+        ui.panelNoMagick->setActive(true);
+        return;
+    }
+    ui.panelNoMagick->setActive(false);
+    if (sr->flipX())
+        instantiate(leftBullet, leftBulletSpawnPos->transform().position());
+    else
+        instantiate(rightBullet, rightBulletSpawnPos->transform().position());
+    AudioCtrl::instance->FireBullets(transform().position());
+}
+
+// The on-screen buttons.
+
+void PlayerCtrl::MobileMoveLeft() {
+    leftPressed = true;
+}
+
+void PlayerCtrl::MobileMoveRight() {
+    rightPressed = true;
+}
+
+void PlayerCtrl::MobileStop() {
+    leftPressed = false;
+    rightPressed = false;
+    StopMoving();
+}
+
+void PlayerCtrl::MobileFireBullets() {
+    FireBullets();
+    LooseMagick(touchFireCost);
+}
+
+void PlayerCtrl::MobileJump() {
+    showState(jumpingOrFalling);
+    Jump();
+}
+
+// The pool.
+
+void PlayerCtrl::DealDamage(float damageValue) {
+    drawFromPool(hurtPush, damageValue, HealthBar);
+    if (CurrentHealth() <= 0) Die();
+}
+
+void PlayerCtrl::LooseMagick(float damageValue) {
+    drawFromPool(firePush, damageValue, MagickBar);
+    if (CurrentHealth() <= 0) canFire = false;
+}
+
+void PlayerCtrl::DealHealth(float damageValue) {
+    drawFromPool(hurtPush, damageValue, HealthBar);
+    if (CurrentHealth() <= 0) CurrentHealth(Maxhealth());
+}
+
+void PlayerCtrl::CheckMagick() {
+    CurrentHealth(Maxhealth());
+}
+
+float PlayerCtrl::CalculateHealth() const {
+    return CurrentHealth() / Maxhealth();
+}
+
+void PlayerCtrl::Die() {
+    GameCtrl::instance->PlayerDiedAnimation(gameObject());
+    CurrentHealth(0);
+    log("you are dead");
+    AudioCtrl::instance->PlayerDied(transform().position());
+}
+
+void PlayerCtrl::DestroyPlayer() {
+    destroy(gameObject());
+}
+
+void PlayerCtrl::DisableCamera() {
+    CameraCtrl::ofMainCamera(engine()).setEnabled(false);
+}
+
+// Helpers.
+
+void PlayerCtrl::showState(int state) {
+    anim->setInteger("State", state);
+}
+
+float PlayerCtrl::verticalSpeed() const {
+    return rb->velocity().y;
+}
+
+bool PlayerCtrl::feetOnGround() const {
+    const engine::Vec3 centre = feet->transform().position();
+    return engine::PhysicsWorld::of(engine()).overlapBox(centre.xy(), {boxWidth, boxHeight},
+                                                         groundBoxAngle, whatIsGround) != nullptr;
+}
+
+void PlayerCtrl::drawFromPool(engine::Vec2 push, float amount,
+                              const engine::Ref<engine::Slider>& bar) {
+    rb->addForce(push);
+    CurrentHealth(CurrentHealth() - amount);
+    bar->setValue(CalculateHealth());
+}
+
+void PlayerCtrl::describe(engine::Describer<PlayerCtrl>& d) {
+    d.field("speedBoost", &PlayerCtrl::speedBoost)
+        .field("jumpSpeed", &PlayerCtrl::jumpSpeed)
+        .field("isGrounded", &PlayerCtrl::isGrounded)
+        .field("isHurt", &PlayerCtrl::isHurt)
+        .field("feet", &PlayerCtrl::feet)
+        .field("feetRadius", &PlayerCtrl::feetRadius)
+        .field("boxWidth", &PlayerCtrl::boxWidth)
+        .field("boxHeight", &PlayerCtrl::boxHeight)
+        .field("delayForDoubleJump", &PlayerCtrl::delayForDoubleJump)
+        .field("whatIsGround", &PlayerCtrl::whatIsGround)
+        .field("leftBulletSpawnPos", &PlayerCtrl::leftBulletSpawnPos)
+        .field("rightBulletSpawnPos", &PlayerCtrl::rightBulletSpawnPos)
+        .field("leftCheck", &PlayerCtrl::leftCheck)
+        .field("rightCheck", &PlayerCtrl::rightCheck)
+        .field("leftBullet", &PlayerCtrl::leftBullet)
+        .field("rightBullet", &PlayerCtrl::rightBullet)
+        .field("SFXOn", &PlayerCtrl::SFXOn)
+        .field("canFire", &PlayerCtrl::canFire)
+        .field("isJumping", &PlayerCtrl::isJumping)
+        .field("isFalling", &PlayerCtrl::isFalling)
+        .field("isStuck", &PlayerCtrl::isStuck)
+        .field("garbageCtrl", &PlayerCtrl::garbageCtrl)
+        .field("superDog", &PlayerCtrl::superDog)
+        .field("HealthBar", &PlayerCtrl::HealthBar)
+        .field("MagickBar", &PlayerCtrl::MagickBar)
+        .field("ui", &PlayerCtrl::ui)
+        .field("leftPressed", &PlayerCtrl::leftPressed)
+        .field("rightPressed", &PlayerCtrl::rightPressed)
+        .operation("MoveHorizontal", &PlayerCtrl::MoveHorizontal)
+        .operation("StopMoving", &PlayerCtrl::StopMoving)
+        .operation("ShowFalling", &PlayerCtrl::ShowFalling)
+        .operation("Jump", &PlayerCtrl::Jump)
+        .operation("EnableDoubleJump", &PlayerCtrl::EnableDoubleJump)
+        .operation("FireBullets", &PlayerCtrl::FireBullets)
+        .operation("MobileMoveLeft", &PlayerCtrl::MobileMoveLeft)
+        .operation("MobileMoveRight", &PlayerCtrl::MobileMoveRight)
+        .operation("MobileStop", &PlayerCtrl::MobileStop)
+        .operation("MobileFireBullets", &PlayerCtrl::MobileFireBullets)
+        .operation("MobileJump", &PlayerCtrl::MobileJump)
+        .operation("DealDamage", &PlayerCtrl::DealDamage)
+        .operation("LooseMagick", &PlayerCtrl::LooseMagick)
+        .operation("DealHealth", &PlayerCtrl::DealHealth)
+        .operation("CheckMagick", &PlayerCtrl::CheckMagick)
+        .operation("Die", &PlayerCtrl::Die)
+        .operation("DestroyPlayer", &PlayerCtrl::DestroyPlayer)
+        .operation("DisableCamera", &PlayerCtrl::DisableCamera);
+}
