@@ -12,6 +12,7 @@
 #include "platform/ui/ScriptedPointer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "player/PlayerCtrl.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -46,6 +47,16 @@ class Sandbox : public testing::Test {
         for (const auto& line : game->log().lines()) n += line.rfind("Error in ", 0) == 0;
         return n;
     }
+
+    /// Plays an input track through the UI as a mouse would.
+    void play(const char* track) {
+        auto& input = engine::Input::of(*game);
+        game->addSystem(
+            std::make_unique<engine::ScriptedPointer>(input, *game->system<engine::UiSystem>()));
+        input.playScript(engine::InputScript::parse(track, "test"));
+    }
+    engine::GameObject& hero() { return *game->findWithTag("Player"); }
+    PlayerCtrl& heroCtrl() { return hero().requireComponent<PlayerCtrl>(); }
 
     TempFolder data;
     std::unique_ptr<engine::Engine> game;
@@ -83,10 +94,6 @@ TEST_F(Sandbox, TheSoundButtonFlipsTheSwitch) {
     EXPECT_FALSE(GameCtrl::instance->data->playSound);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(Sandbox, AScriptedClickOnThePauseButtonPausesAsAMouseClickWould) {
     auto& input = engine::Input::of(*game);
     game->addSystem(
@@ -97,6 +104,59 @@ TEST_F(Sandbox, AScriptedClickOnThePauseButtonPausesAsAMouseClickWould) {
     run(1.5f);
     EXPECT_TRUE(GameCtrl::instance->isPaused);
     EXPECT_TRUE(object("Canvas/PausePanel").activeSelf());
+}
+
+// The on-screen controls, at the middle of each button on the 1280 × 720 view.
+TEST_F(Sandbox, TheHeldMoveButtonRunsTheHeroUntilLetGoAndTheOthersFireAndJump) {
+    play(
+        "10 hold 184 648\n"  // right
+        "40 lift\n"
+        "50 click 1096 648\n"    // fire
+        "70 click 1208 648\n");  // jump
+    run(0.1f);
+    const float start = hero().transform().position().x;
+    run(0.55f);
+    const float held = hero().transform().position().x;
+    EXPECT_NEAR(held - start, 5 * 0.5f, 0.3f) << "runs at its speed while held";
+    run(0.2f);
+    const float stopped = hero().transform().position().x;
+    run(0.1f);
+    EXPECT_FLOAT_EQ(hero().transform().position().x, stopped) << "let go: stands";
+    EXPECT_FALSE(heroCtrl().rightPressed);
+    EXPECT_NEAR(heroCtrl().CurrentHealth(), 18, 1e-4) << "firing from the button costs 2";
+    EXPECT_EQ(game->findAllWithTag("PlayerBullet").size(), 1u);
+    run(0.3f);
+    EXPECT_GT(hero().transform().position().y, -2.5f) << "the jump button jumps";
+    EXPECT_EQ(errors(), 0);
+}
+
+TEST_F(Sandbox, FiringWithNoMagicLeftShowsTheNotice) {
+    run(0.1f);
+    auto& fire = object("Canvas/MobileUI/Fire").requireComponent<engine::Button>();
+    for (int shot = 0; shot < 10; ++shot) {
+        fire.press();
+        fire.release();
+        run(0.1f);
+    }
+    EXPECT_FALSE(heroCtrl().canFire);
+    EXPECT_FALSE(object("Canvas/NoMagickPanel").activeSelf());
+    fire.press();
+    fire.release();
+    EXPECT_TRUE(object("Canvas/NoMagickPanel").activeSelf());
+    EXPECT_EQ(errors(), 0);
+}
+
+TEST_F(Sandbox, PlaysTheCatUnlessTheDogIsChosen) {
+    EXPECT_EQ(game->settings().getString("SelectedPlayer"), "Cat");
+    EXPECT_EQ(hero().name(), "Cat");
+    game->settings().setString("SelectedPlayer", "Dog");
+    game->loadScene("Sandbox");
+    run(0.2f);
+    EXPECT_EQ(hero().name(), "Dog");
+    EXPECT_FALSE(game->activeScene().findPath("Cat")->activeSelf());
+    const float cameraX = object("Camera Rig").transform().position().x;
+    EXPECT_FLOAT_EQ(cameraX, hero().transform().position().x + 3) << "the camera follows the dog";
+    EXPECT_EQ(errors(), 0);
 }
 
 }  // namespace

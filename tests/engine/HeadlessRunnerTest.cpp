@@ -1,31 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <string>
 
+#include "support/GameRun.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-struct GameRun {
-    int exitCode;
-    std::string output;
-};
-
-/// Runs the game executable with arguments (no shell metacharacters in them) and collects stderr.
-GameRun runGame(const std::string& arguments) {
-    const std::string command =
-        std::string(PAWTRIALS_BINARY_DIR) + "/pawtrials " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 256> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
 
 TEST(HeadlessRunner, RunsTheFramesAndExitsCleanly) {
     TempFolder data;

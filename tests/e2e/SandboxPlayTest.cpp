@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/GameRun.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb pixel(const SDL_Surface& picture, int x, int y) {
+    const auto* row = static_cast<const Uint8*>(picture.pixels) + y * picture.pitch;
+    const Uint8* p = row + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+Surface loadPicture(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return Surface(nullptr, SDL_FreeSurface);
+    Surface rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    SDL_FreeSurface(loaded);
+    return rgba;
+}
+
+// Colours of the Sandbox as drawn: the cat's ginger coat, the earth under the grass, a full heart.
+bool isGinger(Rgb c) {
+    return c.r > 200 && c.g > 120 && c.g < 200 && c.b < 100;
+}
+bool isEarth(Rgb c) {
+    return c.r > 130 && c.r < 180 && c.g > 80 && c.g < 120 && c.b < 70;
+}
+bool isRed(Rgb c) {
+    return c.r > 200 && c.g < 110 && c.b < 110;
+}
+
+// The camera holds the followed hero 3 units left of the view's centre and 3.075 below it, so
+// on the 1280 × 720 view (64 pixels a unit) the hero's body is always here.
+constexpr int heroX = 448, heroY = 557;
+
+/// One headless run of the shipped Sandbox: the player runs right, jumps, jumps again in the
+/// air, runs on into the pit and falls; the clock runs out, the hero dies and the level starts
+/// again with a heart fewer. Screenshots are taken along the way.
+class SandboxPlay : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        folder = std::make_unique<TempFolder>();
+        std::ofstream(folder->path() / "track.txt") << "# run right, jump, double jump\n"
+                                                       "10 axis Horizontal 1\n"
+                                                       "40 tap Jump\n"
+                                                       "70 tap Jump\n";
+        std::string shots;
+        for (int frame : {104, 300, 360, 5500})
+            shots += " --screenshot " + shot(frame).string() + " --at " + std::to_string(frame);
+        run = std::make_unique<GameRun>(
+            runGame("--headless --scene Sandbox --frames 5520 --data-dir " +
+                    (folder->path() / "data").string() + " --input " +
+                    (folder->path() / "track.txt").string() + " --log " +
+                    (folder->path() / "log.txt").string() + shots));
+    }
+    static void TearDownTestSuite() {
+        run.reset();
+        folder.reset();
+    }
+    static std::filesystem::path shot(int frame) {
+        return folder->path() / ("frame" + std::to_string(frame) + ".png");
+    }
+    static Surface picture(int frame) {
+        Surface s = loadPicture(shot(frame));
+        if (!s) ADD_FAILURE() << "no screenshot of frame " << frame << ": " << run->output;
+        return s;
+    }
+    static std::vector<std::string> logLines() {
+        std::ifstream in(folder->path() / "log.txt");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    static inline std::unique_ptr<TempFolder> folder;
+    static inline std::unique_ptr<GameRun> run;
+};
+
+TEST_F(SandboxPlay, RunsToTheEndWithoutAnError) {
+    EXPECT_EQ(run->exitCode, 0) << run->output;
+    const std::vector<std::string> lines = logLines();
+    for (const std::string& line : lines)
+        EXPECT_THAT(line, testing::Not(testing::StartsWith("Error")));
+    // Loaded; the death by timeout counted and saved; the level loaded afresh.
+    EXPECT_THAT(lines, testing::IsSupersetOf({"Data Loaded", "Data Saved", "Data Refreshed"}));
+    const auto first = std::find(lines.begin(), lines.end(), "Data Loaded");
+    const auto saved = std::find(first, lines.end(), "Data Saved");
+    EXPECT_NE(std::find(saved, lines.end(), "Data Loaded"), lines.end()) << "no restart";
+}
+
+TEST_F(SandboxPlay, TheDoubleJumpCarriesTheHeroAboveWhereOneJumpReaches) {
+    const Surface s = picture(104);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(isGinger(pixel(*s, heroX, heroY))) << "the camera follows the hero";
+    // One jump would have the hero back near the ground by now, with the earth in view at the
+    // bottom of the screen; after the second jump the ground lies below the view.
+    EXPECT_FALSE(isEarth(pixel(*s, 800, 715)));
+}
+
+TEST_F(SandboxPlay, AHeroFallingIntoThePitLeavesTheCameraWhereItWas) {
+    const Surface falling = picture(300), later = picture(360);
+    ASSERT_TRUE(falling && later);
+    EXPECT_FALSE(isGinger(pixel(*falling, heroX, heroY))) << "the hero fell out of its place";
+    for (const Surface* s : {&falling, &later}) EXPECT_TRUE(isEarth(pixel(**s, 1000, 650)));
+}
+
+TEST_F(SandboxPlay, TheTimeOutCostsAHeartAndTheLevelStartsAgain) {
+    const Surface s = picture(5500);
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(isRed(pixel(*s, 1018, 48))) << "the first heart to go is empty";
+    EXPECT_TRUE(isRed(pixel(*s, 974, 48)));
+    EXPECT_TRUE(isGinger(pixel(*s, heroX, heroY))) << "the hero is back, followed again";
+    EXPECT_TRUE(isEarth(pixel(*s, 800, 715)));
+}
+
+}  // namespace

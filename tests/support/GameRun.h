@@ -1,0 +1,25 @@
+#pragma once
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+/// What a run of the game executable ended with.
+struct GameRun {
+    int exitCode;
+    std::string output;  // stdout and stderr
+};
+
+/// Runs the built game executable with arguments (no shell metacharacters in them) and
+/// collects what it printed.
+inline GameRun runGame(const std::string& arguments) {
+    const std::string command =
+        std::string(PAWTRIALS_BINARY_DIR) + "/pawtrials " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 256> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
