@@ -1,42 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "app/GameClasses.h"
 #include "core/GameCtrl.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/Presentation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScriptedPointer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "player/PlayerCtrl.h"
-#include "support/TempFolder.h"
+#include "support/ShippedGame.h"
 
 namespace {
 
 /// The shipped Sandbox level, with the game's own assets, run headless.
 class Sandbox : public testing::Test {
   protected:
-    Sandbox() {
-        engine::EngineConfig config;
-        config.registry = &gameClassRegistry();
-        config.assets =
-            engine::AssetLocator({PAWTRIALS_BINARY_DIR "/assets", PAWTRIALS_SOURCE_DIR "/assets"});
-        config.dataDir = data.path();
-        game = std::make_unique<engine::Engine>(std::move(config));
-        game->log().silence();
-        game->loadProjectSettings();  // the physics settings name the project's layers
-        engine::installPresentation(*game, engine::PresentationMode::Headless);
-        engine::installPhysics(*game);
-        engine::installInput(*game);
-        game->loadScene("Sandbox");
-    }
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) game->runFrame(1.0f / 60);
-    }
+    Sandbox() { game->loadScene("Sandbox"); }
+    void run(float seconds) { game.run(seconds); }
     engine::GameObject& object(const char* path) { return *game->activeScene().findPath(path); }
     void click(const char* path) { object(path).requireComponent<engine::Button>().click(); }
     std::string timer() {
@@ -58,8 +38,7 @@ class Sandbox : public testing::Test {
     engine::GameObject& hero() { return *game->findWithTag("Player"); }
     PlayerCtrl& heroCtrl() { return hero().requireComponent<PlayerCtrl>(); }
 
-    TempFolder data;
-    std::unique_ptr<engine::Engine> game;
+    ShippedGame game;
 };
 
 TEST_F(Sandbox, IsTheFirstSceneAndStartsCleanly) {

@@ -3,14 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "app/GameClasses.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PhysicsBody.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/Presentation.h"
 #include "platform/render/SpriteRenderer.h"
-#include "support/TempFolder.h"
+#include "support/ShippedGame.h"
 
 namespace {
 
@@ -23,26 +20,13 @@ struct TemplateCase {
 class BulletTemplate : public testing::TestWithParam<TemplateCase> {
   protected:
     BulletTemplate() {
-        engine::EngineConfig config;
-        config.registry = &gameClassRegistry();
-        config.assets =
-            engine::AssetLocator({PAWTRIALS_BINARY_DIR "/assets", PAWTRIALS_SOURCE_DIR "/assets"});
-        config.dataDir = data.path();
-        game = std::make_unique<engine::Engine>(std::move(config));
-        game->log().silence();
-        game->loadProjectSettings();
-        engine::installPresentation(*game, engine::PresentationMode::Headless);
-        engine::installPhysics(*game);
         game->loadSceneData({{"objects", nlohmann::json::array()}}, "Empty");
         bullet = &game->instantiate(game->templates().get(GetParam().name), {0, 0, 0});
     }
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) game->runFrame(1.0f / 60);
-    }
+    void run(float seconds) { game.run(seconds); }
     int layer(const char* name) { return game->layers().indexOf(name); }
 
-    TempFolder data;
-    std::unique_ptr<engine::Engine> game;
+    ShippedGame game;
     engine::Ref<engine::GameObject> bullet;
 };
 

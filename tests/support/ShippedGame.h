@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+
+#include "app/GameClasses.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Presentation.h"
+#include "support/TempFolder.h"
+
+/// The game as it ships, run headless in a test: every game class, the built and the source
+/// assets (scenes, templates, settings), its own persistent-data folder, physics and input.
+/// No scene is loaded yet; the log is kept but not printed.
+class ShippedGame {
+  public:
+    ShippedGame() {
+        engine::EngineConfig config;
+        config.registry = &gameClassRegistry();
+        config.assets =
+            engine::AssetLocator({PAWTRIALS_BINARY_DIR "/assets", PAWTRIALS_SOURCE_DIR "/assets"});
+        config.dataDir = data_.path();
+        engine_ = std::make_unique<engine::Engine>(std::move(config));
+        engine_->log().silence();
+        engine_->loadProjectSettings();
+        engine::installPresentation(*engine_, engine::PresentationMode::Headless);
+        engine::installPhysics(*engine_);
+        engine::installInput(*engine_);
+    }
+
+    engine::Engine& operator*() { return *engine_; }
+    engine::Engine* operator->() { return engine_.get(); }
+    /// Runs frames of 1/60 s for about `seconds` of game time.
+    void run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine_->runFrame(1.0f / 60);
+    }
+
+  private:
+    TempFolder data_;
+    std::unique_ptr<engine::Engine> engine_;
+};
