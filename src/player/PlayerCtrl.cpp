@@ -3,7 +3,6 @@
 #include "core/GameCtrl.h"
 #include "fx/AudioCtrl.h"
 #include "objects/CameraCtrl.h"
-#include "objects/Shake.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/StoredSettings.h"

@@ -11,8 +11,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Slider.h"
 
-class Shake;
-
 /// The playable hero, the object tagged "Player": runs, jumps and double-jumps it through its
 /// physics body from the keyboard and the on-screen buttons, tests for ground under its feet,
 /// fires bullets to the side it faces, and keeps its health, which is also its magic for firing.
@@ -152,8 +150,6 @@ class PlayerCtrl : public engine::Behaviour {
     engine::Ref<engine::PhysicsBody> rb;
     engine::Ref<engine::SpriteRenderer> sr;
     engine::Ref<engine::Animator> anim;
-    /// The screen shake of the hero's enemy contacts; nothing assigns it yet.
-    engine::Ref<Shake> shake;
     /// The double jump is armed.
     bool canDoubleJump = false;
     float currentHealth_ = 0;
