@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/GameCtrl.h"
+#include "objects/Shake.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
@@ -136,6 +140,20 @@ TEST_F(Sandbox, PlaysTheCatUnlessTheDogIsChosen) {
     const float cameraX = object("Camera Rig").transform().position().x;
     EXPECT_FLOAT_EQ(cameraX, hero().transform().position().x + 3) << "the camera follows the dog";
     EXPECT_EQ(errors(), 0);
+}
+
+TEST_F(Sandbox, AShakeJoltsTheCameraUnderItsFollowAndSettlesBack) {
+    run(0.1f);
+    engine::Transform& view = object("Camera Rig/Main Camera").transform();
+    object("Camera Rig").requireComponent<Shake>().Camshake();
+    float furthest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        run(1.0f / 60);
+        furthest = std::max(furthest, std::abs(view.localPosition().x));
+    }
+    EXPECT_GT(furthest, 0.1f);
+    EXPECT_NEAR(view.localPosition().x, 0, 1e-5);
+    EXPECT_NEAR(view.localPosition().y, 0, 1e-5);
 }
 
 }  // namespace
