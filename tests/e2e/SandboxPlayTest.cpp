@@ -34,7 +34,8 @@ Surface loadPicture(const std::filesystem::path& file) {
     return rgba;
 }
 
-// Colours of the Sandbox as drawn: the cat's ginger coat, the earth under the grass, a full heart.
+// Colours of the Sandbox as drawn: the cat's ginger coat, the earth under the grass, a full heart,
+// the cream of a panel.
 bool isGinger(Rgb c) {
     return c.r > 200 && c.g > 120 && c.g < 200 && c.b < 100;
 }
@@ -44,6 +45,9 @@ bool isEarth(Rgb c) {
 bool isRed(Rgb c) {
     return c.r > 200 && c.g < 110 && c.b < 110;
 }
+bool isPanelCream(Rgb c) {
+    return c.r > 230 && c.g > 210 && c.g < 235 && c.b > 175 && c.b < 200;
+}
 
 // The camera holds the followed hero 3 units left of the view's centre and 3.075 below it, so
 // on the 1280 × 720 view (64 pixels a unit) the hero's body is always here.
@@ -51,7 +55,8 @@ constexpr int heroX = 448, heroY = 557;
 
 /// One headless run of the shipped Sandbox: the player runs right, jumps, jumps again in the
 /// air, runs on into the pit and falls; the clock runs out, the hero dies and the level starts
-/// again with a heart fewer. Screenshots are taken along the way.
+/// again with a heart fewer. The same happens twice more, and the game is over. Screenshots are
+/// taken along the way.
 class SandboxPlay : public testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -61,10 +66,10 @@ class SandboxPlay : public testing::Test {
                                                        "40 tap Jump\n"
                                                        "70 tap Jump\n";
         std::string shots;
-        for (int frame : {104, 300, 360, 5500})
+        for (int frame : {104, 300, 360, 5500, 16590})
             shots += " --screenshot " + shot(frame).string() + " --at " + std::to_string(frame);
         run = std::make_unique<GameRun>(
-            runGame("--headless --scene Sandbox --frames 5520 --data-dir " +
+            runGame("--headless --scene Sandbox --frames 16600 --data-dir " +
                     (folder->path() / "data").string() + " --input " +
                     (folder->path() / "track.txt").string() + " --log " +
                     (folder->path() / "log.txt").string() + shots));
@@ -127,6 +132,13 @@ TEST_F(SandboxPlay, TheTimeOutCostsAHeartAndTheLevelStartsAgain) {
     EXPECT_TRUE(isRed(pixel(*s, 974, 48)));
     EXPECT_TRUE(isGinger(pixel(*s, heroX, heroY))) << "the hero is back, followed again";
     EXPECT_TRUE(isEarth(pixel(*s, 800, 715)));
+    EXPECT_FALSE(isPanelCream(pixel(*s, 640, 300))) << "no game-over panel yet";
+}
+
+TEST_F(SandboxPlay, TheThirdTimeOutEndsTheGame) {
+    const Surface s = picture(16590);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(isPanelCream(pixel(*s, 640, 300))) << "the game-over panel";
 }
 
 }  // namespace
