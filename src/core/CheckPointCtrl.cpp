@@ -1,5 +1,6 @@
 #include "core/CheckPointCtrl.h"
 
+#include "core/StoredSettingNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -8,6 +9,6 @@ void CheckPointCtrl::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().tag() != "Player") return;
     log("Checkpoint Reached");
     const engine::Vec3 hero = other.gameObject().transform().position();
-    engine().settings().setFloat("CPX", hero.x);
-    engine().settings().setFloat("CPY", hero.y);
+    engine().settings().setFloat(storedSetting::checkpointX, hero.x);
+    engine().settings().setFloat(storedSetting::checkpointY, hero.y);
 }

@@ -4,6 +4,7 @@
 
 #include "core/DataCtrl.h"
 #include "core/LiveProgress.h"
+#include "core/StoredSettingNames.h"
 #include "fx/AudioCtrl.h"
 #include "fx/SFXCtrl.h"
 #include "objects/CameraCtrl.h"
@@ -92,7 +93,7 @@ void GameCtrl::onDisable() {
 // Start of the level.
 
 void GameCtrl::ActivateSelectedChar() {
-    const std::string selected = engine().settings().getString("SelectedPlayer");
+    const std::string selected = engine().settings().getString(storedSetting::selectedPlayer);
     for (const auto& player : players)
         if (player->name() != selected) player->setActive(false);
 }
@@ -375,8 +376,8 @@ void GameCtrl::GameOver() {
 }
 
 void GameCtrl::DeleteCheckpoint() {
-    engine().settings().deleteKey("CPX");
-    engine().settings().deleteKey("CPY");
+    engine().settings().deleteKey(storedSetting::checkpointX);
+    engine().settings().deleteKey(storedSetting::checkpointY);
 }
 
 void GameCtrl::StopCameraFollow(engine::Ref<engine::GameObject> player) {

@@ -1,15 +1,13 @@
 #include "player/DefaultHeroChoice.h"
 
+#include "core/StoredSettingNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/StoredSettings.h"
 
-namespace {
-const char* const choiceKey = "SelectedPlayer";
-}
-
 void DefaultHeroChoice::onCreate() {
     engine::StoredSettings& settings = engine().settings();
-    if (!settings.hasKey(choiceKey)) settings.setString(choiceKey, hero);
+    if (!settings.hasKey(storedSetting::selectedPlayer))
+        settings.setString(storedSetting::selectedPlayer, hero);
 }
 
 void DefaultHeroChoice::describe(engine::Describer<DefaultHeroChoice>& d) {

@@ -1,6 +1,7 @@
 #include "player/PlayerCtrl.h"
 
 #include "core/GameCtrl.h"
+#include "core/StoredSettingNames.h"
 #include "fx/AudioCtrl.h"
 #include "objects/CameraCtrl.h"
 #include "platform/core/Engine.h"
@@ -29,9 +30,10 @@ enum State { standing = 0, running = 1, jumpingOrFalling = 2 };
 
 void PlayerCtrl::onCreate() {
     const engine::StoredSettings& settings = engine().settings();
-    if (!settings.hasKey("CPX")) return;
+    if (!settings.hasKey(storedSetting::checkpointX)) return;
     const float depth = transform().position().z;
-    transform().setPosition({settings.getFloat("CPX"), settings.getFloat("CPY"), depth});
+    transform().setPosition({settings.getFloat(storedSetting::checkpointX),
+                             settings.getFloat(storedSetting::checkpointY), depth});
 }
 
 void PlayerCtrl::onFirstFrame() {

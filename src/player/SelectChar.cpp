@@ -1,22 +1,17 @@
 #include "player/SelectChar.h"
 
+#include "core/StoredSettingNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
-namespace {
-
-constexpr const char* choiceKey = "SelectedPlayer";
-
-}  // namespace
-
 void SelectChar::onFirstFrame() {
-    showChoice(engine().settings().getString(choiceKey));
+    showChoice(engine().settings().getString(storedSetting::selectedPlayer));
 }
 
 void SelectChar::Select() {
     engine::StoredSettings& settings = engine().settings();
-    settings.setString(choiceKey, gameObject().name());
-    log(settings.getString(choiceKey));
+    settings.setString(storedSetting::selectedPlayer, gameObject().name());
+    log(settings.getString(storedSetting::selectedPlayer));
     ToggleChecks();
 }
 
