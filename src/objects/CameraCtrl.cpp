@@ -42,9 +42,7 @@ void CameraCtrl::onFrame() {
 
 void CameraCtrl::followActiveHero() {
     if (!player) return;
-    engine::GameObject* hero = findWithTag("Player");
-    if (!hero) throw engine::MissingReference("no active object tagged 'Player' to follow");
-    player = *hero;
+    player = requireWithTag("Player");
 }
 
 void CameraCtrl::describe(engine::Describer<CameraCtrl>& d) {

@@ -1,13 +1,10 @@
 #include "player/MobileUICtrl.h"
 
-#include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
 #include "player/PlayerCtrl.h"
 
 void MobileUICtrl::onFirstFrame() {
-    engine::GameObject* hero = findWithTag("Player");
-    if (!hero) throw engine::MissingReference("no active object tagged 'Player'");
-    playerCtrl = hero->getComponent<PlayerCtrl>();
+    playerCtrl = requireWithTag("Player").getComponent<PlayerCtrl>();
 }
 
 void MobileUICtrl::MobileMoveLeft() {

@@ -2,15 +2,12 @@
 
 #include "core/GameCtrl.h"
 #include "objects/Shake.h"
-#include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 
 void PlayerBulletCtrl::onFirstFrame() {
     rb = gameObject().getComponent<engine::PhysicsBody>();
-    engine::GameObject* screenShake = findWithTag("ScreenShake");
-    if (!screenShake) throw engine::MissingReference("no active object tagged 'ScreenShake'");
-    shake = screenShake->getComponent<Shake>();
+    shake = requireWithTag("ScreenShake").getComponent<Shake>();
 }
 
 void PlayerBulletCtrl::onFrame() {

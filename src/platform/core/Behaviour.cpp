@@ -2,6 +2,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LoadContext.h"
 
@@ -98,6 +99,11 @@ void Behaviour::destroy(GameObject& object, float delay) const {
 
 GameObject* Behaviour::findWithTag(std::string_view tag) const {
     return engine().findWithTag(tag);
+}
+
+GameObject& Behaviour::requireWithTag(std::string_view tag) const {
+    if (GameObject* object = findWithTag(tag)) return *object;
+    throw MissingReference("no active object tagged '" + std::string(tag) + "'");
 }
 
 GameObject* Behaviour::find(std::string_view name) const {

@@ -93,6 +93,8 @@ class Behaviour : public Object {
                             float rotation = 0) const;
     void destroy(GameObject& object, float delay = 0) const;
     GameObject* findWithTag(std::string_view tag) const;
+    /// As findWithTag, but throws MissingReference naming the tag when no active object has it.
+    GameObject& requireWithTag(std::string_view tag) const;
     GameObject* find(std::string_view name) const;
 
     // The engine's moments. Default: nothing.
