@@ -78,10 +78,7 @@ TEST_F(Sandbox, TheSoundButtonFlipsTheSwitch) {
 }
 
 TEST_F(Sandbox, AScriptedClickOnThePauseButtonPausesAsAMouseClickWould) {
-    auto& input = engine::Input::of(*game);
-    game->addSystem(
-        std::make_unique<engine::ScriptedPointer>(input, *game->system<engine::UiSystem>()));
-    input.playScript(engine::InputScript::parse("30 click 1232 47\n", "test"));
+    play("30 click 1232 47\n");
     run(1.0f);
     EXPECT_FALSE(GameCtrl::instance->isPaused);  // the panel slides in; the pause follows 1.1 s on
     run(1.5f);
