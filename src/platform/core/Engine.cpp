@@ -22,6 +22,17 @@ std::vector<GameObject*> subtreeOf(const std::vector<GameObject*>& roots) {
     return all;
 }
 
+/// Puts every rider below carrier (Transform::rideOn) back at the scene root where it is, with
+/// whatever it carries itself.
+void releaseRiders(GameObject& carrier) {
+    for (Transform* child : std::vector<Transform*>(carrier.transform().children())) {
+        if (child->isRiding())
+            child->setParent(nullptr);
+        else
+            releaseRiders(child->gameObject());
+    }
+}
+
 }  // namespace
 
 Engine::Engine(EngineConfig config)
@@ -159,6 +170,7 @@ void Engine::destroy(GameObject& object, float delay) {
 
 void Engine::destroyNow(GameObject& object) {
     if (object.isDestroyPending()) return;
+    releaseRiders(object);
     std::vector<GameObject*> subtree;
     collectSubtree(object, subtree);
     for (GameObject* o : subtree) o->markDestroyPending();
@@ -171,6 +183,7 @@ void Engine::runRemovals() {
     while (!dying_.empty()) {
         const auto batch = std::move(dying_);
         dying_.clear();
+        for (GameObject* object : batch) releaseRiders(*object);  // those that boarded since
         for (GameObject* object : subtreeOf(batch)) {
             for (const auto& c : object->components()) {
                 if (!c->runnable_) continue;
