@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/Recorder.h"
 #include "support/TestEngine.h"
 
@@ -97,6 +101,17 @@ TEST_F(Hierarchy, AnOrdinaryReparentingEndsTheRideAndAChildGoesWithItsParent) {
     EXPECT_FALSE(hero->transform().isRiding());
     engine->destroy(*platform);
     engine.frames(1);
+    EXPECT_EQ(engine->find("Hero"), nullptr);
+}
+
+TEST_F(Hierarchy, TheEndOfTheSceneTakesRidersWithEverythingElse) {
+    std::vector<std::string> journal;
+    Recorder::journal = &journal;
+    hero->getComponent<Recorder>()->label = "hero";
+    hero->transform().rideOn(platform->transform());
+    engine.load({{"objects", nlohmann::json::array()}}, "Next");
+    Recorder::journal = nullptr;
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "hero.destroy"), journal.end());
     EXPECT_EQ(engine->find("Hero"), nullptr);
 }
 
