@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/GameRun.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface loadPicture(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return Surface(nullptr, SDL_FreeSurface);
+    Surface rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    SDL_FreeSurface(loaded);
+    return rgba;
+}
+
+bool isGold(const SDL_Surface& picture, int x, int y) {
+    const Uint8* p = static_cast<const Uint8*>(picture.pixels) + y * picture.pitch + x * 4;
+    return p[0] > 230 && p[1] > 180 && p[2] < 110;
+}
+
+constexpr int lastFrame = 3500;
+
+/// One headless run of the whole Sandbox course on a scripted track: over the pit, the spikes
+/// and the lava rocks, through the water and the coins, the three keys and the sign platform,
+/// the coloured keys and their gate, the power-ups and food, the moving, dropping and crumbling
+/// platforms, the dragon, the crates and the grab zones, the checkpoint and the boss key, to
+/// the lever and the results panel.
+class SandboxCourse : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        folder = std::make_unique<TempFolder>();
+        const std::string track = PAWTRIALS_TEST_DIR "/e2e/fixtures/sandbox-course.track";
+        run = std::make_unique<GameRun>(runGame(
+            "--headless --scene Sandbox --frames " + std::to_string(lastFrame) + " --data-dir " +
+            (folder->path() / "data").string() + " --input " + track + " --log " +
+            (folder->path() / "log.txt").string() + " --screenshot " +
+            (folder->path() / "results.png").string() + " --at " + std::to_string(lastFrame)));
+        const std::string dump = std::string(PAWTRIALS_BINARY_DIR) + "/pawtrials-save dump " +
+                                 (folder->path() / "data" / "game.dat").string() + " > " +
+                                 (folder->path() / "save.json").string();
+        dumpStatus = std::system(dump.c_str());
+    }
+    static void TearDownTestSuite() {
+        run.reset();
+        folder.reset();
+    }
+    static std::vector<std::string> logLines() {
+        std::ifstream in(folder->path() / "log.txt");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    static inline std::unique_ptr<TempFolder> folder;
+    static inline std::unique_ptr<GameRun> run;
+    static inline int dumpStatus = -1;
+};
+
+TEST_F(SandboxCourse, ThePlayerReachesEveryStageInTurnWithoutAnError) {
+    ASSERT_EQ(run->exitCode, 0) << run->output;
+    const std::vector<std::string> lines = logLines();
+    for (const std::string& line : lines)
+        EXPECT_THAT(line, testing::Not(testing::StartsWith("Error"))) << line;
+    auto at = lines.begin();
+    for (const char* stage : {"key0 found", "key1 found", "key2 found", "lets start pointing",
+                              "Dragons moving", "Checkpoint Reached", "imaginary boss enemy",
+                              "Number of Stars Awarded = 3", "Data Saved"}) {
+        at = std::find(at, lines.end(), stage);
+        ASSERT_NE(at, lines.end()) << "the run never reached: " << stage;
+    }
+}
+
+TEST_F(SandboxCourse, TheSaveFileHoldsTheStarsOfLevelOneAndUnlocksLevelTwo) {
+    ASSERT_EQ(dumpStatus, 0);
+    std::ifstream in(folder->path() / "save.json");
+    const nlohmann::json save = nlohmann::json::parse(in);
+    EXPECT_EQ(save["levelData"][1]["starsAwarded"], 3);
+    EXPECT_EQ(save["levelData"][2]["isUnlocked"], true);
+    EXPECT_EQ(save["levelData"][3]["isUnlocked"], false);
+    EXPECT_EQ(save["lives"], 3) << "no life lost on the way";
+    EXPECT_GE(save["score"].get<int>(), 90);
+    EXPECT_EQ(save["keyFound"], nlohmann::json::array({true, true, true}));
+}
+
+TEST_F(SandboxCourse, TheResultsPanelShowsThreeGoldenStars) {
+    const Surface s = loadPicture(folder->path() / "results.png");
+    ASSERT_TRUE(s) << run->output;
+    // The panel is centred on the 1280 × 720 view; its stars sit 130 apart, the middle one
+    // higher.
+    EXPECT_TRUE(isGold(*s, 640 - 130, 720 / 2 - 40));
+    EXPECT_TRUE(isGold(*s, 640, 720 / 2 - 55));
+    EXPECT_TRUE(isGold(*s, 640 + 130, 720 / 2 - 40));
+}
+
+}  // namespace
