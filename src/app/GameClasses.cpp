@@ -2,6 +2,7 @@
 
 #include "core/CoreClasses.h"
 #include "fx/FxClasses.h"
+#include "menus/MenusClasses.h"
 #include "objects/ObjectsClasses.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/EngineClasses.h"
@@ -13,6 +14,7 @@ void registerAllClasses(engine::ClassRegistry& registry) {
     registerPlayerClasses(registry);
     registerObjectsClasses(registry);
     registerFxClasses(registry);
+    registerMenusClasses(registry);
 }
 
 const engine::ClassRegistry& gameClassRegistry() {
