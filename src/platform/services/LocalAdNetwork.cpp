@@ -8,6 +8,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/PanelParts.h"
 #include "platform/services/ServiceSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -19,11 +20,6 @@ namespace {
 constexpr const char* switchedOff = "adverts are switched off";
 constexpr const char* noUnit = "no ad unit was given";
 constexpr const char* noFill = "no advert to fill the request (the local network is set to fail)";
-
-GameObject* childNamed(GameObject& root, std::string_view name) {
-    Transform* child = root.transform().findPath(name);
-    return child ? &child->gameObject() : nullptr;
-}
 
 /// Runs an event's handlers; one that throws is logged and the frame goes on.
 template <class Emit>
@@ -66,7 +62,7 @@ class LocalAdNetwork::Video : public RewardedVideoAd, public Advert {
         panel = shown;
         watchedUntil_ = network_.clock() + network_.settings().videoSeconds;
         rewarded_ = false;
-        if (GameObject* closeButton = childNamed(*shown, "Close"))
+        if (GameObject* closeButton = findPart(*shown, "Close"))
             closeButton->requireComponent<Button>().addClickListener([this] { close(); });
         showCountdown();
     }
@@ -98,7 +94,7 @@ class LocalAdNetwork::Video : public RewardedVideoAd, public Advert {
 
   private:
     void showCountdown() const {
-        GameObject* countdown = panel ? childNamed(*panel, "Countdown") : nullptr;
+        GameObject* countdown = panel ? findPart(*panel, "Countdown") : nullptr;
         auto* text = countdown ? countdown->getComponent<Text>() : nullptr;
         if (!text) return;
         const double left = std::ceil(watchedUntil_ - network_.clock());
@@ -131,7 +127,7 @@ class LocalAdNetwork::Interstitial : public InterstitialAd,
         if (!shown) return emitLogged(network_.engine(), "closed", [&] { onClosed.emit(); });
         panel = shown;
         network_.keep(shared_from_this());
-        if (GameObject* closeButton = childNamed(*shown, "Close"))
+        if (GameObject* closeButton = findPart(*shown, "Close"))
             closeButton->requireComponent<Button>().addClickListener([this] { close(); });
     }
     void loadEnded(const std::optional<AdFailure>& failure) override {

@@ -46,6 +46,8 @@ class LocalAdNetwork : public AdNetwork {
                                              AdPosition position) override;
 
     const LocalAdSettings& settings() const { return settings_; }
+    /// Makes every later load fail, or succeed again (trying the game's failure paths).
+    void setFailLoads(bool fail) { settings_.failLoads = fail; }
     /// Full-screen adverts and banner strips on screen now.
     int panelsShown() const;
 

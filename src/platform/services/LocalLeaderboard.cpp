@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/FileAccess.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/PanelParts.h"
 #include "platform/services/ServiceSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -160,12 +161,11 @@ void LocalLeaderboard::showLeaderboardUI() {
         GameObject& view = engine_.instantiate(engine_.templates().get(settings_.view), {});
         engine_.keepAcrossLoads(view);
         view_ = view;
-        Transform* rows = view.transform().findPath("Rows");
+        GameObject* rows = findPart(view, "Rows");
         if (!rows) throw std::runtime_error("the view " + settings_.view + " has no Rows");
-        rows->gameObject().requireComponent<Text>().setText(describeBoards());
-        if (Transform* close = view.transform().findPath("Close"))
-            close->gameObject().requireComponent<Button>().addClickListener(
-                [this] { closeView(); });
+        rows->requireComponent<Text>().setText(describeBoards());
+        if (GameObject* close = findPart(view, "Close"))
+            close->requireComponent<Button>().addClickListener([this] { closeView(); });
     } catch (const std::exception& e) {
         engine_.log().write("Error showing the leaderboard: " + std::string(e.what()));
         closeView();
