@@ -21,8 +21,9 @@ engine::Routine BtnCtrl::HandleLate() {
 
 void BtnCtrl::LoadCurrentScene() {
     LoadScene();
-    engine().reloadScene();
+    // Outside a frame the reload ends this component at once, so the log line comes first.
     log("LOadingAdsOnRefresh");
+    engine().reloadScene();
 }
 
 void BtnCtrl::describe(engine::Describer<BtnCtrl>& d) {

@@ -21,8 +21,9 @@ engine::Routine SceneChanger::HandleLate() {
 
 void SceneChanger::LoadCurrentScene() {
     LoadScene();
-    engine().reloadScene();
+    // Outside a frame the reload ends this component at once, so the log line comes first.
     log("LOadingAdsOnRefresh");
+    engine().reloadScene();
 }
 
 void SceneChanger::describe(engine::Describer<SceneChanger>& d) {
