@@ -3,11 +3,13 @@
 #include "core/CoreClasses.h"
 #include "enemies/EnemiesClasses.h"
 #include "fx/FxClasses.h"
+#include "menus/MenusClasses.h"
 #include "objects/ObjectsClasses.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/EngineClasses.h"
 #include "player/PlayerClasses.h"
 #include "results/ResultsClasses.h"
+#include "worldmap/WorldmapClasses.h"
 
 void registerAllClasses(engine::ClassRegistry& registry) {
     engine::registerEngineClasses(registry);
@@ -17,6 +19,8 @@ void registerAllClasses(engine::ClassRegistry& registry) {
     registerObjectsClasses(registry);
     registerFxClasses(registry);
     registerResultsClasses(registry);
+    registerMenusClasses(registry);
+    registerWorldmapClasses(registry);
 }
 
 const engine::ClassRegistry& gameClassRegistry() {
