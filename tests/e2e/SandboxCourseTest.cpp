@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <fstream>
 #include <memory>
@@ -12,23 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include "support/GameRun.h"
+#include "support/RunRecord.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Surface loadPicture(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return Surface(nullptr, SDL_FreeSurface);
-    Surface rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    SDL_FreeSurface(loaded);
-    return rgba;
-}
-
-bool isGold(const SDL_Surface& picture, int x, int y) {
-    const Uint8* p = static_cast<const Uint8*>(picture.pixels) + y * picture.pitch + x * 4;
-    return p[0] > 230 && p[1] > 180 && p[2] < 110;
+bool isGold(Rgb c) {
+    return c.r > 230 && c.g > 180 && c.b < 110;
 }
 
 constexpr int lastFrame = 3500;
@@ -57,12 +45,7 @@ class SandboxCourse : public testing::Test {
         run.reset();
         folder.reset();
     }
-    static std::vector<std::string> logLines() {
-        std::ifstream in(folder->path() / "log.txt");
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
+    static std::vector<std::string> logLines() { return ::logLines(folder->path() / "log.txt"); }
 
     static inline std::unique_ptr<TempFolder> folder;
     static inline std::unique_ptr<GameRun> run;
@@ -100,9 +83,9 @@ TEST_F(SandboxCourse, TheResultsPanelShowsThreeGoldenStars) {
     ASSERT_TRUE(s) << run->output;
     // The panel is centred on the 1280 × 720 view; its stars sit 130 apart, the middle one
     // higher.
-    EXPECT_TRUE(isGold(*s, 640 - 130, 720 / 2 - 40));
-    EXPECT_TRUE(isGold(*s, 640, 720 / 2 - 55));
-    EXPECT_TRUE(isGold(*s, 640 + 130, 720 / 2 - 40));
+    EXPECT_TRUE(isGold(pixel(*s, 640 - 130, 720 / 2 - 40)));
+    EXPECT_TRUE(isGold(pixel(*s, 640, 720 / 2 - 55)));
+    EXPECT_TRUE(isGold(pixel(*s, 640 + 130, 720 / 2 - 40)));
 }
 
 }  // namespace
