@@ -15,7 +15,8 @@ TEST(ShippedTilesets, CutTheirSheetFrameForFrame) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const auto set = nlohmann::json::parse(std::ifstream(entry.path()));
         const std::string image = set["image"];
-        const std::string sheet = image.substr(image.rfind('/') + 1, image.size() - image.rfind('/') - 5);
+        const std::string sheet =
+            image.substr(image.rfind('/') + 1, image.size() - image.rfind('/') - 5);
         const auto frames = nlohmann::json::parse(
             std::ifstream(PAWTRIALS_BINARY_DIR "/assets/sprites/" + sheet + ".json"))["frames"];
         SCOPED_TRACE(entry.path().filename().string());

@@ -12,16 +12,24 @@ namespace {
 std::string tiledType(engine::FieldType type) {
     using engine::FieldKind;
     switch (type.kind) {
-        case FieldKind::Bool: return "bool";
-        case FieldKind::Int: return "int";
-        case FieldKind::Float: return "float";
+        case FieldKind::Bool:
+            return "bool";
+        case FieldKind::Int:
+            return "int";
+        case FieldKind::Float:
+            return "float";
         case FieldKind::String:
-        case FieldKind::Vector: return "string";
-        case FieldKind::List: return type.element == FieldKind::Other ? "" : "string";
-        case FieldKind::Color: return "color";
-        case FieldKind::Object: return "object";
+        case FieldKind::Vector:
+            return "string";
+        case FieldKind::List:
+            return type.element == FieldKind::Other ? "" : "string";
+        case FieldKind::Color:
+            return "color";
+        case FieldKind::Object:
+            return "object";
         case FieldKind::Record:
-        case FieldKind::Other: break;
+        case FieldKind::Other:
+            break;
     }
     return "";
 }
@@ -43,7 +51,8 @@ nlohmann::json tiledValue(const std::string& type, const nlohmann::json* value) 
     if (!given) return "";
     if (value->is_string()) return *value;
     if (value->is_array()) {  // "x, y" for vectors; a JSON array for lists
-        bool numbers = std::all_of(value->begin(), value->end(), [](auto& v) { return v.is_number(); });
+        bool numbers =
+            std::all_of(value->begin(), value->end(), [](auto& v) { return v.is_number(); });
         if (!numbers) return value->dump();
         std::string text;
         for (const auto& v : *value) text += (text.empty() ? "" : ", ") + v.dump();
@@ -76,9 +85,10 @@ std::vector<ObjectClass> objectClasses(const engine::ClassRegistry& registry,
                 const std::string tiled = tiledType(type);
                 if (tiled.empty()) continue;
                 const auto it = fields.find(field);
-                nlohmann::json property = {{"name", className + "." + field},
-                                           {"type", tiled},
-                                           {"value", tiledValue(tiled, it == fields.end() ? nullptr : &*it)}};
+                nlohmann::json property = {
+                    {"name", className + "." + field},
+                    {"type", tiled},
+                    {"value", tiledValue(tiled, it == fields.end() ? nullptr : &*it)}};
                 objectClass.properties.push_back(std::move(property));
             }
         }
@@ -92,8 +102,9 @@ std::vector<ObjectClass> objectClasses(const engine::ClassRegistry& registry,
 nlohmann::json TiledProjectWriter::objectTypes() const {
     nlohmann::json types = nlohmann::json::array();
     for (const ObjectClass& objectClass : objectClasses(registry_, templates_))
-        types.push_back(
-            {{"name", objectClass.name}, {"color", "#ffa0a0a4"}, {"properties", objectClass.properties}});
+        types.push_back({{"name", objectClass.name},
+                         {"color", "#ffa0a0a4"},
+                         {"properties", objectClass.properties}});
     return types;
 }
 

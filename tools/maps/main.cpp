@@ -35,7 +35,8 @@ int check(const std::vector<std::string>& maps) {
     for (const std::string& map : maps) {
         try {
             engine.loadSceneData(engine::TiledMapReader(engine).read(map), map);
-            std::printf("%s: loads (%zu objects)\n", map.c_str(), engine.activeScene().objects().size());
+            std::printf("%s: loads (%zu objects)\n", map.c_str(),
+                        engine.activeScene().objects().size());
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s\n", e.what());
             status = 1;
@@ -49,7 +50,8 @@ int check(const std::vector<std::string>& maps) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 2 && args[0] == "project") {
-        TiledProjectWriter(gameClassRegistry(), PAWTRIALS_SOURCE_DIR "/assets/templates").write(args[1]);
+        TiledProjectWriter(gameClassRegistry(), PAWTRIALS_SOURCE_DIR "/assets/templates")
+            .write(args[1]);
         return 0;
     }
     if (args.size() >= 2 && args[0] == "check") return check({args.begin() + 1, args.end()});
