@@ -6,6 +6,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/EngineClasses.h"
 #include "player/PlayerClasses.h"
+#include "worldmap/WorldmapClasses.h"
 
 void registerAllClasses(engine::ClassRegistry& registry) {
     engine::registerEngineClasses(registry);
@@ -13,6 +14,7 @@ void registerAllClasses(engine::ClassRegistry& registry) {
     registerPlayerClasses(registry);
     registerObjectsClasses(registry);
     registerFxClasses(registry);
+    registerWorldmapClasses(registry);
 }
 
 const engine::ClassRegistry& gameClassRegistry() {
