@@ -110,6 +110,22 @@ TEST_F(Sandbox, TheHeldMoveButtonRunsTheHeroUntilLetGoAndTheOthersFireAndJump) {
     EXPECT_EQ(errors(), 0);
 }
 
+TEST_F(Sandbox, OnASlowDeviceTheHeroRunsJumpsAndShootsTheLavaRockWithoutAnError) {
+    game.setFrameSeconds(0.05f);  // two or three physics steps a frame
+    play(
+        "1 press Right\n"
+        "8 tap Jump\n"
+        "20 release Right\n"
+        "44 tap Fire1\n");  // back on the ground
+    run(0.5f);
+    EXPECT_GT(hero().transform().position().y, -2.5f) << "in the air";
+    run(3);
+    EXPECT_GT(hero().transform().position().x, -6) << "ran right";
+    EXPECT_EQ(game->activeScene().findPath("LavaRock"), nullptr) << "shot";
+    EXPECT_NE(game->findWithTag("BigCoin"), nullptr);
+    EXPECT_EQ(errors(), 0);
+}
+
 TEST_F(Sandbox, FiringWithNoMagicLeftShowsTheNotice) {
     run(0.1f);
     auto& fire = object("Canvas/MobileUI/Fire").requireComponent<engine::Button>();

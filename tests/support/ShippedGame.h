@@ -29,12 +29,16 @@ class ShippedGame {
 
     engine::Engine& operator*() { return *engine_; }
     engine::Engine* operator->() { return engine_.get(); }
-    /// Runs frames of 1/60 s for about `seconds` of game time.
+    /// Runs frames of the frame length (1/60 s unless set) for about `seconds` of game time.
     void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine_->runFrame(1.0f / 60);
+        for (int i = 0; i < static_cast<int>(seconds / frameSeconds_ + 0.5f); ++i)
+            engine_->runFrame(frameSeconds_);
     }
+    /// Plays as a slow device does: a 0.05 s frame runs two or three physics steps.
+    void setFrameSeconds(float seconds) { frameSeconds_ = seconds; }
 
   private:
+    float frameSeconds_ = 1.0f / 60;
     TempFolder data_;
     std::unique_ptr<engine::Engine> engine_;
 };
