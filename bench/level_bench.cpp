@@ -16,8 +16,14 @@
 
 namespace {
 
-/// The level maps measured; each gets a load and a frame ratio.
-const std::vector<std::string> levels = {"1"};
+/// The chapter's levels that exist as maps; each gets a load and a frame ratio.
+std::vector<std::string> levelMaps() {
+    std::vector<std::string> found;
+    for (const char* level : {"1", "2", "3", "4", "5"})
+        if (std::ifstream(std::string(PAWTRIALS_SOURCE_DIR) + "/assets/maps/" + level + ".tmj"))
+            found.push_back(level);
+    return found;
+}
 
 std::string sourceAsset(const std::string& relative) {
     return std::string(PAWTRIALS_SOURCE_DIR) + "/assets/" + relative;
@@ -72,7 +78,7 @@ void BM_FrameAloneFrame(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     std::vector<std::tuple<std::string, std::string, std::string>> ratios;
-    for (const std::string& level : levels) {
+    for (const std::string& level : levelMaps()) {
         benchmark::RegisterBenchmark(("BM_LoadLevel/" + level).c_str(), BM_LoadLevel, level)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_ParseLevelFiles/" + level).c_str(), BM_ParseLevelFiles,
