@@ -338,15 +338,9 @@ class MapConversion {
         object["position"] = {x / pixelsPerUnit, -y / pixelsPerUnit,
                               position.size() > 2 ? position[2] : nlohmann::json(0)};
         nlohmann::json fields = nlohmann::json::object();
+        // Instance fields are {"Class": {field: value}}: the class is the path's first step.
         auto set = [&](const std::string& classAndField, nlohmann::json value) {
-            const auto dot = classAndField.find('.');
-            nlohmann::json* at = &fields[classAndField.substr(0, dot)];
-            std::string rest = classAndField.substr(dot + 1);
-            for (auto next = rest.find('.'); next != std::string::npos; next = rest.find('.')) {
-                at = &(*at)[rest.substr(0, next)];
-                rest = rest.substr(next + 1);
-            }
-            (*at)[rest] = std::move(value);
+            setFieldPath(fields, classAndField, std::move(value));
         };
         for (const std::string& field : rule.imageFields) set(field, sprite);
         if (!rule.scrollField.empty())
