@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
                          error.c_str());
             return 2;
         }
+        // A played game pauses and aims differently each time; headless runs stay repeatable.
+        engine.random().setSeed(std::random_device{}());
     }
     try {
         engine.loadProjectSettings();
