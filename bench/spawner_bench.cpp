@@ -4,18 +4,14 @@
 // first spawns have reached the end of their lives) in the same run: the frame cost, and the
 // number of objects at the end of each. Both ratios stay near 1 when nothing piles up.
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 
 #include <nlohmann/json.hpp>
 
 #include "RatioReporter.h"
-#include "app/GameClasses.h"
 #include "platform/core/Engine.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/Presentation.h"
-#include "support/TempFolder.h"
+#include "support/ShippedGame.h"
 
 namespace {
 
@@ -50,35 +46,16 @@ nlohmann::json levelOfSpawners() {
     return {{"objects", objects}};
 }
 
-/// The shipped game's assets: generated ones beside the benchmarks' folder, then the sources.
-engine::AssetLocator gameAssets() {
-    const auto executable = std::filesystem::read_symlink("/proc/self/exe");
-    return engine::AssetLocator({executable.parent_path().parent_path() / "assets",
-                                 std::filesystem::path(PAWTRIALS_SOURCE_DIR) / "assets"});
-}
-
 struct SpawnerLevel {
-    TempFolder data;
-    std::unique_ptr<engine::Engine> engine;
+    ShippedGame game;
 
-    SpawnerLevel() {
-        engine::EngineConfig config;
-        config.registry = &gameClassRegistry();
-        config.assets = gameAssets();
-        config.dataDir = data.path();
-        engine = std::make_unique<engine::Engine>(std::move(config));
-        engine->log().silence();
-        engine->loadProjectSettings();
-        engine::installPresentation(*engine, engine::PresentationMode::Headless);
-        engine::installPhysics(*engine);
-        engine->loadSceneData(levelOfSpawners(), "Spawners");
-    }
+    SpawnerLevel() { game->loadSceneData(levelOfSpawners(), "Spawners"); }
     void play(int minutes) {
-        for (int i = 0; i < minutes * framesAMinute; ++i) engine->runFrame(frameSeconds);
+        for (int i = 0; i < minutes * framesAMinute; ++i) game->runFrame(frameSeconds);
     }
-    long objects() const {
+    long objects() {
         long count = 0;
-        engine->forEachObject([&](const engine::GameObject&) { ++count; });
+        game->forEachObject([&](const engine::GameObject&) { ++count; });
         return count;
     }
 };
