@@ -73,6 +73,20 @@ TEST(HeadlessRunner, ATerminationSignalEndsTheRunThroughTheLevelsHooks) {
     expectValidSave(data);
 }
 
+TEST(HeadlessRunner, ASaveThatCannotBeWrittenStillLetsTheLevelRestartAfterATimeout) {
+    TempFolder data;
+    // A folder in the place of the save file: every save fails, as in a read-only folder.
+    std::filesystem::create_directories(data / "game.dat");
+    const GameRun run = runGame("--headless --scene Sandbox --frames 5600 --data-dir " +
+                                data.path().string() + " --log " + (data / "log.txt").string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string log = contentsOf(data / "log.txt");
+    const size_t failed = log.find("Data not saved: ");
+    ASSERT_NE(failed, std::string::npos);
+    EXPECT_NE(log.find("Notice: Progress could not be saved", failed), std::string::npos);
+    EXPECT_NE(log.find("Data Loaded", failed), std::string::npos) << "the level restarted";
+}
+
 struct BadCommand {
     const char* name;
     const char* arguments;
