@@ -7,6 +7,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/EngineClasses.h"
 #include "player/PlayerClasses.h"
+#include "worldmap/WorldmapClasses.h"
 
 void registerAllClasses(engine::ClassRegistry& registry) {
     engine::registerEngineClasses(registry);
@@ -15,6 +16,7 @@ void registerAllClasses(engine::ClassRegistry& registry) {
     registerEnemiesClasses(registry);
     registerObjectsClasses(registry);
     registerFxClasses(registry);
+    registerWorldmapClasses(registry);
 }
 
 const engine::ClassRegistry& gameClassRegistry() {

@@ -1,0 +1,8 @@
+#include "worldmap/WorldmapClasses.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "worldmap/LS_LevelManager.h"
+
+void registerWorldmapClasses(engine::ClassRegistry& registry) {
+    registry.add<LS_LevelManager>("LS_LevelManager");
+}
