@@ -3,6 +3,7 @@
 #include "core/CoreClasses.h"
 #include "enemies/EnemiesClasses.h"
 #include "fx/FxClasses.h"
+#include "menus/MenusClasses.h"
 #include "objects/ObjectsClasses.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/EngineClasses.h"
@@ -16,6 +17,7 @@ void registerAllClasses(engine::ClassRegistry& registry) {
     registerEnemiesClasses(registry);
     registerObjectsClasses(registry);
     registerFxClasses(registry);
+    registerMenusClasses(registry);
     registerWorldmapClasses(registry);
 }
 
