@@ -25,6 +25,10 @@
 #include "objects/RedsKeyCtrl.h"
 #include "objects/SamplePlatform.h"
 #include "objects/Shake.h"
+#include "objects/ShowHelpSign.h"
+#include "objects/SignCtrl.h"
+#include "objects/SignCtrlNoBoss.h"
+#include "objects/SignDestroy.h"
 #include "objects/SwitchMusicTrigger.h"
 #include "objects/redKeyCtrl.h"
 #include "objects/showSparkle.h"
@@ -57,6 +61,10 @@ void registerObjectsClasses(engine::ClassRegistry& registry) {
     registry.add<RedsKeyCtrl>("RedsKeyCtrl");
     registry.add<SamplePlatform>("SamplePlatform");
     registry.add<Shake>("Shake");
+    registry.add<ShowHelpSign>("ShowHelpSign");
     registry.add<showSparkle>("showSparkle");
+    registry.add<SignCtrl>("SignCtrl");
+    registry.add<SignCtrlNoBoss>("SignCtrlNoBoss");
+    registry.add<SignDestroy>("SignDestroy");
     registry.add<SwitchMusicTrigger>("SwitchMusicTrigger");
 }
