@@ -95,6 +95,15 @@ TEST_F(GameCtrlEvents, HeroSensesWithoutAHeroStillShowsThePanel) {
     EXPECT_TRUE(level.object("Canvas/HeroSenses").activeSelf());
 }
 
+TEST_F(GameCtrlEvents, HeroSensesGoesOnWhenTheHeroCannotBeStopped) {
+    cat()->setActive(false);
+    level.engine().createObject("Bare hero").setTag("Player");  // no controls to stop
+    level.ctrl().HeroSenses();
+    EXPECT_TRUE(level.object("Canvas/HeroSenses").activeSelf());
+    EXPECT_FALSE(level.ctrl().timerOn);
+    EXPECT_EQ(level.errors(), 1);
+}
+
 TEST_F(GameCtrlEvents, AtABossAreaTheCameraStopsAndTheHeroIsHeld) {
     level.ctrl().StopCameraFollow(cat());
     EXPECT_FALSE(level.object("Camera").componentByClass("CameraCtrl")->enabled());
