@@ -54,6 +54,7 @@ void Engine::shutdown() {
     if (left > 0)
         log_.write("Closing: " + std::to_string(left) +
                    " objects made while the game closed go without their hooks");
+    errorRepeats_.flush();
 }
 
 void Engine::loadProjectSettings() {
@@ -315,8 +316,9 @@ std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
 }
 
 void Engine::logError(const Behaviour& component, std::string_view step, std::string_view what) {
-    log_.write("Error in " + component.className() + "." + std::string(step) + " on '" +
-               component.gameObject().name() + "': " + std::string(what));
+    errorRepeats_.report("Error in " + component.className() + "." + std::string(step) + " on '" +
+                             component.gameObject().name() + "'",
+                         what, time_.frameCount);
 }
 
 void Engine::runFrame(float frameSeconds) {
@@ -357,6 +359,7 @@ void Engine::runFrame(float frameSeconds) {
 
     endOfFrame();
     for (auto& s : systems_) s->endFrame();
+    errorRepeats_.endFrame(time_.frameCount);
 }
 
 void Engine::startNewComponents() {

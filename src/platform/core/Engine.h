@@ -12,6 +12,7 @@
 #include "platform/core/GameTime.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogRepeats.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Scheduler.h"
@@ -153,7 +154,8 @@ class Engine {
     bool closing() const { return closing_; }
 
     /// Runs f as one step of a component's hook; an error is logged as one line and ends only
-    /// that step.
+    /// that step. The same error of the same step in consecutive frames is written once, then
+    /// counted (see LogRepeats).
     template <class F>
     void guarded(Behaviour& component, const char* step, F&& f) {
         try {
@@ -194,6 +196,7 @@ class Engine {
     const ClassRegistry& registry_;
     AssetLocator assets_;
     Log log_;
+    LogRepeats errorRepeats_{log_};
     GameTime time_;
     Layers layers_;
     Application application_;
