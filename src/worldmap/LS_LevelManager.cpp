@@ -349,11 +349,17 @@ void LS_LevelManager::handleDirections() {
     if (Levels* target = GetLevelByDirection(word, candidates)) MovePlayer(*target);
 }
 
-std::vector<LS_LevelManager::Levels*> LS_LevelManager::directionCandidates() {
+LS_LevelManager::Levels& LS_LevelManager::characterLevel() {
     if (!vPlayer.vPlayerLevel) throw engine::MissingReference("the character stands on no level");
+    GetLevelByObject(vPlayer.vPlayerLevel->vObject.get());
+    return *vPlayer.vPlayerLevel;
+}
+
+std::vector<LS_LevelManager::Levels*> LS_LevelManager::directionCandidates() {
+    const Levels& here = characterLevel();
     // Back along the roads first; forward destinations come last and so win a tie.
-    std::vector<Levels*> candidates = GetLastLevel(*vPlayer.vPlayerLevel);
-    for (const LevelsDest& road : vPlayer.vPlayerLevel->vNextLevel)
+    std::vector<Levels*> candidates = GetLastLevel(here);
+    for (const LevelsDest& road : here.vNextLevel)
         if (road.vNextLevel->Shown) candidates.push_back(road.vNextLevel);
     return candidates;
 }

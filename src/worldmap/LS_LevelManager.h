@@ -125,10 +125,17 @@ class LS_LevelManager : public engine::Behaviour, public LevelManagerRecords {
     /// Shows the level panel (9 seconds after each opening, also when closed in between).
     void delayPlay();
 
+    /// Opens the level panel for a level (a click on the character's own level does): its
+    /// number, name and description, and the score controls of the map's mode.
+    void OpenLevelPanel(Levels& level);
+
     /// Whether a walk is under way, and the level whose panel is open (nullptr when none); for
     /// the map's controls and for tests.
     bool isWalking() const { return playerismoving; }
     const Levels* selectedLevel() const { return vCurrentSelected; }
+    /// The level the character stands on, its Chapter filled in; throws MissingReference before
+    /// the first frame has placed the character.
+    Levels& characterLevel();
 
     static void describe(engine::Describer<LS_LevelManager>& d);
 
@@ -158,7 +165,6 @@ class LS_LevelManager : public engine::Behaviour, public LevelManagerRecords {
     const std::vector<engine::Sprite>* framesFacing(LS_Direction direction) const;
 
     // The level panel.
-    void OpenLevelPanel(Levels& level);
     void showPanelParts(ScoreType mode);
     /// The score a completion stores, by the map's score mode.
     std::string scoreToStore(const std::string& vScore) const;

@@ -55,6 +55,11 @@ class WorldMapTest : public ::testing::Test {
                  nlohmann::json fields = nlohmann::json::object(),
                  nlohmann::json character = nlohmann::json::object()) {
         nlohmann::json objects = nlohmann::json::array();
+        if (withControls)
+            objects.push_back(
+                {{"name", "Controls"},
+                 {"components",
+                  {{{"class", "MapControls"}, {"fields", {{"levelManager", "LevelManager"}}}}}}});
         nlohmann::json storyChapters = nlohmann::json::array();
         for (size_t c = 0; c < chapters.size(); ++c) {
             nlohmann::json levels = nlohmann::json::array();
@@ -79,7 +84,7 @@ class WorldMapTest : public ::testing::Test {
              {"worldmap:walk_left_0", "worldmap:walk_left_1", "worldmap:walk_left_2"}},
             {"vRightSprite",
              {"worldmap:walk_right_0", "worldmap:walk_right_1", "worldmap:walk_right_2"}}};
-        player.merge_patch(character);
+        if (character.is_object()) player.merge_patch(character);
         nlohmann::json managerFields = {{"vStoryMode", {{"vChapter", storyChapters}}},
                                         {"LineBTWChapter", "ChapterLine"},
                                         {"EmptyGameObject", "EmptyGameObject"},
@@ -95,7 +100,7 @@ class WorldMapTest : public ::testing::Test {
                                         {"vLevelDone", "worldmap:marker_done"},
                                         {"vLevelNext", "worldmap:marker_next"},
                                         {"vPlayer", player}};
-        managerFields.merge_patch(fields);
+        if (fields.is_object()) managerFields.merge_patch(fields);
         objects.push_back({{"name", "LevelManager"},
                            {"components",
                             {{{"class", "LS_LevelManager"}, {"fields", managerFields}},
@@ -187,6 +192,8 @@ class WorldMapTest : public ::testing::Test {
     }
 
     ShippedGame game;
+    /// Whether the map gets its keyboard and pad controls (MapControls, ahead of the map).
+    bool withControls = false;
 
   private:
     static nlohmann::json marker(const std::string& name, engine::Vec2 at) {
