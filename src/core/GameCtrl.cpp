@@ -27,6 +27,7 @@ namespace {
 
 constexpr const char* saveFileName = "game.dat";
 constexpr const char* heroTag = "Player";
+constexpr const char* pauseButton = "Pause";
 constexpr int fullLives = 3;
 constexpr int keysPerLevel = 3;
 constexpr float panelSlideSeconds = 0.7f;
@@ -79,10 +80,22 @@ void GameCtrl::onFirstFrame() {
 void GameCtrl::onFrame() {
     engine().time().timeScale = isPaused ? 0.0f : 1.0f;
     if (timeLeft > 0 && timerOn) UpdateTimer();
-    if (engine::Input::of(engine()).keyDown(engine::Key::Escape)) {
+    const engine::Input& input = engine::Input::of(engine());
+    if (input.keyDown(engine::Key::Escape)) {
         DeleteCheckpoint();
         log("Checkpoint Coordinated Deleted");
     }
+    if (input.buttonDown(pauseButton)) {
+        if (ui.panelPause->activeSelf())
+            HidePausePanel();
+        else if (mayPause())
+            ShowPausePanel();
+    }
+}
+
+void GameCtrl::onApplicationFocus(bool focused) {
+    // A player who leaves the game finds it paused on coming back.
+    if (!focused && !ui.panelPause->activeSelf() && mayPause()) ShowPausePanel();
 }
 
 void GameCtrl::onDisable() {
@@ -418,6 +431,13 @@ void GameCtrl::LevelComplete() {
 
 void GameCtrl::delayLevelcomplete() {
     ui.levelCompleteMenu->setActive(true);
+}
+
+bool GameCtrl::mayPause() const {
+    // Not over the panels that end or interrupt the level.
+    for (const auto* panel : {&ui.panelGameOver, &ui.levelCompleteMenu, &ui.panelHerosenses})
+        if (*panel && (*panel)->activeSelf()) return false;
+    return true;
 }
 
 GameData& GameCtrl::record() const {

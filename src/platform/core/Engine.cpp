@@ -315,6 +315,19 @@ std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
     return found;
 }
 
+void Engine::setApplicationFocus(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    // A hook may add or remove components; those added meanwhile hear of the next change.
+    std::vector<Ref<Behaviour>> running;
+    for (const auto* list : {&behaviours_, &joining_})
+        for (Behaviour* b : *list)
+            if (b->runnable_) running.emplace_back(*b);
+    for (const Ref<Behaviour>& b : running)
+        if (b && b->runnable_)
+            guarded(*b, "onApplicationFocus", [&] { b->onApplicationFocus(focused); });
+}
+
 void Engine::logError(const Behaviour& component, std::string_view step, std::string_view what) {
     errorRepeats_.report("Error in " + component.className() + "." + std::string(step) + " on '" +
                              component.gameObject().name() + "'",
