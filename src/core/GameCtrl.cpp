@@ -19,6 +19,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/ui/UiElement.h"
+#include "player/DefaultHeroChoice.h"
 #include "player/PlayerCtrl.h"
 
 engine::Ref<GameCtrl> GameCtrl::instance;
@@ -106,7 +107,7 @@ void GameCtrl::onDisable() {
 // Start of the level.
 
 void GameCtrl::ActivateSelectedChar() {
-    const std::string selected = engine().settings().getString(storedSetting::selectedPlayer);
+    const std::string selected = DefaultHeroChoice::heroFor(engine());
     for (const auto& player : players)
         if (player->name() != selected) player->setActive(false);
 }

@@ -77,8 +77,8 @@ class GameCtrl : public engine::Behaviour {
     void onApplicationFocus(bool focused) override;
 
     // Start of the level.
-    /// Deactivates every hero in `players` not named as the stored "SelectedPlayer" (an absent
-    /// key selects none).
+    /// Deactivates every hero in `players` not named as the stored "SelectedPlayer"; without a
+    /// stored choice, the scene's DefaultHeroChoice names the hero kept, and without one none is.
     void ActivateSelectedChar();
     /// Shows the lives on the hearts: 3 fills all three, 2 empties heart1, 1 empties heart1 and
     /// heart2; anything else leaves the pictures placed in the scene.
