@@ -71,10 +71,11 @@ void GameWindow::addEventHandler(EventHandler handler) {
     handlers_.push_back(std::move(handler));
 }
 
-void GameWindow::run() {
+void GameWindow::run(long frames) {
     auto& render = *engine_.system<RenderSystem>();
     Uint64 last = SDL_GetPerformanceCounter();
-    while (!engine_.application().quitRequested()) {
+    for (long frame = 1; !engine_.application().quitRequested() && (frames <= 0 || frame <= frames);
+         ++frame) {
         SDL_Event event;
         while (SDL_PollEvent(&event))
             if (!handle(event)) return;

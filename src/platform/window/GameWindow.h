@@ -40,9 +40,9 @@ class GameWindow {
     /// follows; they must outlive the loop.
     void addEventHandler(EventHandler handler);
 
-    /// Runs frames (real time, at most 0.1 s per frame) until the window is closed or the game
-    /// asks to quit.
-    void run();
+    /// Runs frames (real time, at most 0.1 s per frame) until the window is closed, the game
+    /// asks to quit, or `frames` frames have run (when it is positive).
+    void run(long frames = 0);
 
   private:
     GameWindow(Engine& engine, WindowTarget& target);
