@@ -113,8 +113,14 @@ int main(int argc, char** argv) {
                                       : line->scene;
         engine.loadScene(scene);
         if (!line->recordFile.empty())
-            engine.addSystem(std::make_unique<engine::InputRecorder>(input, engine.time(),
-                                                                     line->recordFile, scene));
+            engine.addSystem(std::make_unique<engine::InputRecorder>(
+                input, engine.time(), line->recordFile, scene,
+                [&engine] {
+                    const auto& target = engine.system<engine::RenderSystem>()->target();
+                    return engine::Vec2{static_cast<float>(target.width()),
+                                        static_cast<float>(target.height())};
+                },
+                engine::Vec2{engine::headlessWidth, engine::headlessHeight}));
     } catch (const std::runtime_error& e) {  // scene, settings and input script errors
         std::fprintf(stderr, "pawtrials: %s\n", e.what());
         return 2;
