@@ -71,6 +71,7 @@ class GameCtrl : public engine::Behaviour {
     void onFirstFrame() override;
     void onFrame() override;
     void onDisable() override;
+    void onDestroy() override;
 
     // Start of the level.
     /// Deactivates every hero in `players` not named as the stored "SelectedPlayer" (an absent

@@ -174,6 +174,15 @@ TEST_F(GameCtrlDeath, ResumingBeforeThePauseTookHoldCancelsIt) {
         600);
 }
 
+TEST_F(GameCtrlDeath, LeavingAPausedLevelGivesTheNextSceneRunningTime) {
+    level.ctrl().ShowPausePanel();
+    level.run(1.2f);
+    ASSERT_EQ(level.engine().time().timeScale, 0);
+    level.engine().loadSceneData({{"objects", nlohmann::json::array()}}, "Elsewhere");
+    level.frames(1);
+    EXPECT_EQ(level.engine().time().timeScale, 1);
+}
+
 /// Checkpoint triggers placed in code; the hero enters with its box alone (each collider of
 /// the hero makes an entry of its own).
 class Checkpoints : public GameCtrlDeath {
