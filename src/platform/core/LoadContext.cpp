@@ -6,8 +6,24 @@
 
 namespace engine {
 
+namespace {
+
+std::string pathOf(const GameObject& object) {
+    std::vector<const std::string*> names;
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        names.push_back(&t->gameObject().name());
+    std::string path;
+    for (auto it = names.rbegin(); it != names.rend(); ++it)
+        path += (path.empty() ? "" : "/") + **it;
+    return path;
+}
+
+}  // namespace
+
 void LoadContext::fail(std::string_view what) const {
-    std::string message = file_ + ": object '" + (objectPath_.empty() ? "-" : objectPath_) + "'";
+    std::string objectPath = object_ ? pathOf(*object_) : "";
+    if (unnamed_) objectPath += objectPath.empty() ? "?" : "/?";
+    std::string message = file_ + ": object '" + (objectPath.empty() ? "-" : objectPath) + "'";
     if (!fieldPath_.empty()) {
         std::string field;
         for (const auto& part : fieldPath_) {

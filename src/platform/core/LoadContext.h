@@ -19,8 +19,17 @@ class LoadContext {
     Engine& engine() const { return engine_; }
     const std::string& file() const { return file_; }
 
-    /// The object whose fields are being read, as a path ("Canvas/HUD/Timer").
-    void setObject(std::string path) { objectPath_ = std::move(path); }
+    /// The object whose properties or fields are being read; errors name it by its path
+    /// ("Canvas/HUD/Timer"), which is worked out only then.
+    void setObject(const GameObject* object) {
+        object_ = object;
+        unnamed_ = false;
+    }
+    /// An object without a name under parent (nullptr: at the top); errors name it "PARENT/?".
+    void setUnnamedChildOf(const GameObject* parent) {
+        object_ = parent;
+        unnamed_ = true;
+    }
     /// Field names are nested while records and arrays are read ("ui", "txtScore").
     void pushField(std::string name) { fieldPath_.push_back(std::move(name)); }
     void popField() { fieldPath_.pop_back(); }
@@ -37,7 +46,8 @@ class LoadContext {
     std::string file_;
     Scene& scene_;
     GameObject* templateRoot_;
-    std::string objectPath_;
+    const GameObject* object_ = nullptr;
+    bool unnamed_ = false;
     std::vector<std::string> fieldPath_;
 };
 

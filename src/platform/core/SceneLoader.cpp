@@ -17,7 +17,6 @@ namespace {
 struct PendingFields {
     Behaviour* component;
     const nlohmann::json* fields;
-    std::string objectPath;
 };
 
 class Builder {
@@ -25,22 +24,24 @@ class Builder {
     Builder(Engine& engine, const std::string& file, Scene& scene)
         : engine_(engine), file_(file), scene_(scene) {}
 
-    GameObject& build(const nlohmann::json& data, Transform* parent, const std::string& parentPath,
+    /// Builds an object and its children; depth counts the objects above it in the file.
+    GameObject& build(const nlohmann::json& data, Transform* parent, int depth,
                       LoadContext& context) {
+        GameObject* parentObject = parent ? &parent->gameObject() : nullptr;
+        context.setUnnamedChildOf(parentObject);
         if (!data.is_object()) context.fail("an object must be a JSON object");
         const auto nameIt = data.find("name");
-        if (nameIt == data.end() || !nameIt->is_string()) {
-            context.setObject(parentPath.empty() ? "?" : parentPath + "/?");
+        if (nameIt == data.end() || !nameIt->is_string())
             context.fail("an object needs a \"name\" string");
-        }
-        const std::string path = parentPath.empty() ? nameIt->get<std::string>()
-                                                    : parentPath + "/" + nameIt->get<std::string>();
-        context.setObject(path);
 
         auto owned = std::make_unique<GameObject>(engine_, nameIt->get<std::string>());
         GameObject& object = scene_.add(std::move(owned));
         built_.push_back(&object);
         if (parent) object.transform().setParent(parent, false);
+        context.setObject(&object);
+        if (depth >= SceneLoader::maxNesting)
+            context.fail("objects nest deeper than " + std::to_string(SceneLoader::maxNesting) +
+                         " levels");
 
         for (const auto& [key, value] : data.items()) {
             FieldScope scope(context, key);
@@ -67,7 +68,7 @@ class Builder {
                 readFloats(value, context, &scale.x, 2, 3);
                 object.transform().setLocalScale(scale);
             } else if (key == "components") {
-                buildComponents(object, value, path, context);
+                buildComponents(object, value, context);
             } else if (key == "children") {
                 if (!value.is_array()) context.fail("expected an array of objects");
             } else {
@@ -75,13 +76,14 @@ class Builder {
             }
         }
         if (const auto children = data.find("children"); children != data.end())
-            for (const auto& child : *children) build(child, &object.transform(), path, context);
+            for (const auto& child : *children)
+                build(child, &object.transform(), depth + 1, context);
         return object;
     }
 
     void fillFields(LoadContext& context) {
         for (const PendingFields& pending : fields_) {
-            context.setObject(pending.objectPath);
+            context.setObject(&pending.component->gameObject());
             FieldScope scope(context, pending.component->className());
             pending.component->classInfo().fields.load(*pending.component, *pending.fields,
                                                        context);
@@ -97,7 +99,7 @@ class Builder {
   private:
     int readLayer(const nlohmann::json& value, LoadContext& context) {
         if (value.is_number_integer()) {
-            const int layer = value.get<int>();
+            const int layer = checkedNumber<int>(value, context);
             if (layer < 0 || layer > 31) context.fail("a layer index is 0 to 31");
             return layer;
         }
@@ -107,8 +109,7 @@ class Builder {
         return layer;
     }
 
-    void buildComponents(GameObject& object, const nlohmann::json& list, const std::string& path,
-                         LoadContext& context) {
+    void buildComponents(GameObject& object, const nlohmann::json& list, LoadContext& context) {
         if (!list.is_array()) context.fail("expected an array of components");
         for (size_t i = 0; i < list.size(); ++i) {
             const auto& entry = list[i];
@@ -128,7 +129,7 @@ class Builder {
                     FieldCodec<bool>::read(value, context, enabled);
                     component.setEnabledQuietly(enabled);
                 } else if (key == "fields") {
-                    fields_.push_back({&component, &value, path});
+                    fields_.push_back({&component, &value});
                 } else {
                     FieldScope keyScope(context, key);
                     context.fail("unknown component property (use \"fields\")");
@@ -162,7 +163,7 @@ std::vector<GameObject*> SceneLoader::buildScene(const nlohmann::json& document,
         if (objects == document.end() || !objects->is_array())
             context.fail("a scene file needs an \"objects\" array");
         for (const auto& data : *objects)
-            roots.push_back(&builder.build(data, nullptr, "", context));
+            roots.push_back(&builder.build(data, nullptr, 0, context));
         builder.fillFields(context);
     } catch (...) {
         builder.discard();
@@ -176,7 +177,7 @@ GameObject& SceneLoader::buildTemplate(const nlohmann::json& object, const std::
     Builder builder(engine_, file, scene);
     LoadContext shell(engine_, file, scene, nullptr);
     try {
-        GameObject& root = builder.build(object, nullptr, "", shell);
+        GameObject& root = builder.build(object, nullptr, 0, shell);
         LoadContext context(engine_, file, scene, &root);
         builder.fillFields(context);
         return root;

@@ -1,8 +1,8 @@
 #pragma once
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/FieldCodec.h"
 #include "platform/core/ObjectTemplate.h"
@@ -13,6 +13,9 @@ class Engine;
 
 /// The object templates of assets/templates, read once each and checked when first used: a
 /// template that does not build (unknown class or field, wrong type) is refused like a scene.
+/// A template's fields may name other templates, which are checked first; a template that
+/// includes itself (directly or through others) or a chain deeper than SceneLoader::maxNesting
+/// is refused with the chain of names.
 class Templates {
   public:
     explicit Templates(Engine& engine) : engine_(engine) {}
@@ -24,7 +27,10 @@ class Templates {
   private:
     Engine& engine_;
     std::map<std::string, ObjectTemplate, std::less<>> cache_;
-    std::set<std::string, std::less<>> checking_;
+    /// "A → B → NAME": the templates being checked, outermost first, then name.
+    std::string chainTo(std::string_view name) const;
+
+    std::vector<std::string> checking_;  // being checked now, outermost first
 };
 
 /// A template field names the template ("Coin" for templates/Coin.json), or is null.

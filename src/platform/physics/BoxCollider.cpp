@@ -15,7 +15,7 @@ void BoxCollider::setSize(Vec2 size) {
 }
 
 void BoxCollider::buildShapes(ShapeSink& sink) const {
-    if (size_.x <= 0 || size_.y <= 0) refuse("size", "must be greater than zero on both axes");
+    if (!(size_.x > 0 && size_.y > 0)) refuse("size", "must be greater than zero on both axes");
     sink.addBox(offset(), size_);
 }
 

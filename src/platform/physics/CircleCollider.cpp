@@ -15,7 +15,7 @@ void CircleCollider::setRadius(float radius) {
 }
 
 void CircleCollider::buildShapes(ShapeSink& sink) const {
-    if (radius_ <= 0) refuse("radius", "must be greater than zero");
+    if (!(radius_ > 0)) refuse("radius", "must be greater than zero");
     sink.addCircle(offset(), radius_);
 }
 
