@@ -33,7 +33,7 @@ std::map<std::string, std::vector<LeaderboardEntry>> parseBoards(const std::stri
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(std::string("not JSON: ") + e.what());
     }
     if (!document.is_object() || !document.contains("boards") || !document["boards"].is_object())
