@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.scene); });
 
 TEST_F(MalformedScenes, TemplatesIncludingTemplatesDeeperThanTheBoundAreRefusedWithTheChain) {
-    const int depth = engine::SceneLoader::maxNesting + 1;
+    const int depth = engine::Templates::maxIncludeDepth + 1;
     for (int i = 0; i < depth; ++i) {
         nlohmann::json fields = nlohmann::json::object();
         if (i + 1 < depth) fields["leftBullet"] = "chain" + std::to_string(i + 1);
@@ -188,14 +188,14 @@ TEST_F(MalformedScenes, TemplatesIncludingTemplatesDeeperThanTheBoundAreRefusedW
                           0),
               0u)
         << error;
-    EXPECT_NE(error.find("templates/chain64.json: templates include templates deeper than 64 "
+    EXPECT_NE(error.find("templates/chain16.json: templates include templates deeper than 16 "
                          "levels: chain0 \u2192 chain1 \u2192"),
               std::string::npos)
         << error;
 
-    std::filesystem::remove(made_ / "templates" / "chain64.json");
-    makeTemplate("chain63", {{"name", "Link"}});
-    EXPECT_EQ(refusal("chain"), "") << "64 levels of templates load";
+    std::filesystem::remove(made_ / "templates" / "chain16.json");
+    makeTemplate("chain15", {{"name", "Link"}});
+    EXPECT_EQ(refusal("chain"), "") << "16 levels of templates load";
 }
 
 }  // namespace

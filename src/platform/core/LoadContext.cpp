@@ -23,7 +23,9 @@ std::string pathOf(const GameObject& object) {
 void LoadContext::fail(std::string_view what) const {
     std::string objectPath = object_ ? pathOf(*object_) : "";
     if (unnamed_) objectPath += objectPath.empty() ? "?" : "/?";
-    std::string message = file_ + ": object '" + (objectPath.empty() ? "-" : objectPath) + "'";
+    std::string message =
+        file_ + ": " +
+        (origin_.empty() ? "object '" + (objectPath.empty() ? "-" : objectPath) + "'" : origin_);
     if (!fieldPath_.empty()) {
         std::string field;
         for (const auto& part : fieldPath_) {

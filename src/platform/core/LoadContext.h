@@ -20,21 +20,26 @@ class LoadContext {
     const std::string& file() const { return file_; }
 
     /// The object whose properties or fields are being read; errors name it by its path
-    /// ("Canvas/HUD/Timer"), which is worked out only then.
-    void setObject(const GameObject* object) {
+    /// ("Canvas/HUD/Timer"), worked out only then. An origin, when given, names it instead
+    /// (where a generated object came from: "layer 'Objects': object 12").
+    void setObject(const GameObject* object, std::string origin = {}) {
         object_ = object;
         unnamed_ = false;
+        origin_ = std::move(origin);
     }
-    /// An object without a name under parent (nullptr: at the top); errors name it "PARENT/?".
-    void setUnnamedChildOf(const GameObject* parent) {
-        object_ = parent;
+    /// An object without a name (yet) under parent (nullptr: at the top): "PARENT/?".
+    void setUnnamedChildOf(const GameObject* parent, std::string origin = {}) {
+        setObject(parent, std::move(origin));
         unnamed_ = true;
     }
+    /// Where references resolve from: a template's root, or nullptr for the scene's roots.
+    void setReferenceRoot(GameObject* root) { templateRoot_ = root; }
     /// Field names are nested while records and arrays are read ("ui", "txtScore").
     void pushField(std::string name) { fieldPath_.push_back(std::move(name)); }
     void popField() { fieldPath_.pop_back(); }
 
-    /// Throws SceneError "FILE: object 'PATH': field 'A.B': WHAT".
+    /// Throws SceneError "FILE: object 'PATH': field 'A.B': WHAT" ("FILE: ORIGIN: field ..." for
+    /// an object with an origin).
     [[noreturn]] void fail(std::string_view what) const;
 
     /// The object at a path of names joined by '/': from the scene's root objects, or, inside a
@@ -48,6 +53,7 @@ class LoadContext {
     GameObject* templateRoot_;
     const GameObject* object_ = nullptr;
     bool unnamed_ = false;
+    std::string origin_;
     std::vector<std::string> fieldPath_;
 };
 

@@ -15,9 +15,9 @@ const ObjectTemplate& Templates::get(std::string_view name) {
     if (std::find(checking_.begin(), checking_.end(), name) != checking_.end())
         throw SceneError(file + ": template '" + std::string(name) +
                          "' includes itself: " + chainTo(name));
-    if (checking_.size() >= SceneLoader::maxNesting)
+    if (checking_.size() >= maxIncludeDepth)
         throw SceneError(file + ": templates include templates deeper than " +
-                         std::to_string(SceneLoader::maxNesting) + " levels: " + chainTo(name));
+                         std::to_string(maxIncludeDepth) + " levels: " + chainTo(name));
     auto data = std::make_shared<const nlohmann::json>(engine_.assets().readJson(file));
     checking_.emplace_back(name);
     try {

@@ -13,11 +13,14 @@ class Engine;
 
 /// The object templates of assets/templates, read once each and checked when first used: a
 /// template that does not build (unknown class or field, wrong type) is refused like a scene.
-/// A template's fields may name other templates, which are checked first; a template that
-/// includes itself (directly or through others) or a chain deeper than SceneLoader::maxNesting
-/// is refused with the chain of names.
+/// A template may name other templates (in its fields, or as instances among its objects),
+/// which are checked first; a template that includes itself (directly or through others), or a
+/// chain of more than maxIncludeDepth templates, is refused with the chain of names. With the
+/// objects of each bounded by SceneLoader::maxNesting, checking never recurses without a bound.
 class Templates {
   public:
+    static constexpr std::size_t maxIncludeDepth = 16;
+
     explicit Templates(Engine& engine) : engine_(engine) {}
 
     /// The template NAME (file templates/NAME.json); throws SceneError when it is missing or
@@ -37,6 +40,12 @@ class Templates {
 template <>
 struct FieldCodec<ObjectTemplate> {
     static void read(const nlohmann::json& j, LoadContext& c, ObjectTemplate& out);
+};
+
+/// Named by a string in scene data.
+template <>
+struct FieldTypeOf<ObjectTemplate> {
+    static constexpr FieldType value{FieldKind::String};
 };
 
 }  // namespace engine
