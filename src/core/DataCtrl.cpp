@@ -65,8 +65,9 @@ void DataCtrl::CopyDB() {
 }
 
 void DataCtrl::RefreshData() {
-    if (!engine::FileAccess::exists(dataFilePath)) return;
-    data = std::make_shared<GameData>(bf.load(dataFilePath));
+    auto stored = bf.loadOrSetAside(engine(), dataFilePath);
+    if (!stored) return;
+    data = std::make_shared<GameData>(std::move(*stored));
     log("Data Refreshed");
 }
 

@@ -76,13 +76,13 @@ void LocalLeaderboard::load() {
 
 void LocalLeaderboard::refuseFile(const std::string& what) {
     boards_.clear();
-    const std::filesystem::path aside = file_.string() + ".bad";
-    std::error_code error;
-    std::filesystem::rename(file_, aside, error);
-    if (error) {
+    std::filesystem::path aside;
+    try {
+        aside = FileAccess::moveAside(file_);
+    } catch (const std::exception& error) {
         canWrite_ = false;
         engine_.log().write("Leaderboard file " + file_.string() + " is broken (" + what +
-                            ") and cannot be moved aside (" + error.message() +
+                            ") and cannot be moved aside (" + error.what() +
                             "): no scores will be written over it");
         return;
     }
