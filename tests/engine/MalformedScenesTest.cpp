@@ -5,11 +5,8 @@
 
 #include <fstream>
 
-#include "app/GameClasses.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/Presentation.h"
+#include "support/ShippedGame.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -17,23 +14,9 @@ namespace {
 const std::filesystem::path corpus =
     std::filesystem::path(PAWTRIALS_TEST_DIR) / "engine" / "malformed";
 
-/// The shipped game's classes and assets, with the corpus (and templates made by the test) found
-/// first.
+/// The shipped game, with the corpus (and templates made by the test) found first.
 class MalformedScenes : public ::testing::Test {
   protected:
-    MalformedScenes() {
-        engine::EngineConfig config;
-        config.registry = &gameClassRegistry();
-        config.assets = engine::AssetLocator(
-            {corpus, made_.path(), PAWTRIALS_BINARY_DIR "/assets", PAWTRIALS_SOURCE_DIR "/assets"});
-        config.dataDir = data_.path();
-        engine_ = std::make_unique<engine::Engine>(std::move(config));
-        engine_->log().silence();
-        engine_->loadProjectSettings();
-        engine::installPresentation(*engine_, engine::PresentationMode::Headless);
-        engine::installPhysics(*engine_);
-    }
-
     /// Writes templates/NAME.json among the made files.
     void makeTemplate(const std::string& name, const nlohmann::json& object) {
         std::filesystem::create_directories(made_ / "templates");
@@ -43,15 +26,15 @@ class MalformedScenes : public ::testing::Test {
     /// The error that loading the scene gives, or "" when it loads.
     std::string refusal(const std::string& scene) {
         try {
-            engine_->loadScene(scene);
+            game->loadScene(scene);
         } catch (const engine::SceneError& e) {
             return e.what();
         }
         return "";
     }
 
-    TempFolder made_, data_;
-    std::unique_ptr<engine::Engine> engine_;
+    TempFolder made_;
+    ShippedGame game{{corpus, made_.path()}};
 };
 
 struct Broken {
@@ -72,7 +55,7 @@ TEST_P(EachBrokenFile, IsRefusedWithItsPlaceNamed) {
             << error;
     else
         EXPECT_EQ(error, expected);
-    EXPECT_TRUE(engine_->activeScene().objects().empty()) << "nothing of a refused scene remains";
+    EXPECT_TRUE(game->activeScene().objects().empty()) << "nothing of a refused scene remains";
 }
 
 INSTANTIATE_TEST_SUITE_P(
