@@ -152,6 +152,23 @@ INSTANTIATE_TEST_SUITE_P(
                "templates/nameless.json: object '?': an object needs a \"name\" string"}),
     [](const auto& info) { return std::string(info.param.scene); });
 
+INSTANTIATE_TEST_SUITE_P(
+    Maps, EachBrokenFile,
+    ::testing::Values(Broken{"map_time_overflow",
+                             "maps/map_time_overflow.tmj: object 'Level': field "
+                             "'GameCtrl.maxTime': 1e+39 does not fit a float"},
+                      Broken{"map_origin_overflow",
+                             "maps/map_origin_overflow.tmj: object 'Camera Rig': "
+                             "field 'position[1]': expected a finite number"},
+                      Broken{"map_number_beyond_double",
+                             "maps/map_number_beyond_double.tmj: not valid JSON: "
+                             "[json.exception.out_of_range.406] number overflow parsing '1e400'"}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+TEST_F(MalformedScenes, TheMapsOfTheCorpusAreWholeButForTheirFault) {
+    EXPECT_EQ(refusal("map_control"), "");
+}
+
 TEST_F(MalformedScenes, TemplatesIncludingTemplatesDeeperThanTheBoundAreRefusedWithTheChain) {
     const int depth = engine::Templates::maxIncludeDepth + 1;
     for (int i = 0; i < depth; ++i) {
