@@ -2,6 +2,7 @@
 
 #include "core/CoreClasses.h"
 #include "fx/FxClasses.h"
+#include "menus/MenusClasses.h"
 #include "objects/ObjectsClasses.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/EngineClasses.h"
@@ -14,6 +15,7 @@ void registerAllClasses(engine::ClassRegistry& registry) {
     registerPlayerClasses(registry);
     registerObjectsClasses(registry);
     registerFxClasses(registry);
+    registerMenusClasses(registry);
     registerWorldmapClasses(registry);
 }
 

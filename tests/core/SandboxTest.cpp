@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,8 +46,8 @@ class Sandbox : public testing::Test {
     ShippedGame game;
 };
 
-TEST_F(Sandbox, IsTheFirstSceneAndStartsCleanly) {
-    EXPECT_EQ(game->buildList().front(), "Sandbox");
+TEST_F(Sandbox, IsInTheBuildListAndStartsCleanly) {
+    EXPECT_THAT(game->buildList(), testing::Contains("Sandbox"));
     run(1);
     EXPECT_EQ(errors(), 0);
     EXPECT_FALSE(object("Canvas/GameOverPanel").activeSelf());

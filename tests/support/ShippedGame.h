@@ -6,10 +6,13 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Presentation.h"
+#include "platform/services/LocalServices.h"
+#include "platform/ui/FocusNavigator.h"
 #include "support/TempFolder.h"
 
 /// The game as it ships, run headless in a test: every game class, the built and the source
-/// assets (scenes, templates, settings), its own persistent-data folder, physics and input.
+/// assets (scenes, templates, settings), its own persistent-data folder, physics, input with
+/// focus navigation, and the local services.
 /// No scene is loaded yet; the log is kept but not printed.
 class ShippedGame {
   public:
@@ -25,6 +28,8 @@ class ShippedGame {
         engine::installPresentation(*engine_, engine::PresentationMode::Headless);
         engine::installPhysics(*engine_);
         engine::installInput(*engine_);
+        engine::installFocusNavigation(*engine_);
+        engine::installLocalServices(*engine_);
     }
 
     engine::Engine& operator*() { return *engine_; }

@@ -12,6 +12,7 @@
 #include "platform/render/WorldText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
@@ -41,6 +42,7 @@ void registerUiClasses(ClassRegistry& registry) {
     registry.add<Button>("Button");
     registry.add<ScrollView>("ScrollView");
     registry.add<InputField>("InputField");
+    registry.add<FocusGroup>("FocusGroup");
 }
 
 }  // namespace
