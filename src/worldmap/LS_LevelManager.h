@@ -133,6 +133,8 @@ class LS_LevelManager : public engine::Behaviour, public LevelManagerRecords {
     /// the map's controls and for tests.
     bool isWalking() const { return playerismoving; }
     const Levels* selectedLevel() const { return vCurrentSelected; }
+    /// Whether the level panel shows (also when delayPlay showed it with no level selected).
+    bool isPanelShown() const { return LevelPanel && LevelPanel->activeSelf(); }
     /// The level the character stands on, its Chapter filled in; throws MissingReference before
     /// the first frame has placed the character.
     Levels& characterLevel();
