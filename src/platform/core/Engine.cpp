@@ -6,6 +6,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Errors.h"
 #include "platform/core/ObjectTemplate.h"
+#include "platform/maps/TiledMapReader.h"
 
 namespace engine {
 
@@ -85,8 +86,13 @@ int Engine::buildIndexOf(std::string_view name) const {
 std::unique_ptr<Scene> Engine::buildScene(const std::string& name, int buildIndex,
                                           std::vector<GameObject*>& roots) {
     const std::string file = "scenes/" + name + ".json";
-    if (!assets_.exists(file)) throw SceneError("no scene named '" + name + "' (" + file + ")");
+    const std::string map = "maps/" + name + ".tmj";
     auto scene = std::make_unique<Scene>(name, buildIndex);
+    if (!assets_.exists(file) && assets_.exists(map)) {
+        roots = loader_.buildScene(TiledMapReader(*this).read(map), map, *scene);
+        return scene;
+    }
+    if (!assets_.exists(file)) throw SceneError("no scene named '" + name + "' (" + file + ")");
     roots = loader_.buildScene(assets_.readJson(file), file, *scene);
     return scene;
 }
