@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "support/ShippedGame.h"
 #include "worldmap/LS_LevelManager.h"
@@ -47,6 +48,32 @@ TEST_F(ShippedMap, TheScoreButtonsSwitchTheModeAndPlayLoadsTheSandbox) {
     button("Canvas/LevelPanel/FrontPanel/PlayButton").click();
     game->runFrame(1.0f / 60);
     EXPECT_EQ(game->activeScene().name(), "Sandbox");
+}
+
+TEST_F(ShippedMap, TheKeyboardAloneOpensALevelCompletesItAndWalksOn) {
+    auto tap = [&](engine::Key key) {
+        engine::Input::of(*game).setKey(key, true);
+        game->runFrame(1.0f / 60);
+        engine::Input::of(*game).setKey(key, false);
+        game->runFrame(1.0f / 60);
+    };
+    tap(engine::Key::Space);
+    ASSERT_TRUE(map().isPanelShown());
+    // The first key shows the focus on the first star button; then one to the right, pressed.
+    tap(engine::Key::Return);
+    tap(engine::Key::Right);
+    EXPECT_FALSE(map().isWalking()) << "the arrows move the panel's focus";
+    tap(engine::Key::Return);
+    const auto& first = map().vStoryMode.vChapter.at(0).vLevels.at(0);
+    EXPECT_TRUE(first.Completed);
+    EXPECT_EQ(first.score, "2");
+    EXPECT_FALSE(map().isPanelShown());
+    game.run(3.2f);
+    tap(engine::Key::Up);
+    EXPECT_TRUE(map().isWalking()) << "the second level lies up and to the right";
+    game.run(1.1f);
+    EXPECT_EQ(&map().characterLevel(), &map().vStoryMode.vChapter.at(0).vLevels.at(1));
+    EXPECT_THAT(game->log().lines(), ::testing::IsEmpty());
 }
 
 }  // namespace
