@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedScoreCase{"NothingTakesTheArgument", 3, "9", "9", "9", "ignored"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MapProgress, ClosingThePanelPlaysTheClosingSoundAndItShowsAgainNineSecondsAfterOpening) {
+TEST_F(MapProgress, AClosedPanelStaysClosedAndOneHiddenWhileOpenShowsAgainAfterNineSeconds) {
     loadTwoChapters();
     clickMarker(0, 0);
     ASSERT_TRUE(panelOpen());
@@ -203,11 +203,18 @@ TEST_F(MapProgress, ClosingThePanelPlaysTheClosingSoundAndItShowsAgainNineSecond
     EXPECT_FALSE(panelOpen());
     EXPECT_EQ(manager().selectedLevel(), nullptr);
     EXPECT_EQ(timesPlayed("coin"), 1);
+    frames(60 * 10);
+    EXPECT_FALSE(panelOpen()) << "regression: it came back 9 s after the opening";
+    clickMarker(0, 0);
+    object("Canvas/LevelPanel").setActive(false);  // hidden by another control of the scene
     frames(60 * 8);
     EXPECT_FALSE(panelOpen());
     frames(60);
     EXPECT_TRUE(panelOpen()) << "delayPlay";
-    EXPECT_EQ(manager().selectedLevel(), nullptr) << "with no level selected";
+    EXPECT_EQ(manager().selectedLevel(), &level(0, 0));
+    manager().CompleteLevel("1");
+    frames(60 * 10);
+    EXPECT_FALSE(panelOpen());
 }
 
 TEST_F(MapProgress, ChangingTheScoreModeGivesEveryBadgeTheModesStartingScore) {
