@@ -1,40 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "support/GameRun.h"
-#include "support/TempFolder.h"
+#include "support/ScriptedRun.h"
 
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-struct Rgb {
-    int r, g, b;
-    friend std::ostream& operator<<(std::ostream& out, Rgb c) {
-        return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
-    }
-};
-
-Rgb pixel(const SDL_Surface& picture, int x, int y) {
-    const auto* row = static_cast<const Uint8*>(picture.pixels) + y * picture.pitch;
-    const Uint8* p = row + x * 4;
-    return {p[0], p[1], p[2]};
-}
-
-Surface loadPicture(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return Surface(nullptr, SDL_FreeSurface);
-    Surface rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    SDL_FreeSurface(loaded);
-    return rgba;
-}
 
 // Colours of the map as drawn: the cream of a panel or a badge's plate, the near-white centre of
 // a road from a completed level, the meadow's grass, a gold marker or star, a grey star.
@@ -68,52 +41,29 @@ constexpr int badgeX = 298, badgeY = 472;
 class WorldMapPlay : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        folder = std::make_unique<TempFolder>();
-        std::ofstream(folder->path() / "track.txt") << "# the first level, two stars\n"
-                                                       "30 click 460 420\n"
-                                                       "90 click 640 404\n"
-                                                       "# walk to the second and open it\n"
-                                                       "320 click 622 252\n"
-                                                       "400 click 460 420\n"
-                                                       "# close it, show times, play it\n"
-                                                       "460 click 946 164\n"
-                                                       "480 click 1076 42\n"
-                                                       "510 click 460 420\n"
-                                                       "540 click 640 528\n";
-        std::string shots;
-        for (int frame : {60, 150, 300, 395, 430, 500})
-            shots += " --screenshot " + shot(frame).string() + " --at " + std::to_string(frame);
-        run = std::make_unique<GameRun>(
-            runGame("--headless --scene WorldMap --frames 600 --data-dir " +
-                    (folder->path() / "data").string() + " --input " +
-                    (folder->path() / "track.txt").string() + " --log " +
-                    (folder->path() / "log.txt").string() + shots));
+        run = std::make_unique<ScriptedRun>("WorldMap", 600,
+                                            "# the first level, two stars\n"
+                                            "30 click 460 420\n"
+                                            "90 click 640 404\n"
+                                            "# walk to the second and open it\n"
+                                            "320 click 622 252\n"
+                                            "400 click 460 420\n"
+                                            "# close it, show times, play it\n"
+                                            "460 click 946 164\n"
+                                            "480 click 1076 42\n"
+                                            "510 click 460 420\n"
+                                            "540 click 640 528\n",
+                                            std::vector<int>{60, 150, 300, 395, 430, 500});
     }
-    static void TearDownTestSuite() {
-        run.reset();
-        folder.reset();
-    }
-    static std::filesystem::path shot(int frame) {
-        return folder->path() / ("frame" + std::to_string(frame) + ".png");
-    }
-    static Surface picture(int frame) {
-        Surface s = loadPicture(shot(frame));
-        if (!s) ADD_FAILURE() << "no screenshot of frame " << frame << ": " << run->output;
-        return s;
-    }
-    static std::vector<std::string> logLines() {
-        std::ifstream in(folder->path() / "log.txt");
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
+    static void TearDownTestSuite() { run.reset(); }
+    static Surface picture(int frame) { return run->picture(frame); }
+    static std::vector<std::string> logLines() { return run->logLines(); }
 
-    static inline std::unique_ptr<TempFolder> folder;
-    static inline std::unique_ptr<GameRun> run;
+    static inline std::unique_ptr<ScriptedRun> run;
 };
 
 TEST_F(WorldMapPlay, RunsToTheEndWithoutAnErrorAndPlaysTheLevelFromItsPanel) {
-    EXPECT_EQ(run->exitCode, 0) << run->output;
+    EXPECT_EQ(run->result().exitCode, 0) << run->result().output;
     const std::vector<std::string> lines = logLines();
     for (const std::string& line : lines)
         EXPECT_THAT(line, testing::Not(testing::StartsWith("Error")));
