@@ -104,6 +104,12 @@ void GameCtrl::onDisable() {
     DataCtrl::instance->SaveData(record());
 }
 
+// The level is the one place that stops game time; leaving a paused level (its pause panel's way
+// to the menu) gives it back, or the next scene would wait on its timers for ever.
+void GameCtrl::onDestroy() {
+    engine().time().timeScale = 1;
+}
+
 // Start of the level.
 
 void GameCtrl::ActivateSelectedChar() {

@@ -74,6 +74,7 @@ class GameCtrl : public engine::Behaviour {
     void onFirstFrame() override;
     void onFrame() override;
     void onDisable() override;
+    void onDestroy() override;
     void onApplicationFocus(bool focused) override;
 
     // Start of the level.

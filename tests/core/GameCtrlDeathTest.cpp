@@ -176,6 +176,15 @@ TEST_F(GameCtrlDeath, ResumingBeforeThePauseTookHoldCancelsIt) {
         600);
 }
 
+TEST_F(GameCtrlDeath, LeavingAPausedLevelGivesTheNextSceneRunningTime) {
+    level.ctrl().ShowPausePanel();
+    level.run(1.2f);
+    ASSERT_EQ(level.engine().time().timeScale, 0);
+    level.engine().loadSceneData({{"objects", nlohmann::json::array()}}, "Elsewhere");
+    level.frames(1);
+    EXPECT_EQ(level.engine().time().timeScale, 1);
+}
+
 /// A way for the player to ask for the pause panel: a key or pad button pressed for a frame,
 /// or the game losing the focus.
 struct PauseAsk {
