@@ -42,8 +42,16 @@ void RenderSystem::setTarget(std::unique_ptr<RenderTarget> target) {
 }
 
 Painter& RenderSystem::painter() {
-    if (!painter_) painter_ = std::make_unique<Painter>(*target_, engine_.assets());
+    if (!painter_) {
+        painter_ = std::make_unique<Painter>(*target_, engine_.assets());
+        if (scaling_) painter_->setScaling(*scaling_);
+    }
     return *painter_;
+}
+
+void RenderSystem::setScaling(Painter::Scaling scaling) {
+    scaling_ = scaling;
+    if (painter_) painter_->setScaling(scaling);
 }
 
 void RenderSystem::drawFrame() {
@@ -53,7 +61,7 @@ void RenderSystem::drawFrame() {
     drawWorld(p);
     for (DrawPass* pass : passes_) pass->draw(p);
     lastDrawCount_ = p.takeDrawCount();
-    p.releaseUnusedText();
+    p.endFrame();
     target_->endFrame();
 }
 
@@ -77,8 +85,11 @@ void RenderSystem::drawWorld(Painter& painter) {
     const int width = target_->width(), height = target_->height();
     const Rect view = camera->view(width, height);
     painter.setView({{view.x, view.top()}, camera->scale(height)});
-    painter.clear(camera->background());
-    for (const Visible& v : visibleRenderers(view))
+    const std::vector<Visible> visible = visibleRenderers(view);
+    // A backdrop that paints the whole view opaquely leaves no pixel of the background showing.
+    if (visible.empty() || !visible.front().renderer->coversOpaquely(view))
+        painter.clear(camera->background());
+    for (const Visible& v : visible)
         engine_.guarded(*v.renderer, "draw", [&] { v.renderer->draw(painter); });
 }
 

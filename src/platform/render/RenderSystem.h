@@ -29,7 +29,8 @@ class RenderSystem : public System {
     explicit RenderSystem(Engine& engine);
     ~RenderSystem() override;
 
-    /// Takes the target (replacing any earlier one); drawing needs one.
+    /// Takes the target (replacing any earlier one, and the textures made for it); drawing
+    /// needs one. A target of another size is a new target.
     void setTarget(std::unique_ptr<RenderTarget> target);
     bool hasTarget() const { return target_ != nullptr; }
     /// Only with a target.
@@ -45,6 +46,9 @@ class RenderSystem : public System {
     std::optional<Vec3> screenToWorld(Vec2 pixel) const;
     /// Sprites, tiles and bands painted by the last drawFrame.
     int lastDrawCount() const { return lastDrawCount_; }
+    /// How pictures drawn at another size are scaled (Painter::Scaling); the default suits the
+    /// target's renderer. Kept for later targets.
+    void setScaling(Painter::Scaling scaling);
 
     /// Sorting layer names, back to front.
     void setSortingLayers(std::vector<std::string> names) { sortingLayers_ = std::move(names); }
@@ -82,6 +86,7 @@ class RenderSystem : public System {
     Engine& engine_;
     std::unique_ptr<RenderTarget> target_;
     std::unique_ptr<Painter> painter_;
+    std::optional<Painter::Scaling> scaling_;
     std::vector<std::string> sortingLayers_{"Default"};
     std::vector<Entry> renderers_;
     unsigned long long nextSequence_ = 0;
