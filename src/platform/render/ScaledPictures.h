@@ -39,8 +39,6 @@ class ScaledPictures {
               const SDL_Rect& visible);
     /// Ends a frame: lets go of the pictures that were not drawn for a while.
     void endFrame();
-    /// Pictures kept now.
-    int count() const { return static_cast<int>(pictures_.size()); }
 
   private:
     struct Key {
