@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/SdlInputFeed.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/AssetError.h"
 #include "platform/render/Presentation.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/services/LocalServices.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/ScriptedPointer.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/GameWindow.h"
@@ -27,11 +31,14 @@ engine::Platform platformNamed(const std::string& name) {
     return engine::Platform::Desktop;
 }
 
-int runHeadless(const CommandLine& line, engine::Engine& engine) {
+/// Runs the frames of a headless run, each as long as the input track says (a recorded track
+/// names every frame's step), else 1/60 s.
+int runHeadless(const CommandLine& line, engine::Engine& engine,
+                const std::optional<engine::InputScript>& track) {
     auto& render = *engine.system<engine::RenderSystem>();
     line.screenshots.takeDue(0, render);
     for (long frame = 1; frame <= line.frames && !engine.application().quitRequested(); ++frame) {
-        engine.runFrame(headlessFrameSeconds);
+        engine.runFrame(track ? track->stepOf(frame, headlessFrameSeconds) : headlessFrameSeconds);
         line.screenshots.takeDue(frame, render);
     }
     return 0;
@@ -50,6 +57,7 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::usage().c_str(), stdout);
         return 0;
     }
+    engine::Application::quitOnTerminationSignals();
     engine::EngineConfig config;
     config.registry = &gameClassRegistry();
     config.dataDir = line->dataDir;
@@ -63,6 +71,7 @@ int main(int argc, char** argv) {
                                                        : engine::PresentationMode::Window);
     std::unique_ptr<engine::GameWindow> window;
     std::unique_ptr<engine::SdlInputFeed> inputFeed;
+    std::optional<engine::InputScript> track;
     if (!line->headless) {
         std::string error;
         window = engine::GameWindow::open(engine, "Paw Trials", 1280, 720, error);
@@ -77,6 +86,8 @@ int main(int argc, char** argv) {
         engine.loadProjectSettings();
         engine::installPhysics(engine);
         engine::Input& input = engine::installInput(engine);
+        engine::installFocusNavigation(engine);
+        engine::installLocalServices(engine);
         if (window) {
             inputFeed = std::make_unique<engine::SdlInputFeed>(input);
             window->addEventHandler([&](const SDL_Event& event) { inputFeed->handleEvent(event); });
@@ -84,21 +95,32 @@ int main(int argc, char** argv) {
             engine.addSystem(std::make_unique<engine::ScriptedPointer>(
                 input, *engine.system<engine::UiSystem>()));
         }
-        if (!line->inputFile.empty()) input.playScript(engine::InputScript::load(line->inputFile));
+        if (!line->inputFile.empty()) {
+            track = engine::InputScript::load(line->inputFile);
+            input.playScript(*track);
+        }
         const std::string scene = line->scene.empty() && !engine.buildList().empty()
                                       ? engine.buildList().front()
                                       : line->scene;
         engine.loadScene(scene);
+        if (!line->recordFile.empty())
+            engine.addSystem(std::make_unique<engine::InputRecorder>(input, engine.time(),
+                                                                     line->recordFile, scene));
     } catch (const std::runtime_error& e) {  // scene, settings and input script errors
         std::fprintf(stderr, "pawtrials: %s\n", e.what());
         return 2;
     }
+    int exitCode = 0;
     try {
-        if (line->headless) return runHeadless(*line, engine);
-        window->run();
+        if (line->headless)
+            exitCode = runHeadless(*line, engine, track);
+        else
+            window->run();
     } catch (const engine::AssetError& e) {
         std::fprintf(stderr, "pawtrials: %s\n", e.what());
-        return 2;
+        exitCode = 2;
     }
-    return 0;
+    // However the run ended, the scene goes down through its hooks: the level saves.
+    engine.shutdown();
+    return exitCode;
 }

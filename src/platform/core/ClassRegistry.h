@@ -66,10 +66,12 @@ class Describer {
 
     template <class M>
     Describer& field(std::string name, M T::*member) {
-        info_.fields.add(std::move(name),
-                         [member](Behaviour& b, const nlohmann::json& j, LoadContext& context) {
-                             FieldCodec<M>::read(j, context, static_cast<T&>(b).*member);
-                         });
+        info_.fields.add(
+            std::move(name),
+            [member](Behaviour& b, const nlohmann::json& j, LoadContext& context) {
+                FieldCodec<M>::read(j, context, static_cast<T&>(b).*member);
+            },
+            FieldTypeOf<M>::value);
         return *this;
     }
 
@@ -77,10 +79,12 @@ class Describer {
     /// its own name): d.field("volume", &AudioSource::settings_, &AudioSettings::volume).
     template <class S, class M>
     Describer& field(std::string name, S T::*record, M S::*member) {
-        info_.fields.add(std::move(name), [record, member](Behaviour& b, const nlohmann::json& j,
-                                                           LoadContext& context) {
-            FieldCodec<M>::read(j, context, (static_cast<T&>(b).*record).*member);
-        });
+        info_.fields.add(
+            std::move(name),
+            [record, member](Behaviour& b, const nlohmann::json& j, LoadContext& context) {
+                FieldCodec<M>::read(j, context, (static_cast<T&>(b).*record).*member);
+            },
+            FieldTypeOf<M>::value);
         return *this;
     }
 

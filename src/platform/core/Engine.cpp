@@ -1,10 +1,12 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Errors.h"
 #include "platform/core/ObjectTemplate.h"
+#include "platform/maps/TiledMapReader.h"
 
 namespace engine {
 
@@ -34,8 +36,25 @@ Engine::Engine(EngineConfig config)
       kept_(std::make_unique<Scene>("Kept", -1)) {}
 
 Engine::~Engine() {
-    // Tear down without hooks: the objects and their components simply go.
+    shutdown();
     systems_.clear();
+}
+
+void Engine::shutdown() {
+    if (closing_) return;
+    closing_ = true;
+    loadPending_ = false;
+    // The level goes first, so that its hooks still find the kept objects (the progress they
+    // save). Hooks may create objects while things go down; those follow, for a few rounds.
+    for (int round = 0; round < maxTeardownRounds; ++round) {
+        Scene& scene = !active_->objects().empty() ? *active_ : *kept_;
+        if (scene.objects().empty()) break;
+        removeTogether(scene.roots());
+    }
+    const size_t left = active_->objects().size() + kept_->objects().size();
+    if (left > 0)
+        log_.write("Closing: " + std::to_string(left) +
+                   " objects made while the game closed go without their hooks");
 }
 
 void Engine::loadProjectSettings() {
@@ -67,13 +86,19 @@ int Engine::buildIndexOf(std::string_view name) const {
 std::unique_ptr<Scene> Engine::buildScene(const std::string& name, int buildIndex,
                                           std::vector<GameObject*>& roots) {
     const std::string file = "scenes/" + name + ".json";
-    if (!assets_.exists(file)) throw SceneError("no scene named '" + name + "' (" + file + ")");
+    const std::string map = "maps/" + name + ".tmj";
     auto scene = std::make_unique<Scene>(name, buildIndex);
+    if (!assets_.exists(file) && assets_.exists(map)) {
+        roots = loader_.buildScene(TiledMapReader(*this).read(map), map, *scene);
+        return scene;
+    }
+    if (!assets_.exists(file)) throw SceneError("no scene named '" + name + "' (" + file + ")");
     roots = loader_.buildScene(assets_.readJson(file), file, *scene);
     return scene;
 }
 
 void Engine::loadScene(std::string_view name) {
+    if (closing_) return dropLoadWhileClosing(name);
     if (inFrame_) {
         pendingLoad_ = std::string(name);
         loadPending_ = true;
@@ -98,9 +123,14 @@ void Engine::reloadScene() {
 }
 
 void Engine::loadSceneData(const nlohmann::json& document, std::string name, int buildIndex) {
+    if (closing_) return dropLoadWhileClosing(name);
     auto scene = std::make_unique<Scene>(name, buildIndex);
     auto roots = loader_.buildScene(document, name, *scene);
     replaceScene(std::move(scene), roots);
+}
+
+void Engine::dropLoadWhileClosing(std::string_view name) {
+    log_.write("Scene not loaded: " + std::string(name) + " was asked for while the game closes");
 }
 
 void Engine::performPendingLoad() {
@@ -118,8 +148,7 @@ void Engine::performPendingLoad() {
 }
 
 void Engine::replaceScene(std::unique_ptr<Scene> next, const std::vector<GameObject*>& roots) {
-    for (GameObject* root : active_->roots()) destroyNow(*root);
-    runRemovals();
+    removeTogether(active_->roots());
     active_ = std::move(next);
     goLive(roots);
 }
@@ -158,29 +187,41 @@ void Engine::destroy(GameObject& object, float delay) {
 }
 
 void Engine::destroyNow(GameObject& object) {
+    markForRemoval(object);
+    if (!inFrame_ && goingLive_ == 0) runRemovals();
+}
+
+void Engine::markForRemoval(GameObject& object) {
     if (object.isDestroyPending()) return;
     std::vector<GameObject*> subtree;
     collectSubtree(object, subtree);
     for (GameObject* o : subtree) o->markDestroyPending();
     dying_.push_back(&object);
-    if (!inFrame_ && goingLive_ == 0) runRemovals();
+}
+
+void Engine::removeTogether(const std::vector<GameObject*>& roots) {
+    for (GameObject* root : roots) markForRemoval(*root);
+    runRemovals();
 }
 
 void Engine::runRemovals() {
-    if (dying_.empty()) return;
+    // A hook below that destroys more objects only adds them to dying_: this loop takes them
+    // in its next round, and no object is freed while a hook of its batch may still run.
+    if (dying_.empty() || removing_) return;
+    removing_ = true;
     while (!dying_.empty()) {
-        const auto batch = std::move(dying_);
-        dying_.clear();
-        for (GameObject* object : subtreeOf(batch)) {
+        const auto batch = subtreeOf(std::exchange(dying_, {}));
+        for (GameObject* object : batch)
             for (const auto& c : object->components()) {
                 if (!c->runnable_) continue;
                 c->runnable_ = false;
                 guarded(*c, "onDisable", [&] { c->onDisable(); });
             }
+        for (GameObject* object : batch)
             for (const auto& c : object->components())
                 if (c->created_) guarded(*c, "onDestroy", [&] { c->onDestroy(); });
-        }
     }
+    removing_ = false;
     auto gone = [](const Behaviour* c) { return c->gameObject().isDestroyPending(); };
     std::erase_if(behaviours_, gone);
     std::erase_if(joining_, gone);
@@ -299,6 +340,8 @@ void Engine::runFrame(float frameSeconds) {
     int steps = 0;
     while (physicsBacklog_ >= GameTime::fixedStep - 1e-6 &&
            steps < GameTime::maxPhysicsStepsPerFrame) {
+        // What an earlier step of this frame created or switched on starts before this one.
+        startNewComponents();
         physicsStep();
         physicsBacklog_ -= GameTime::fixedStep;
         ++steps;
@@ -323,14 +366,17 @@ void Engine::runFrame(float frameSeconds) {
 }
 
 void Engine::startNewComponents() {
-    const auto batch = std::move(unstarted_);
-    unstarted_.clear();
+    const auto batch = std::exchange(unstarted_, {});
     for (Behaviour* c : batch) {
         c->queuedStart_ = false;
-        if (c->started_ || !c->runnable_) continue;
-        c->started_ = true;
-        guarded(*c, "onFirstFrame", [c] { c->onFirstFrame(); });
+        startIfNew(*c);
     }
+}
+
+void Engine::startIfNew(Behaviour& component) {
+    if (component.started_ || !component.runnable_) return;
+    component.started_ = true;
+    guarded(component, "onFirstFrame", [&] { component.onFirstFrame(); });
 }
 
 void Engine::physicsStep() {

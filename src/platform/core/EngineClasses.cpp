@@ -8,9 +8,11 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Polyline.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TilemapRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
@@ -24,6 +26,7 @@ namespace {
 void registerDrawingClasses(ClassRegistry& registry) {
     registry.add<Camera>("Camera");
     registry.add<SpriteRenderer>("SpriteRenderer");
+    registry.add<TilemapRenderer>("TilemapRenderer");
     registry.add<Animator>("Animator");
     registry.add<ParticleSystem>("ParticleSystem");
     registry.add<Polyline>("Polyline");
@@ -38,6 +41,7 @@ void registerUiClasses(ClassRegistry& registry) {
     registry.add<Slider>("Slider");
     registry.add<Button>("Button");
     registry.add<ScrollView>("ScrollView");
+    registry.add<FocusGroup>("FocusGroup");
 }
 
 }  // namespace
