@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,9 @@ int main(int argc, char** argv) {
                          error.c_str());
             return 2;
         }
+        // A played game pauses and aims differently each time; headless runs and played-back
+        // input tracks stay repeatable.
+        if (line->inputFile.empty()) engine.random().setSeed(std::random_device{}());
     }
     try {
         engine.loadProjectSettings();
@@ -104,8 +108,14 @@ int main(int argc, char** argv) {
                                       : line->scene;
         engine.loadScene(scene);
         if (!line->recordFile.empty())
-            engine.addSystem(std::make_unique<engine::InputRecorder>(input, engine.time(),
-                                                                     line->recordFile, scene));
+            engine.addSystem(std::make_unique<engine::InputRecorder>(
+                input, engine.time(), line->recordFile, scene,
+                [&engine] {
+                    const auto& target = engine.system<engine::RenderSystem>()->target();
+                    return engine::Vec2{static_cast<float>(target.width()),
+                                        static_cast<float>(target.height())};
+                },
+                engine::Vec2{engine::headlessWidth, engine::headlessHeight}));
     } catch (const std::runtime_error& e) {  // scene, settings and input script errors
         std::fprintf(stderr, "pawtrials: %s\n", e.what());
         return 2;

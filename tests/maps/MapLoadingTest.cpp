@@ -220,7 +220,18 @@ INSTANTIATE_TEST_SUITE_P(
                "maps/Bad.tmj: map property 'music' is not a parameter of any frame (the map "
                "has no \"frame\")"},
         BadMap{"InfiniteMap", [](json& m) { m["infinite"] = true; },
-               "maps/Bad.tmj: infinite maps are not supported"}),
+               "maps/Bad.tmj: infinite maps are not supported"},
+        BadMap{"ValueOfAnUnexpectedKind", [](json& m) { things(m)[0]["visible"] = "yes"; },
+               "maps/Bad.tmj: layer 'Things': object 1: malformed map data: "
+               "[json.exception.type_error.302] type must be boolean, but is string"},
+        BadMap{"GroupsNestedWithoutEnd",
+               [](json& m) {
+                   json group = {{"type", "group"}, {"name", "g"}, {"layers", json::array()}};
+                   for (int i = 0; i < 40; ++i)
+                       group = {{"type", "group"}, {"name", "g"}, {"layers", {group}}};
+                   m["layers"].push_back(group);
+               },
+               "maps/Bad.tmj: layer 'g': group layers nest deeper than 32"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MapTest, ABrokenMapLoadedDuringPlayIsLoggedAndTheGameStaysInItsScene) {

@@ -20,8 +20,14 @@ std::string exact(float value) {
 }  // namespace
 
 InputRecorder::InputRecorder(const Input& input, const GameTime& clock, const std::string& path,
-                             const std::string& scene)
-    : input_(input), clock_(clock), out_(path, std::ios::trunc), scene_(scene) {
+                             const std::string& scene, std::function<Vec2()> viewSize,
+                             Vec2 trackSize)
+    : input_(input),
+      clock_(clock),
+      out_(path, std::ios::trunc),
+      scene_(scene),
+      viewSize_(std::move(viewSize)),
+      trackSize_(trackSize) {
     if (!out_) throw std::runtime_error("cannot write the input track '" + path + "'");
     out_ << "# Paw Trials input track, recorded in the window from the scene '" << scene
          << "'.\n# Replay: pawtrials --headless --scene " << scene
@@ -52,7 +58,10 @@ void InputRecorder::recordKeys(long frame) {
 }
 
 void InputRecorder::recordPointer(long frame) {
-    const Vec2 at = input_.pointerPosition();
+    const Vec2 view = viewSize_();
+    const Vec2 pixels = input_.pointerPosition();
+    const Vec2 at{view.x > 0 ? pixels.x * trackSize_.x / view.x : pixels.x,
+                  view.y > 0 ? pixels.y * trackSize_.y / view.y : pixels.y};
     const std::string where = exact(at.x) + " " + exact(at.y);
     if (input_.pointerDown() && input_.pointerUp()) {
         out_ << frame << " click " << where << '\n';

@@ -111,16 +111,19 @@ bool setComponentField(nlohmann::json& object, std::string_view classAndField,
     if (components == object.end() || !components->is_array()) return false;
     for (auto& component : *components) {
         if (component.value("class", std::string()) != className) continue;
-        nlohmann::json* at = &component["fields"];
-        std::string_view rest = classAndField.substr(dot + 1);
-        for (auto next = rest.find('.'); next != std::string_view::npos; next = rest.find('.')) {
-            at = &(*at)[std::string(rest.substr(0, next))];
-            rest = rest.substr(next + 1);
-        }
-        (*at)[std::string(rest)] = std::move(value);
+        setFieldPath(component["fields"], classAndField.substr(dot + 1), std::move(value));
         return true;
     }
     return false;
+}
+
+void setFieldPath(nlohmann::json& fields, std::string_view path, nlohmann::json value) {
+    nlohmann::json* at = &fields;
+    for (auto dot = path.find('.'); dot != std::string_view::npos; dot = path.find('.')) {
+        at = &(*at)[std::string(path.substr(0, dot))];
+        path = path.substr(dot + 1);
+    }
+    (*at)[std::string(path)] = std::move(value);
 }
 
 }  // namespace engine

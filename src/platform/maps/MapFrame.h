@@ -66,4 +66,7 @@ class MapFrame {
 bool setComponentField(nlohmann::json& object, std::string_view classAndField,
                        nlohmann::json value);
 
+/// Sets `value` at a dotted path ("field" or "record.member") inside a JSON object of fields.
+void setFieldPath(nlohmann::json& fields, std::string_view path, nlohmann::json value);
+
 }  // namespace engine

@@ -23,6 +23,7 @@ namespace engine {
 namespace {
 
 constexpr float pixelsPerUnit = 16;
+constexpr int maxGroupDepth = 32;
 constexpr std::uint32_t flipH = 0x80000000u, flipV = 0x40000000u, flipD = 0x20000000u,
                         hexTurn = 0x10000000u, gidMask = 0x0fffffffu;
 
@@ -109,6 +110,16 @@ class MapConversion {
         : engine_(engine), map_(map), file_(file), where_(file) {}
 
     nlohmann::json run() {
+        try {
+            return convert();
+        } catch (const nlohmann::json::exception& e) {
+            // A value of an unexpected kind somewhere the checks above do not look.
+            where_.fail(std::string("malformed map data: ") + e.what());
+        }
+    }
+
+  private:
+    nlohmann::json convert() {
         readMapShape();
         readTilesets();
         readMapProperties();
@@ -120,7 +131,6 @@ class MapConversion {
         return {{"objects", std::move(objects)}};
     }
 
-  private:
     // The map as a whole.
 
     void readMapShape() {
@@ -179,8 +189,9 @@ class MapConversion {
 
     // Layers.
 
-    void walkLayers(const nlohmann::json& layers, float offsetX, float offsetY) {
+    void walkLayers(const nlohmann::json& layers, float offsetX, float offsetY, int depth = 0) {
         if (!layers.is_array()) where_.fail("\"layers\" must be an array");
+        if (depth > maxGroupDepth) where_.fail("group layers nest deeper than 32");
         for (const auto& layer : layers) {
             if (!layer.is_object()) where_.fail("a layer must be a JSON object");
             const std::string name = text(layer, "name", where_);
@@ -190,7 +201,7 @@ class MapConversion {
             const float y = offsetY + number(layer, "offsety", 0, where_);
             ++layerIndex_;
             if (type == "group")
-                walkLayers(layer.value("layers", nlohmann::json::array()), x, y);
+                walkLayers(layer.value("layers", nlohmann::json::array()), x, y, depth + 1);
             else if (type == "tilelayer")
                 mapObjects_.push_back(tileLayer(layer, name, x, y));
             else if (type == "objectgroup")
@@ -338,15 +349,9 @@ class MapConversion {
         object["position"] = {x / pixelsPerUnit, -y / pixelsPerUnit,
                               position.size() > 2 ? position[2] : nlohmann::json(0)};
         nlohmann::json fields = nlohmann::json::object();
+        // Instance fields are {"Class": {field: value}}: the class is the path's first step.
         auto set = [&](const std::string& classAndField, nlohmann::json value) {
-            const auto dot = classAndField.find('.');
-            nlohmann::json* at = &fields[classAndField.substr(0, dot)];
-            std::string rest = classAndField.substr(dot + 1);
-            for (auto next = rest.find('.'); next != std::string::npos; next = rest.find('.')) {
-                at = &(*at)[rest.substr(0, next)];
-                rest = rest.substr(next + 1);
-            }
-            (*at)[rest] = std::move(value);
+            setFieldPath(fields, classAndField, std::move(value));
         };
         for (const std::string& field : rule.imageFields) set(field, sprite);
         if (!rule.scrollField.empty())
