@@ -91,6 +91,23 @@ TEST_F(SpriteDrawing, ThePointerRayStartsUnderThePixelAtTheCamerasDepthAndLooksI
     EXPECT_EQ(ray->at(10), (engine::Vec3{5, 1, 0}));
 }
 
+TEST_F(SpriteDrawing, TheMainCameraIsTheFirstRunningOneTaggedSo) {
+    auto second = camera(100, 0);
+    second["name"] = "Second";
+    load({camera(), second});
+    engine::GameObject& first = *engine().find("Camera");
+    engine::GameObject& other = *engine().find("Second");
+    EXPECT_EQ(&engine::Camera::main(engine())->gameObject(), &first);
+    first.setActive(false);
+    EXPECT_EQ(&engine::Camera::main(engine())->gameObject(), &other);
+    first.setActive(true);  // enabled again, after the second
+    EXPECT_EQ(&engine::Camera::main(engine())->gameObject(), &other);
+    other.setTag("Untagged");
+    EXPECT_EQ(&engine::Camera::main(engine())->gameObject(), &first);
+    first.requireComponent<engine::Camera>().setEnabled(false);
+    EXPECT_EQ(engine::Camera::main(engine()), nullptr);
+}
+
 TEST_F(SpriteDrawing, TiledLayerShiftsByItsTextureOffset) {
     // A 4 × 1 unit strip of "quad" tiles, shifted by half a texture width: the left edge now
     // shows the right half of a tile (blue on top).

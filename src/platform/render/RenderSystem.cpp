@@ -71,19 +71,19 @@ void RenderSystem::screenshot(const std::filesystem::path& path) {
 }
 
 std::optional<Vec3> RenderSystem::screenToWorld(Vec2 pixel) const {
-    const Camera* camera = Camera::main(engine_);
+    const Camera* camera = mainCamera();
     if (!camera || !target_) return std::nullopt;
     return camera->screenToWorld(pixel, target_->width(), target_->height());
 }
 
 std::optional<Ray> RenderSystem::pointerRay(Vec2 pixel) const {
-    const Camera* camera = Camera::main(engine_);
+    const Camera* camera = mainCamera();
     if (!camera || !target_) return std::nullopt;
     return camera->rayThrough(pixel, target_->width(), target_->height());
 }
 
 void RenderSystem::drawWorld(Painter& painter) {
-    const Camera* camera = Camera::main(engine_);
+    const Camera* camera = mainCamera();
     if (!camera) {
         painter.clear({0, 0, 0, 1});
         return;
@@ -140,6 +140,19 @@ void RenderSystem::remove(Renderer& renderer) {
     renderers_.pop_back();
 }
 
+Camera* RenderSystem::mainCamera() const {
+    for (Camera* camera : cameras_)
+        if (camera->gameObject().tag() == "MainCamera") return camera;
+    return nullptr;
+}
+
+void RenderSystem::add(Camera& camera) {
+    cameras_.push_back(&camera);
+}
+void RenderSystem::remove(Camera& camera) {
+    eraseOne(cameras_, camera);
+}
+
 void RenderSystem::add(Animator& animator) {
     animators_.push_back(&animator);
 }
@@ -161,8 +174,16 @@ void RenderSystem::remove(DrawPass& pass) {
 
 void RenderSystem::lateFrame() {
     const float delta = engine_.time().deltaTime;
+    // Animators far outside the view skip their frames: near is the view and as much again all
+    // round, so no sprite standing outside it (nor a shake of the camera) can reach into view.
+    std::optional<Rect> near;
+    if (const Camera* camera = mainCamera(); camera && target_) {
+        const Rect view = camera->view(target_->width(), target_->height());
+        near = Rect{view.x - view.width, view.y - view.height, 3 * view.width, 3 * view.height};
+    }
     for (Animator* animator : std::vector<Animator*>(animators_))
-        engine_.guarded(*animator, "animate", [&] { animator->advance(delta); });
+        engine_.guarded(*animator, "animate",
+                        [&] { animator->advance(delta, near ? &*near : nullptr); });
     for (ParticleSystem* particles : std::vector<ParticleSystem*>(particles_))
         engine_.guarded(*particles, "particles", [&] { particles->advance(delta); });
 }

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Animator;
+class Camera;
 class DrawPass;
 class Engine;
 class ParticleSystem;
@@ -59,10 +60,17 @@ class RenderSystem : public System {
     /// The position of a layer in that list; -1 when unknown.
     int sortingLayerIndex(std::string_view name) const;
 
-    /// Renderers, animators, particle systems and passes join and leave here (from their
-    /// onEnable / onDisable); none is owned.
+    /// The camera of the first running Camera, in order of enabling, whose object is tagged
+    /// "MainCamera"; nullptr when there is none. Cameras are known here, so finding the main one
+    /// never walks the scene.
+    Camera* mainCamera() const;
+
+    /// Renderers, cameras, animators, particle systems and passes join and leave here (from
+    /// their onEnable / onDisable); none is owned.
     void add(Renderer& renderer);
     void remove(Renderer& renderer);
+    void add(Camera& camera);
+    void remove(Camera& camera);
     void add(Animator& animator);
     void remove(Animator& animator);
     void add(ParticleSystem& particles);
@@ -94,6 +102,7 @@ class RenderSystem : public System {
     std::vector<std::string> sortingLayers_{"Default"};
     std::vector<Entry> renderers_;
     unsigned long long nextSequence_ = 0;
+    std::vector<Camera*> cameras_;
     std::vector<Animator*> animators_;
     std::vector<ParticleSystem*> particles_;
     std::vector<DrawPass*> passes_;
