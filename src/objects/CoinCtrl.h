@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <string_view>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Ref.h"
@@ -12,6 +15,7 @@ class CoinCtrl : public engine::Behaviour {
   public:
     /// How a coin leaves when taken. Stored in scene data as 0 and 1.
     enum class CoinFX { Vanish = 0, Fly = 1 };
+    friend constexpr std::array<std::string_view, 2> enumNames(CoinFX) { return {"Vanish", "Fly"}; }
 
     CoinFX coinFX = CoinFX::Vanish;
     /// The share (0 to 1) of the distance left to the counter that a flying coin covers in each

@@ -4,14 +4,13 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "support/GameRun.h"
-#include "support/RunRecord.h"
-#include "support/TempFolder.h"
+#include "support/ScriptedRun.h"
 
 namespace {
 
@@ -29,32 +28,25 @@ constexpr int lastFrame = 3500;
 class SandboxCourse : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        folder = std::make_unique<TempFolder>();
-        const std::string track = PAWTRIALS_TEST_DIR "/e2e/fixtures/sandbox-course.track";
-        run = std::make_unique<GameRun>(runGame(
-            "--headless --scene Sandbox --frames " + std::to_string(lastFrame) + " --data-dir " +
-            (folder->path() / "data").string() + " --input " + track + " --log " +
-            (folder->path() / "log.txt").string() + " --screenshot " +
-            (folder->path() / "results.png").string() + " --at " + std::to_string(lastFrame)));
+        std::ifstream track(PAWTRIALS_TEST_DIR "/e2e/fixtures/sandbox-course.track");
+        std::stringstream text;
+        text << track.rdbuf();
+        run = std::make_unique<ScriptedRun>("Sandbox", lastFrame, text.str(),
+                                            std::vector<int>{lastFrame});
         const std::string dump = std::string(PAWTRIALS_BINARY_DIR) + "/pawtrials-save dump " +
-                                 (folder->path() / "data" / "game.dat").string() + " > " +
-                                 (folder->path() / "save.json").string();
+                                 (run->dataFolder() / "game.dat").string() + " > " +
+                                 (run->dataFolder() / "save.json").string();
         dumpStatus = std::system(dump.c_str());
     }
-    static void TearDownTestSuite() {
-        run.reset();
-        folder.reset();
-    }
-    static std::vector<std::string> logLines() { return ::logLines(folder->path() / "log.txt"); }
+    static void TearDownTestSuite() { run.reset(); }
 
-    static inline std::unique_ptr<TempFolder> folder;
-    static inline std::unique_ptr<GameRun> run;
+    static inline std::unique_ptr<ScriptedRun> run;
     static inline int dumpStatus = -1;
 };
 
 TEST_F(SandboxCourse, ThePlayerReachesEveryStageInTurnWithoutAnError) {
-    ASSERT_EQ(run->exitCode, 0) << run->output;
-    const std::vector<std::string> lines = logLines();
+    ASSERT_EQ(run->result().exitCode, 0) << run->result().output;
+    const std::vector<std::string> lines = run->logLines();
     for (const std::string& line : lines)
         EXPECT_THAT(line, testing::Not(testing::StartsWith("Error"))) << line;
     auto at = lines.begin();
@@ -68,7 +60,7 @@ TEST_F(SandboxCourse, ThePlayerReachesEveryStageInTurnWithoutAnError) {
 
 TEST_F(SandboxCourse, TheSaveFileHoldsTheStarsOfLevelOneAndUnlocksLevelTwo) {
     ASSERT_EQ(dumpStatus, 0);
-    std::ifstream in(folder->path() / "save.json");
+    std::ifstream in(run->dataFolder() / "save.json");
     const nlohmann::json save = nlohmann::json::parse(in);
     EXPECT_EQ(save["levelData"][1]["starsAwarded"], 3);
     EXPECT_EQ(save["levelData"][2]["isUnlocked"], true);
@@ -79,8 +71,8 @@ TEST_F(SandboxCourse, TheSaveFileHoldsTheStarsOfLevelOneAndUnlocksLevelTwo) {
 }
 
 TEST_F(SandboxCourse, TheResultsPanelShowsThreeGoldenStars) {
-    const Surface s = loadPicture(folder->path() / "results.png");
-    ASSERT_TRUE(s) << run->output;
+    const Surface s = run->picture(lastFrame);
+    ASSERT_TRUE(s);
     // The panel is centred on the 1280 × 720 view; its stars sit 130 apart, the middle one
     // higher.
     EXPECT_TRUE(isGold(pixel(*s, 640 - 130, 720 / 2 - 40)));

@@ -27,12 +27,17 @@ struct PlayedSound {
 };
 
 /// Loads clips, plays them on its device and keeps the record of everything played, so tests
-/// can check which cues sounded. The mixer is opened when the first clip is loaded (on SDL's
-/// silent "dummy" driver for headless runs, whose device then keeps each voice playing for its
-/// clip's length in game time). Installed by installPresentation; reached with
-/// engine.system<AudioSystem>().
+/// can check which cues sounded. The device is chosen when the first clip is loaded: the mixer
+/// on the sound device, or the silent device, which keeps each voice playing for its clip's
+/// length in game time. The silent device opens no sound device at all: it reads only the
+/// lengths of WAV clips (other formats are measured by the mixer on SDL's silent "dummy"
+/// driver). Installed by installPresentation; reached with engine.system<AudioSystem>().
 class AudioSystem : public System {
   public:
+    /// The record keeps at least the last keptRecord starts, never twice as many, so a long
+    /// run keeps its memory flat; timesPlayed counts every start all the same.
+    static constexpr std::size_t keptRecord = 4096;
+
     /// `silent` selects the silent device. When no sound device can be opened the system logs
     /// one line and goes on with the silent device; loading a clip throws std::runtime_error
     /// naming SDL's reason when not even the silent mixer opens.
@@ -54,14 +59,17 @@ class AudioSystem : public System {
     bool isPlaying(int voice) const;
     void setVolume(int voice, float volume);
 
-    /// Everything played since the engine started or since clearRecord, in order.
+    /// The latest sounds played since the engine started or since clearRecord, in order.
     const std::vector<PlayedSound>& record() const { return record_; }
-    void clearRecord() { record_.clear(); }
-    /// How many times a clip of this name started.
+    void clearRecord() {
+        record_.clear();
+        timesPlayed_.clear();
+    }
+    /// How many times a clip of this name started since the start or clearRecord.
     int timesPlayed(std::string_view clip) const;
 
   private:
-    void openMixer();
+    void openDevice();
     AudioClip load(const std::string& name);
     double now() const;
 
@@ -71,6 +79,7 @@ class AudioSystem : public System {
     std::unique_ptr<AudioDevice> device_;
     std::map<std::string, AudioClip, std::less<>> clips_;
     std::vector<PlayedSound> record_;
+    std::map<std::string, int, std::less<>> timesPlayed_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/core/AssetLocator.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -28,7 +29,10 @@ std::filesystem::path AssetLocator::find(std::string_view relative) const {
     for (const auto& root : roots_) {
         auto candidate = root / relative;
         std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+        if (!std::filesystem::is_regular_file(candidate, error)) continue;
+        if (std::find(found_->begin(), found_->end(), candidate) == found_->end())
+            found_->push_back(candidate);
+        return candidate;
     }
     return {};
 }
@@ -39,7 +43,7 @@ nlohmann::json AssetLocator::readJson(std::string_view relative) const {
     std::ifstream in(path);
     try {
         return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number beyond double
         throw SceneError(std::string(relative) + ": not valid JSON: " + e.what());
     }
 }
