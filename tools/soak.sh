@@ -41,7 +41,8 @@ pid=$!
 started=$(date +%s.%N)
 while kill -0 "$pid" 2> /dev/null; do
     rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2> /dev/null || true)
-    files=$(ls "/proc/$pid/fd" 2> /dev/null | wc -l)
+    # The game may end between the checks: a sample it did not live through is dropped.
+    files=$(ls "/proc/$pid/fd" 2> /dev/null | wc -l) || continue
     size=$(stat -c %s "$work/log.txt" 2> /dev/null || echo 0)
     [[ -n $rss ]] && echo "$(date +%s.%N) $rss $files $size" >> "$work/samples.txt"
     sleep 0.05
