@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScriptedPointer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -72,10 +73,25 @@ TEST_F(Sandbox, ThePauseButtonStopsTheTimerAndResumeRestartsIt) {
     EXPECT_EQ(errors(), 0);
 }
 
-TEST_F(Sandbox, TheSoundButtonFlipsTheSwitch) {
+TEST_F(Sandbox, TheSoundAndMusicButtonsFlipTheSwitchesAndShowThem) {
     run(0.1f);
+    auto icon = [&](const char* button) {
+        return object(button)
+            .transform()
+            .findChild("Icon")
+            ->gameObject()
+            .requireComponent<engine::Image>()
+            .sprite()
+            .name();
+    };
+    EXPECT_EQ(icon("Canvas/PausePanel/BtnSound"), "hud:sound_on");
+    EXPECT_EQ(icon("Canvas/PausePanel/BtnMusic"), "hud:music_on");
     click("Canvas/PausePanel/BtnSound");
+    click("Canvas/PausePanel/BtnMusic");
     EXPECT_FALSE(GameCtrl::instance->data->playSound);
+    EXPECT_FALSE(GameCtrl::instance->data->playMusic);
+    EXPECT_EQ(icon("Canvas/PausePanel/BtnSound"), "hud:sound_off");
+    EXPECT_EQ(icon("Canvas/PausePanel/BtnMusic"), "hud:music_off");
 }
 
 TEST_F(Sandbox, AScriptedClickOnThePauseButtonPausesAsAMouseClickWould) {
