@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "support/ShippedGame.h"
@@ -74,6 +76,21 @@ TEST_F(ShippedMap, TheKeyboardAloneOpensALevelCompletesItAndWalksOn) {
     game.run(1.1f);
     EXPECT_EQ(&map().characterLevel(), &map().vStoryMode.vChapter.at(0).vLevels.at(1));
     EXPECT_THAT(game->log().lines(), ::testing::IsEmpty());
+    const auto data = game->application().persistentDataPath();
+    EXPECT_FALSE(std::filesystem::exists(data / "game.dat")) << "the map saves nothing";
+    EXPECT_FALSE(std::filesystem::exists(data / "settings.json"));
+}
+
+TEST_F(ShippedMap, TheBackButtonAndEscapeLeaveForTheMenu) {
+    button("Canvas/BackButton").click();
+    game->runFrame(1.0f / 60);
+    EXPECT_EQ(game->activeScene().name(), "Menu");
+    game->loadScene("WorldMap");
+    game->runFrame(1.0f / 60);
+    engine::Input::of(*game).setKey(engine::Key::Escape, true);
+    game->runFrame(1.0f / 60);
+    game->runFrame(1.0f / 60);
+    EXPECT_EQ(game->activeScene().name(), "Menu");
 }
 
 }  // namespace
