@@ -171,3 +171,26 @@ TEST_F(Sandbox, AShakeJoltsTheCameraUnderItsFollowAndSettlesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Sandbox, RestartsInARowLeaveNothingBehind) {
+    const auto objects = [&] {
+        std::size_t n = 0;
+        game->forEachObject([&](const engine::GameObject&) { ++n; });
+        return n;
+    };
+    run(0.5f);
+    GameCtrl::instance->RestartLevel();
+    run(0.05f);
+    const std::size_t afterOne = objects();
+    for (int i = 0; i < 300; ++i) {
+        GameCtrl::instance->RestartLevel();
+        run(0.05f);
+    }
+    EXPECT_EQ(objects(), afterOne) << "no object outlives its level, none is kept twice";
+    EXPECT_LE(game->log().lines().size(), 2 * engine::Log::keptLines);
+    EXPECT_EQ(errors(), 0);
+}
+
+}  // namespace
