@@ -2,10 +2,12 @@
 
 #include "core/CoreClasses.h"
 #include "fx/FxClasses.h"
+#include "menus/MenusClasses.h"
 #include "objects/ObjectsClasses.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/EngineClasses.h"
 #include "player/PlayerClasses.h"
+#include "story/StoryClasses.h"
 
 void registerAllClasses(engine::ClassRegistry& registry) {
     engine::registerEngineClasses(registry);
@@ -13,6 +15,8 @@ void registerAllClasses(engine::ClassRegistry& registry) {
     registerPlayerClasses(registry);
     registerObjectsClasses(registry);
     registerFxClasses(registry);
+    registerMenusClasses(registry);
+    registerStoryClasses(registry);
 }
 
 const engine::ClassRegistry& gameClassRegistry() {

@@ -47,6 +47,7 @@ void Engine::loadProjectSettings() {
         if (!name.is_string()) throw SceneError("scenes/build.json: scene names are strings");
         buildList_.push_back(name.get<std::string>());
     }
+    readStandIns(build.value("standIns", nlohmann::json::object()));
     if (!assets_.exists("settings/layers.json")) return;
     const nlohmann::json layers = assets_.readJson("settings/layers.json");
     const auto& names = layers.value("layers", nlohmann::json::array());
@@ -59,6 +60,32 @@ void Engine::loadProjectSettings() {
     }
 }
 
+void Engine::readStandIns(const nlohmann::json& standIns) {
+    const std::string where = "scenes/build.json: \"standIns\"";
+    if (!standIns.is_object())
+        throw SceneError(where + " maps a scene file to the names it stands in for");
+    standIns_.clear();
+    for (const auto& [file, names] : standIns.items()) {
+        if (!names.is_array()) throw SceneError(where + ": '" + file + "' needs a list of names");
+        for (const auto& name : names) {
+            if (!name.is_string() || buildIndexOf(name.get<std::string>()) < 0)
+                throw SceneError(where + ": '" + file + "' stands in for " + name.dump() +
+                                 ", which is not a scene of the build list");
+            standIns_[name.get<std::string>()] = file;
+        }
+    }
+}
+
+std::string Engine::sceneFile(std::string_view name) const {
+    std::string file = "scenes/" + std::string(name) + ".json";
+    if (assets_.exists(file)) return file;
+    if (auto it = standIns_.find(name); it != standIns_.end()) {
+        file = "scenes/" + it->second + ".json";
+        if (assets_.exists(file)) return file;
+    }
+    return {};
+}
+
 int Engine::buildIndexOf(std::string_view name) const {
     auto it = std::find(buildList_.begin(), buildList_.end(), name);
     return it == buildList_.end() ? -1 : static_cast<int>(it - buildList_.begin());
@@ -66,8 +93,8 @@ int Engine::buildIndexOf(std::string_view name) const {
 
 std::unique_ptr<Scene> Engine::buildScene(const std::string& name, int buildIndex,
                                           std::vector<GameObject*>& roots) {
-    const std::string file = "scenes/" + name + ".json";
-    if (!assets_.exists(file)) throw SceneError("no scene named '" + name + "' (" + file + ")");
+    const std::string file = sceneFile(name);
+    if (file.empty()) throw SceneError("no scene named '" + name + "' (scenes/" + name + ".json)");
     auto scene = std::make_unique<Scene>(name, buildIndex);
     roots = loader_.buildScene(assets_.readJson(file), file, *scene);
     return scene;

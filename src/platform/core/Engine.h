@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,10 +83,16 @@ class Engine {
     }
 
     // Scenes.
-    /// Reads assets/scenes/build.json ({"scenes": [names]}) and assets/settings/layers.json.
+    /// Reads assets/scenes/build.json and assets/settings/layers.json. The build list is
+    /// {"scenes": [names], "standIns": {FILE: [names]}}: a scene of the list that has no file of
+    /// its own yet is built from scenes/FILE.json under its own name (one placeholder page for
+    /// every level still to come). A stand-in for a name outside the list is refused.
     void loadProjectSettings();
     void setBuildList(std::vector<std::string> scenes) { buildList_ = std::move(scenes); }
     const std::vector<std::string>& buildList() const { return buildList_; }
+    /// The file the scene of this name is built from (its own, else its stand-in's), or ""
+    /// when there is none.
+    std::string sceneFile(std::string_view name) const;
     /// Loads scenes/NAME.json. During a frame the load takes effect at its end (the last request
     /// of a frame wins); outside a frame at once. Throws SceneError for a missing or broken
     /// scene when loading at once; a deferred load that fails is logged and the current scene
@@ -169,6 +176,7 @@ class Engine {
     std::unique_ptr<Scene> buildScene(const std::string& name, int buildIndex,
                                       std::vector<GameObject*>& roots);
     int buildIndexOf(std::string_view name) const;
+    void readStandIns(const nlohmann::json& standIns);
 
     const ClassRegistry& registry_;
     AssetLocator assets_;
@@ -184,6 +192,7 @@ class Engine {
     std::vector<std::unique_ptr<System>> systems_;
 
     std::vector<std::string> buildList_;
+    std::map<std::string, std::string, std::less<>> standIns_;  // scene name → stand-in file
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> kept_;
     std::string pendingLoad_;
