@@ -6,7 +6,7 @@
 
 void SkipToScene::onFrame() {
     const auto& input = engine::Input::of(engine());
-    if (input.keyDown(engine::Key::Escape) || tappedOutsideButtons()) Skip();
+    if ((byEscape && input.keyDown(engine::Key::Escape)) || tappedOutsideButtons()) Skip();
 }
 
 void SkipToScene::Skip() {
@@ -16,13 +16,14 @@ void SkipToScene::Skip() {
 
 bool SkipToScene::tappedOutsideButtons() const {
     const auto& input = engine::Input::of(engine());
-    if (!tapSkips || !input.pointerDown()) return false;
+    if (!byTap || !input.pointerDown()) return false;
     const auto* ui = engine().system<engine::UiSystem>();
     return !ui || !ui->isOverUi(input.pointerPosition());
 }
 
 void SkipToScene::describe(engine::Describer<SkipToScene>& d) {
     d.field("scene", &SkipToScene::scene)
-        .field("tapSkips", &SkipToScene::tapSkips)
+        .field("byEscape", &SkipToScene::byEscape)
+        .field("byTap", &SkipToScene::byTap)
         .operation("Skip", &SkipToScene::Skip);
 }

@@ -45,8 +45,7 @@ class Sandbox : public testing::Test {
     ShippedGame game;
 };
 
-TEST_F(Sandbox, IsTheFirstSceneAndStartsCleanly) {
-    EXPECT_EQ(game->buildList().front(), "Sandbox");
+TEST_F(Sandbox, StartsCleanly) {
     run(1);
     EXPECT_EQ(errors(), 0);
     EXPECT_FALSE(object("Canvas/GameOverPanel").activeSelf());

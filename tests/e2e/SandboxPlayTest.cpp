@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -10,29 +8,10 @@
 #include <vector>
 
 #include "support/GameRun.h"
+#include "support/Screenshots.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb pixel(const SDL_Surface& picture, int x, int y) {
-    const auto* row = static_cast<const Uint8*>(picture.pixels) + y * picture.pitch;
-    const Uint8* p = row + x * 4;
-    return {p[0], p[1], p[2]};
-}
-
-Surface loadPicture(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return Surface(nullptr, SDL_FreeSurface);
-    Surface rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    SDL_FreeSurface(loaded);
-    return rgba;
-}
 
 // Colours of the Sandbox as drawn: the cat's ginger coat, the earth under the grass, a full heart,
 // the cream of a panel.

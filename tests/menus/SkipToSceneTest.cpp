@@ -15,7 +15,7 @@ using nlohmann::json;
 /// a button in the middle that does.
 class SkipToSceneTest : public testing::Test {
   protected:
-    void start(bool tapSkips = true) {
+    void start(bool byTap = true) {
         world.test().writeScene("Next", {{"objects", json::array()}});
         json button = {{"name", "Button"},
                        {"components",
@@ -25,8 +25,7 @@ class SkipToSceneTest : public testing::Test {
         world.load(
             {{{"name", "Skip"},
               {"components",
-               {{{"class", "SkipToScene"},
-                 {"fields", {{"scene", "Next"}, {"tapSkips", tapSkips}}}}}}},
+               {{{"class", "SkipToScene"}, {"fields", {{"scene", "Next"}, {"byTap", byTap}}}}}}},
              {{"name", "Canvas"},
               {"components",
                {{{"class", "Canvas"}, {"fields", {{"referenceResolution", {1280, 720}}}}}}},
