@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::usage().c_str(), stdout);
         return 0;
     }
+    engine::Application::quitOnTerminationSignals();
     engine::EngineConfig config;
     config.registry = &gameClassRegistry();
     config.dataDir = line->dataDir;
@@ -93,12 +94,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pawtrials: %s\n", e.what());
         return 2;
     }
+    int exitCode = 0;
     try {
-        if (line->headless) return runHeadless(*line, engine);
-        window->run();
+        if (line->headless)
+            exitCode = runHeadless(*line, engine);
+        else
+            window->run();
     } catch (const engine::AssetError& e) {
         std::fprintf(stderr, "pawtrials: %s\n", e.what());
-        return 2;
+        exitCode = 2;
     }
-    return 0;
+    // However the run ended, the scene goes down through its hooks: the level saves.
+    engine.shutdown();
+    return exitCode;
 }

@@ -75,8 +75,7 @@ void DataCtrl::SaveData() {
 }
 
 void DataCtrl::SaveData(const GameData& record) {
-    bf.save(dataFilePath, record);
-    log("Data Saved");
+    if (bf.saveOrTellPlayer(engine(), dataFilePath, record)) log("Data Saved");
 }
 
 void DataCtrl::ResetData() {

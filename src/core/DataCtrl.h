@@ -12,9 +12,11 @@
 /// a later one removes its object at the end of the frame in which it was created (it still runs
 /// its enable step once, reading the file into its own record).
 ///
-/// On enable: CheckDB (the seed copy on the first run), then RefreshData. Every failure (a file
-/// that is no valid save, a write that fails, an index outside levelData, no record) throws,
-/// ending the running step and leaving the record and the file as they were.
+/// On enable: CheckDB (the seed copy on the first run), then RefreshData. A failure (a file that
+/// is no valid save, an index outside levelData, no record) throws, ending the running step and
+/// leaving the record and the file as they were. A save that cannot be written is the one
+/// failure that lets the step go on (the level still restarts after a death): it is logged, the
+/// player sees a notice, and the record and the old file stay as they were.
 class DataCtrl : public engine::Behaviour {
   public:
     /// The one live data controller; empty before the first is created and after it is gone.
@@ -42,7 +44,7 @@ class DataCtrl : public engine::Behaviour {
     /// Replaces data with a new record read from dataFilePath and logs "Data Refreshed"; does
     /// nothing when there is no file.
     void RefreshData();
-    /// Writes data to dataFilePath and logs "Data Saved".
+    /// Writes data to dataFilePath and logs "Data Saved" (see above for a failed write).
     void SaveData();
     /// Writes record to dataFilePath and logs "Data Saved"; data is not changed.
     void SaveData(const GameData& record);

@@ -144,12 +144,11 @@ void GameCtrl::LoadData() {
 }
 
 void GameCtrl::SaveData() {
-    bf.save(dataFilePath, record());
+    bf.saveOrTellPlayer(engine(), dataFilePath, record());
 }
 
 void GameCtrl::SaveData(const GameData& record) {
-    bf.save(dataFilePath, record);
-    log("Data Saved");
+    if (bf.saveOrTellPlayer(engine(), dataFilePath, record)) log("Data Saved");
 }
 
 // HUD and scoring.

@@ -90,7 +90,8 @@ class GameCtrl : public engine::Behaviour {
     /// Reads the save file into `data` and shows DataCtrl's coins and score in the HUD ("x",
     /// "Score:"); nothing when there is no file.
     void LoadData();
-    /// Writes `data` to the save file, without a log line.
+    /// Writes `data` to the save file, without a log line. A failed write is logged and told to
+    /// the player, and the step goes on (as for every save of the game).
     void SaveData();
     /// Writes record to the save file and logs "Data Saved".
     void SaveData(const GameData& record);

@@ -3,6 +3,10 @@
 
 #include "core/GameData.h"
 
+namespace engine {
+class Engine;
+}
+
 /// The serializer of the save file: reads and writes one GameData as the MS-NRBF message of
 /// game.dat. Holds no state; every controller that handles the file keeps one.
 class SaveFile {
@@ -16,4 +20,10 @@ class SaveFile {
     /// temporary file in the same folder, is flushed to disk and renamed over the old file. On
     /// failure (disk full, no permission) it throws std::runtime_error and the old file stays.
     void save(const std::filesystem::path& path, const GameData& data) const;
+
+    /// As save, but a failed write does not end the caller's step: it is logged with its cause
+    /// ("Data not saved: …") and the player is told by a short notice. The old file and the
+    /// record stay as they were, so the next save tries again. Returns whether it saved.
+    bool saveOrTellPlayer(engine::Engine& engine, const std::filesystem::path& path,
+                          const GameData& data) const;
 };

@@ -223,8 +223,11 @@ TEST_F(DataCtrlTest, AFailedWriteKeepsTheOldFileAndTheRecord) {
     // A folder where the temporary file must go makes the write fail, even for root.
     fs::create_directories(savePath().string() + ".tmp-" + std::to_string(::getpid()));
     controller().data->coinCount = 1000;
-    EXPECT_THROW(controller().SaveData(), std::runtime_error);
+    controller().SaveData();  // the caller's step goes on
     EXPECT_EQ(log().count("Data Saved"), 1);
+    EXPECT_EQ(log().lines()[log().lines().size() - 2].rfind("Data not saved: cannot create ", 0),
+              0u);
+    EXPECT_EQ(log().lines().back(), "Notice: Progress could not be saved");
     EXPECT_EQ(FileAccess::readAllBytes(savePath()), before);
     EXPECT_EQ(controller().data->coinCount, 1000);
 }

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/CheckPointCtrl.h"
 #include "core/TestLevel.h"
 #include "objects/Parallax.h"
+#include "platform/core/FileAccess.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/ui/Notices.h"
 #include "platform/ui/UiElement.h"
 #include "player/PlayerCtrl.h"
 
@@ -64,6 +70,21 @@ TEST_F(GameCtrlDeath, ThreeDeathsGiveRestartRestartGameOver) {
     EXPECT_FALSE(level.ctrl().timerOn);
     EXPECT_FALSE(level.engine().settings().hasKey("CPX"));
     EXPECT_EQ(level.readSave().keyFound, (GameData::KeyFlags{true, true, true}));
+}
+
+TEST_F(GameCtrlDeath, ADeathWhoseSaveFailsStillRestartsTheLevelAndTellsThePlayer) {
+    const auto before = engine::FileAccess::readAllBytes(level.savePath());
+    // A folder where the temporary file must go makes every write fail, even for root.
+    std::filesystem::create_directories(level.savePath().string() + ".tmp-" +
+                                        std::to_string(::getpid()));
+    level.ctrl().PlayerDied(cat());
+    EXPECT_EQ(level.progress().lives, 2);
+    EXPECT_EQ(engine::FileAccess::readAllBytes(level.savePath()), before);
+    EXPECT_EQ(level.engine().system<engine::Notices>()->showing(),
+              (std::vector<std::string>{"Progress could not be saved"}));
+    level.run(0.6f);
+    EXPECT_TRUE(restarted());
+    EXPECT_EQ(level.errors(), 0);
 }
 
 TEST_F(GameCtrlDeath, LivesBelowZeroCountDownAndRestart) {

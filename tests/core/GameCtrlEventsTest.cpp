@@ -20,6 +20,13 @@ class GameCtrlEvents : public testing::Test {
     TestLevel level;
 };
 
+TEST_F(GameCtrlEvents, ClosingTheGameSavesWhatTheLevelChanged) {
+    level.ctrl().UpdateCoinCount();
+    level.engine().shutdown();
+    EXPECT_TRUE(level.logged("OnDisable called"));
+    EXPECT_EQ(level.readSave().coinCount, 6);
+}
+
 TEST_F(GameCtrlEvents, AStompScoresOnceAndRemovesTheEnemy) {
     level.ctrl().PlayerStompsEnemy(enemy());
     EXPECT_EQ(level.engine().findWithTag("Enemy"), nullptr);

@@ -1,17 +1,90 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <string>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/SaveFileReader.h"
+#include "platform/core/FileAccess.h"
 #include "support/GameRun.h"
 #include "support/TempFolder.h"
 
+extern char** environ;
+
 namespace {
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// The level's progress as the run left it in its data folder; fails the test if unreadable.
+void expectValidSave(const TempFolder& data) {
+    EXPECT_NO_THROW(SaveFileReader::decode(engine::FileAccess::readAllBytes(data / "game.dat")));
+}
 
 TEST(HeadlessRunner, RunsTheFramesAndExitsCleanly) {
     TempFolder data;
     const GameRun run =
         runGame("--headless --scene Empty --frames 5 --data-dir " + data.path().string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST(HeadlessRunner, TheEndOfTheRunTakesTheLevelDownAndSavesIt) {
+    TempFolder data;
+    const GameRun run = runGame("--headless --scene Sandbox --frames 120 --data-dir " +
+                                data.path().string() + " --log " + (data / "log.txt").string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string log = contentsOf(data / "log.txt");
+    EXPECT_THAT(log, testing::HasSubstr("OnDisable called\nData Saved\n"));
+    expectValidSave(data);
+}
+
+TEST(HeadlessRunner, ATerminationSignalEndsTheRunThroughTheLevelsHooks) {
+    TempFolder data;
+    const std::string binary = PAWTRIALS_BINARY_DIR "/pawtrials";
+    const std::string folder = data.path().string(), log = (data / "log.txt").string();
+    std::vector<const char*> argv{binary.c_str(), "--headless", "--scene",  "Sandbox",
+                                  "--frames",     "100000000",  "--data-dir", folder.c_str(),
+                                  "--log",        log.c_str(),  nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, binary.c_str(), nullptr, nullptr,
+                          const_cast<char* const*>(argv.data()), environ),
+              0);
+    // Wait (a bounded while) until the level is running, then ask the game to end.
+    for (int i = 0; i < 3000 && contentsOf(log).find("Data Loaded") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_THAT(contentsOf(log), testing::HasSubstr("OnDisable called\nData Saved\n"));
+    expectValidSave(data);
+}
+
+TEST(HeadlessRunner, ASaveThatCannotBeWrittenStillLetsTheLevelRestartAfterATimeout) {
+    TempFolder data;
+    // A folder in the place of the save file: every save fails, as in a read-only folder.
+    std::filesystem::create_directories(data / "game.dat");
+    const GameRun run = runGame("--headless --scene Sandbox --frames 5600 --data-dir " +
+                                data.path().string() + " --log " + (data / "log.txt").string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string log = contentsOf(data / "log.txt");
+    const size_t failed = log.find("Data not saved: ");
+    ASSERT_NE(failed, std::string::npos);
+    EXPECT_NE(log.find("Notice: Progress could not be saved", failed), std::string::npos);
+    EXPECT_NE(log.find("Data Loaded", failed), std::string::npos) << "the level restarted";
 }
 
 struct BadCommand {

@@ -120,8 +120,8 @@ TEST_F(HookOrder, DestroyTakesEffectAtTheEndOfTheFrame) {
         engine::Ref<engine::GameObject> doomed;
     } watch{engine->find("Doomed")};
     engine->destroy(*engine->find("Doomed"));
-    // Between frames removal is immediate.
-    EXPECT_EQ(take(), (Journal{"d.disable", "d.destroy", "k.disable", "k.destroy"}));
+    // Between frames removal is immediate: everything removed is disabled, then destroyed.
+    EXPECT_EQ(take(), (Journal{"d.disable", "k.disable", "d.destroy", "k.destroy"}));
     EXPECT_FALSE(watch.doomed);
     EXPECT_EQ(engine->find("Kid"), nullptr);
 }

@@ -60,12 +60,16 @@ class Recorder : public engine::Behaviour {
     }
 };
 
-/// A component whose frame step runs whatever the test gives it.
+/// A component whose frame and disable steps run whatever the test gives them.
 class Probe : public engine::Behaviour {
   public:
     std::function<void(Probe&)> frame;
+    std::function<void(Probe&)> disable;
     void onFrame() override {
         if (frame) frame(*this);
+    }
+    void onDisable() override {
+        if (disable) disable(*this);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <vector>
 
@@ -13,6 +14,12 @@ extern char** environ;
 namespace engine {
 
 namespace {
+
+volatile std::sig_atomic_t terminationSignalled = 0;
+
+extern "C" void askToQuit(int /*signal*/) {
+    terminationSignalled = 1;
+}
 
 std::filesystem::path defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -50,6 +57,17 @@ std::filesystem::path Application::streamingAssetsPath() const {
     }
     return assets_.roots().empty() ? std::filesystem::path("streaming")
                                    : assets_.roots().front() / "streaming";
+}
+
+bool Application::quitRequested() const {
+    return quitRequested_ || terminationSignalled != 0;
+}
+
+void Application::quitOnTerminationSignals() {
+    struct sigaction action {};
+    action.sa_handler = askToQuit;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 bool Application::openURL(const std::string& url) {

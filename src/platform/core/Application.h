@@ -29,7 +29,12 @@ class Application {
 
     /// Asks the game to end after the current frame.
     void quit() { quitRequested_ = true; }
-    bool quitRequested() const { return quitRequested_; }
+    /// quit() was called, or the process was asked to end by a signal (see below).
+    bool quitRequested() const;
+    /// From now on SIGTERM, SIGINT and SIGHUP ask the game to quit instead of ending the process
+    /// at once, so that it closes through its hooks (and saves) after the current frame. Call
+    /// once at start-up, before any other library installs handlers of its own.
+    static void quitOnTerminationSignals();
 
     /// Opens an address with the system's URL handler, started directly with the address as its
     /// one argument (never through a shell). Returns false if the handler could not be started.

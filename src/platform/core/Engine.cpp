@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Errors.h"
@@ -34,8 +35,25 @@ Engine::Engine(EngineConfig config)
       kept_(std::make_unique<Scene>("Kept", -1)) {}
 
 Engine::~Engine() {
-    // Tear down without hooks: the objects and their components simply go.
+    shutdown();
     systems_.clear();
+}
+
+void Engine::shutdown() {
+    if (closing_) return;
+    closing_ = true;
+    loadPending_ = false;
+    // The level goes first, so that its hooks still find the kept objects (the progress they
+    // save). Hooks may create objects while things go down; those follow, for a few rounds.
+    for (int round = 0; round < maxTeardownRounds; ++round) {
+        Scene& scene = !active_->objects().empty() ? *active_ : *kept_;
+        if (scene.objects().empty()) break;
+        removeTogether(scene.roots());
+    }
+    const size_t left = active_->objects().size() + kept_->objects().size();
+    if (left > 0)
+        log_.write("Closing: " + std::to_string(left) +
+                   " objects made while the game closed go without their hooks");
 }
 
 void Engine::loadProjectSettings() {
@@ -101,6 +119,7 @@ std::unique_ptr<Scene> Engine::buildScene(const std::string& name, int buildInde
 }
 
 void Engine::loadScene(std::string_view name) {
+    if (closing_) return dropLoadWhileClosing(name);
     if (inFrame_) {
         pendingLoad_ = std::string(name);
         loadPending_ = true;
@@ -125,9 +144,14 @@ void Engine::reloadScene() {
 }
 
 void Engine::loadSceneData(const nlohmann::json& document, std::string name, int buildIndex) {
+    if (closing_) return dropLoadWhileClosing(name);
     auto scene = std::make_unique<Scene>(name, buildIndex);
     auto roots = loader_.buildScene(document, name, *scene);
     replaceScene(std::move(scene), roots);
+}
+
+void Engine::dropLoadWhileClosing(std::string_view name) {
+    log_.write("Scene not loaded: " + std::string(name) + " was asked for while the game closes");
 }
 
 void Engine::performPendingLoad() {
@@ -145,8 +169,7 @@ void Engine::performPendingLoad() {
 }
 
 void Engine::replaceScene(std::unique_ptr<Scene> next, const std::vector<GameObject*>& roots) {
-    for (GameObject* root : active_->roots()) destroyNow(*root);
-    runRemovals();
+    removeTogether(active_->roots());
     active_ = std::move(next);
     goLive(roots);
 }
@@ -185,29 +208,41 @@ void Engine::destroy(GameObject& object, float delay) {
 }
 
 void Engine::destroyNow(GameObject& object) {
+    markForRemoval(object);
+    if (!inFrame_ && goingLive_ == 0) runRemovals();
+}
+
+void Engine::markForRemoval(GameObject& object) {
     if (object.isDestroyPending()) return;
     std::vector<GameObject*> subtree;
     collectSubtree(object, subtree);
     for (GameObject* o : subtree) o->markDestroyPending();
     dying_.push_back(&object);
-    if (!inFrame_ && goingLive_ == 0) runRemovals();
+}
+
+void Engine::removeTogether(const std::vector<GameObject*>& roots) {
+    for (GameObject* root : roots) markForRemoval(*root);
+    runRemovals();
 }
 
 void Engine::runRemovals() {
-    if (dying_.empty()) return;
+    // A hook below that destroys more objects only adds them to dying_: this loop takes them
+    // in its next round, and no object is freed while a hook of its batch may still run.
+    if (dying_.empty() || removing_) return;
+    removing_ = true;
     while (!dying_.empty()) {
-        const auto batch = std::move(dying_);
-        dying_.clear();
-        for (GameObject* object : subtreeOf(batch)) {
+        const auto batch = subtreeOf(std::exchange(dying_, {}));
+        for (GameObject* object : batch)
             for (const auto& c : object->components()) {
                 if (!c->runnable_) continue;
                 c->runnable_ = false;
                 guarded(*c, "onDisable", [&] { c->onDisable(); });
             }
+        for (GameObject* object : batch)
             for (const auto& c : object->components())
                 if (c->created_) guarded(*c, "onDestroy", [&] { c->onDestroy(); });
-        }
     }
+    removing_ = false;
     auto gone = [](const Behaviour* c) { return c->gameObject().isDestroyPending(); };
     std::erase_if(behaviours_, gone);
     std::erase_if(joining_, gone);

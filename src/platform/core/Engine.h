@@ -45,9 +45,14 @@ struct EngineConfig {
 /// due delayed calls and routine steps → tweens → systems' lateFrame → removal of destroyed
 /// objects (onDisable, onDestroy) → objects created in the frame join the loop → a requested
 /// scene load → systems' endFrame.
+///
+/// Removal, in one order for destroy, a scene load and shutdown: every running component of
+/// everything removed together gets onDisable, then every created one onDestroy; objects in
+/// scene order, parents before children, components in their object's order.
 class Engine {
   public:
     explicit Engine(EngineConfig config);
+    /// Shuts down (if that has not happened yet), then drops the subsystems.
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -145,6 +150,14 @@ class Engine {
     void runFrame(float frameSeconds);
     bool inFrame() const { return inFrame_; }
 
+    /// Takes everything down through its hooks, between frames: the active scene first, then the
+    /// kept objects (so that the level's hooks still reach them), each removed together (see
+    /// above). A failing hook is logged and the rest go on; objects that hooks create meanwhile
+    /// go down after them. Scene loads asked for from now on are dropped with a log line. Runs
+    /// once; later calls do nothing. The game calls it when it ends for any reason.
+    void shutdown();
+    bool closing() const { return closing_; }
+
     /// Runs f as one step of a component's hook; an error is logged as one line and ends only
     /// that step.
     template <class F>
@@ -168,11 +181,15 @@ class Engine {
     void frameSteps();
     void endOfFrame();
     void destroyNow(GameObject& object);
+    void markForRemoval(GameObject& object);
+    /// Removes the objects and everything under them in one removal.
+    void removeTogether(const std::vector<GameObject*>& roots);
     void runRemovals();
     void goLive(const std::vector<GameObject*>& roots);
     void join(Behaviour& component);
     void replaceScene(std::unique_ptr<Scene> next, const std::vector<GameObject*>& roots);
     void performPendingLoad();
+    void dropLoadWhileClosing(std::string_view name);
     std::unique_ptr<Scene> buildScene(const std::string& name, int buildIndex,
                                       std::vector<GameObject*>& roots);
     int buildIndexOf(std::string_view name) const;
@@ -209,6 +226,9 @@ class Engine {
     std::vector<DelayedDestroy> delayedDestroys_;
     double physicsBacklog_ = 0;
     bool inFrame_ = false;
+    bool removing_ = false;  // runRemovals is running
+    bool closing_ = false;   // shutdown has begun
+    static constexpr int maxTeardownRounds = 8;
     int goingLive_ = 0;  // nesting depth of goLive; removals outside a frame wait for its end
 };
 

@@ -5,6 +5,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftwareTarget.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/ui/Notices.h"
 #include "platform/ui/UiSystem.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ void installPresentation(Engine& engine, PresentationMode mode) {
     auto& render = engine.addSystem(std::make_unique<RenderSystem>(engine));
     if (headless) render.setTarget(std::make_unique<SoftwareTarget>(headlessWidth, headlessHeight));
     engine.addSystem(std::make_unique<UiSystem>(engine));
+    engine.addSystem(std::make_unique<Notices>(engine));
     engine.addSystem(std::make_unique<AudioSystem>(engine, headless));
 }
 

@@ -13,9 +13,9 @@ enum class PresentationMode {
     Window,
 };
 
-/// Installs the sprite library, the render system, the UI system and the audio system on an
-/// engine, in that order. Call once, before the first scene loads (scene data needs the
-/// sprite library to read sprites and the audio system to read clips).
+/// Installs the sprite library, the render system, the UI system, the notices and the audio
+/// system on an engine, in that order. Call once, before the first scene loads (scene data needs
+/// the sprite library to read sprites and the audio system to read clips).
 void installPresentation(Engine& engine, PresentationMode mode);
 
 }  // namespace engine
