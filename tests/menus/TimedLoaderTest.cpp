@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ui/Button.h"
+#include "platform/ui/UiSystem.h"
 #include "support/SmallWorld.h"
 
 namespace {
@@ -104,7 +104,12 @@ TEST_P(ChallengeLoaders, StayUntilTheirControlIsPressed) {
           {{{"name", "Canvas"}, {"components", {{{"class", "Canvas"}}}}, {"children", {play}}}});
     world.run(60);
     EXPECT_EQ(scene(), "Test");
-    world.object("Canvas/Play").requireComponent<engine::Button>().click();
+    // A click of the window's pointer, between two frames: the load waits for the next frame.
+    auto& ui = *world.engine().system<engine::UiSystem>();
+    const engine::Vec2 centre = ui.screenRect(world.object("Canvas/Play")).center();
+    ui.pointerDown(centre);
+    ui.pointerUp(centre);
+    EXPECT_EQ(scene(), "Test");
     world.frames(1);
     EXPECT_EQ(scene(), challenge());
 }

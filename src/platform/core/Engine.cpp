@@ -120,7 +120,7 @@ std::unique_ptr<Scene> Engine::buildScene(const std::string& name, int buildInde
 
 void Engine::loadScene(std::string_view name) {
     if (closing_) return dropLoadWhileClosing(name);
-    if (inFrame_) {
+    if (inFrame_ || inEvent_) {
         pendingLoad_ = std::string(name);
         loadPending_ = true;
         return;

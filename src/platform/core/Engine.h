@@ -98,12 +98,26 @@ class Engine {
     /// The file the scene of this name is built from (its own, else its stand-in's), or ""
     /// when there is none.
     std::string sceneFile(std::string_view name) const;
-    /// Loads scenes/NAME.json. During a frame the load takes effect at its end (the last request
-    /// of a frame wins); outside a frame at once. Throws SceneError for a missing or broken
+    /// Loads scenes/NAME.json. During a frame, or while an event is handled between frames, the
+    /// load takes effect at the end of that (or the next) frame (the last request wins);
+    /// otherwise at once. Throws SceneError for a missing or broken
     /// scene when loading at once; a deferred load that fails is logged and the current scene
     /// stays.
     void loadScene(std::string_view name);
     void loadScene(int buildIndex);
+    /// Runs f as the handling of an input event between frames (a click of the window's pointer):
+    /// the scene loads it asks for wait for the end of the next frame, as inside a frame, so the
+    /// button being clicked outlives its own click.
+    template <class F>
+    void handleEvent(F&& f) {
+        struct Restore {
+            bool& flag;
+            bool was;
+            ~Restore() { flag = was; }
+        } restore{inEvent_, inEvent_};
+        inEvent_ = true;
+        f();
+    }
     /// Loads the active scene again, by its build index (by name outside the build list).
     void reloadScene();
     /// Builds a scene from data already in memory, as loadScene does with a file.
@@ -214,6 +228,7 @@ class Engine {
     std::unique_ptr<Scene> kept_;
     std::string pendingLoad_;
     bool loadPending_ = false;
+    bool inEvent_ = false;
 
     std::vector<Behaviour*> behaviours_;  // components in the loop, in order of joining
     std::vector<Behaviour*> joining_;     // created during this frame; join at its end
