@@ -8,6 +8,7 @@
 #include "platform/core/EngineClasses.h"
 #include "player/PlayerClasses.h"
 #include "story/StoryClasses.h"
+#include "worldmap/WorldmapClasses.h"
 
 void registerAllClasses(engine::ClassRegistry& registry) {
     engine::registerEngineClasses(registry);
@@ -17,6 +18,7 @@ void registerAllClasses(engine::ClassRegistry& registry) {
     registerFxClasses(registry);
     registerMenusClasses(registry);
     registerStoryClasses(registry);
+    registerWorldmapClasses(registry);
 }
 
 const engine::ClassRegistry& gameClassRegistry() {

@@ -13,6 +13,8 @@
 #include "platform/render/AssetError.h"
 #include "platform/render/Presentation.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/services/LocalServices.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/ScriptedPointer.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/GameWindow.h"
@@ -78,6 +80,8 @@ int main(int argc, char** argv) {
         engine.loadProjectSettings();
         engine::installPhysics(engine);
         engine::Input& input = engine::installInput(engine);
+        engine::installFocusNavigation(engine);
+        engine::installLocalServices(engine);
         if (window) {
             inputFeed = std::make_unique<engine::SdlInputFeed>(input);
             window->addEventHandler([&](const SDL_Event& event) { inputFeed->handleEvent(event); });

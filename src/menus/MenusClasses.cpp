@@ -1,12 +1,26 @@
 #include "menus/MenusClasses.h"
 
-#include <string>
-
+#include "menus/AdmobController.h"
+#include "menus/AdvertsSwitch.h"
+#include "menus/AppClose.h"
+#include "menus/BtnCtrl.h"
+#include "menus/BtnCtrlVesk.h"
 #include "menus/ChallengeLoader.h"
+#include "menus/LeaderBoard.h"
 #include "menus/LevelPlaceholder.h"
+#include "menus/LoadingCtrl.h"
+#include "menus/MusiOns.h"
+#include "menus/Router.h"
+#include "menus/SceneChanger.h"
+#include "menus/SettingsCtrl.h"
+#include "menus/SettingsToggle.h"
 #include "menus/SkipToScene.h"
+#include "menus/Test.h"
 #include "menus/TimedLoaders.h"
+#include "menus/scrollScript.h"
 #include "platform/core/ClassRegistry.h"
+
+#include <string>
 
 namespace {
 
@@ -23,6 +37,20 @@ void addChallengeLoaders(engine::ClassRegistry& registry) {
 }  // namespace
 
 void registerMenusClasses(engine::ClassRegistry& registry) {
+    registry.add<BtnCtrl>("BtnCtrl");
+    registry.add<BtnCtrlVesk>("BtnCtrlVesk");
+    registry.add<SceneChanger>("SceneChanger");
+    registry.add<LoadingCtrl>("LoadingCtrl");
+    registry.add<AdmobController>("AdmobController");
+    registry.add<LeaderBoard>("LeaderBoard");
+    registry.add<SettingsCtrl>("SettingsCtrl");
+    registry.add<SettingsToggle>("SettingsToggle");
+    registry.add<Router>("Router");
+    registry.add<MusiOns>("MusiOns");
+    registry.add<AppClose>("AppClose");
+    registry.add<scrollScript>("scrollScript");
+    registry.add<Test>("Test");
+    registry.add<AdvertsSwitch>("AdvertsSwitch");
     addTimedLoaders<logo, logos, LogoLoader, MenuLoader, IntroLoader, introLoader2, IntroLoader3,
                     IntroLoader4, IntroLoader5, IntroLoader6, IntroLoader7, IntroLoaderLesson,
                     lessonLoader, introLoaderVesk1, introLoaderVesk2, introLoaderVesk3,

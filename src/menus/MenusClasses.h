@@ -4,5 +4,5 @@ namespace engine {
 class ClassRegistry;
 }
 
-/// Adds the components of the menus and the scene flow (src/menus) to the registry.
+/// Registers the components of the menus and the scene flow.
 void registerMenusClasses(engine::ClassRegistry& registry);

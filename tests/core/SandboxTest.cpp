@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,7 +46,8 @@ class Sandbox : public testing::Test {
     ShippedGame game;
 };
 
-TEST_F(Sandbox, StartsCleanly) {
+TEST_F(Sandbox, IsInTheBuildListAndStartsCleanly) {
+    EXPECT_THAT(game->buildList(), testing::Contains("Sandbox"));
     run(1);
     EXPECT_EQ(errors(), 0);
     EXPECT_FALSE(object("Canvas/GameOverPanel").activeSelf());
@@ -106,6 +108,22 @@ TEST_F(Sandbox, TheHeldMoveButtonRunsTheHeroUntilLetGoAndTheOthersFireAndJump) {
     EXPECT_EQ(game->findAllWithTag("PlayerBullet").size(), 1u);
     run(0.3f);
     EXPECT_GT(hero().transform().position().y, -2.5f) << "the jump button jumps";
+    EXPECT_EQ(errors(), 0);
+}
+
+TEST_F(Sandbox, OnASlowDeviceTheHeroRunsJumpsAndShootsTheLavaRockWithoutAnError) {
+    game.setFrameSeconds(0.05f);  // two or three physics steps a frame
+    play(
+        "1 press Right\n"
+        "8 tap Jump\n"
+        "20 release Right\n"
+        "44 tap Fire1\n");  // back on the ground
+    run(0.5f);
+    EXPECT_GT(hero().transform().position().y, -2.5f) << "in the air";
+    run(3);
+    EXPECT_GT(hero().transform().position().x, -6) << "ran right";
+    EXPECT_EQ(game->activeScene().findPath("LavaRock"), nullptr) << "shot";
+    EXPECT_NE(game->findWithTag("BigCoin"), nullptr);
     EXPECT_EQ(errors(), 0);
 }
 

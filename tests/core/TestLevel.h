@@ -69,9 +69,10 @@ class TestLevel {
 
     TestEngine& test() { return engine_; }
     engine::Engine& engine() { return *engine_; }
+    /// Runs frames of the frame length (1/60 s unless set with test().setFrameSeconds).
     void frames(int count) { engine_.frames(count); }
     /// Runs frames until `seconds` of game time have passed.
-    void run(float seconds) { engine_.frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    void run(float seconds) { engine_.run(seconds); }
 
     GameCtrl& ctrl() { return *GameCtrl::instance; }
     GameData& progress() { return *DataCtrl::instance->data; }

@@ -54,7 +54,7 @@ TEST(HeadlessRunner, ATerminationSignalEndsTheRunThroughTheLevelsHooks) {
     TempFolder data;
     const std::string binary = PAWTRIALS_BINARY_DIR "/pawtrials";
     const std::string folder = data.path().string(), log = (data / "log.txt").string();
-    std::vector<const char*> argv{binary.c_str(), "--headless", "--scene",  "Sandbox",
+    std::vector<const char*> argv{binary.c_str(), "--headless", "--scene",    "Sandbox",
                                   "--frames",     "100000000",  "--data-dir", folder.c_str(),
                                   "--log",        log.c_str(),  nullptr};
     pid_t pid = 0;

@@ -55,8 +55,9 @@ TEST_F(Shutdown, DisablesEverythingThenDestroysItWithTheKeptObjectsLast) {
 }
 
 TEST_F(Shutdown, TheDestructorShutsDownAndAFailingHookDoesNotStopTheRest) {
-    engine.load({{"objects", {object("Faulty", {{{"class", "Probe"}}, recorder("f")}),
-                              object("Fine", {recorder("g")})}}});
+    engine.load({{"objects",
+                  {object("Faulty", {{{"class", "Probe"}}, recorder("f")}),
+                   object("Fine", {recorder("g")})}}});
     engine->find("Faulty")->requireComponent<Probe>().disable = [](Probe&) {
         throw std::runtime_error("cannot close");
     };
@@ -74,8 +75,9 @@ TEST_F(Shutdown, TheDestructorShutsDownAndAFailingHookDoesNotStopTheRest) {
 TEST_F(Shutdown, WhatHooksMakeOrAskForWhileClosingIsHandled) {
     engine.writeAsset("templates/Late.json", object("Late", {recorder("late")}).dump());
     engine.writeScene("Elsewhere", {{"objects", {object("There", {recorder("there")})}}});
-    engine.load({{"objects", {object("Host", {{{"class", "Probe"}}}),
-                              object("Bystander", {recorder("by")})}}});
+    engine.load(
+        {{"objects",
+          {object("Host", {{{"class", "Probe"}}}), object("Bystander", {recorder("by")})}}});
     engine->keepAcrossLoads(*engine->find("Bystander"));
     // Removes a kept object while the level goes down, makes an object and asks for a scene.
     engine->find("Host")->requireComponent<Probe>().disable = [](Probe& p) {
@@ -89,8 +91,8 @@ TEST_F(Shutdown, WhatHooksMakeOrAskForWhileClosingIsHandled) {
     const Journal seen = take();
     EXPECT_EQ(seen, (Journal{"late.create", "late.enable", "by.disable", "by.destroy",
                              "late.disable", "late.destroy"}));
-    EXPECT_TRUE(engine->log().contains(
-        "Scene not loaded: Elsewhere was asked for while the game closes"));
+    EXPECT_TRUE(
+        engine->log().contains("Scene not loaded: Elsewhere was asked for while the game closes"));
     EXPECT_EQ(engine->activeScene().name(), "Test");
     EXPECT_TRUE(engine->activeScene().objects().empty());
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -27,11 +28,21 @@ std::set<std::string> scenesLoadedByCode(const engine::ClassRegistry& registry) 
     return names;
 }
 
-void collectSkips(const json& object, std::set<std::string>& names) {
-    for (const json& component : object.value("components", json::array()))
-        if (component["class"] == "SkipToScene")
-            names.insert(component["fields"]["scene"].get<std::string>());
-    for (const json& child : object.value("children", json::array())) collectSkips(child, names);
+/// The scene-name fields of the components that load scenes, by class.
+const std::map<std::string, std::string> sceneFields = {{"SkipToScene", "scene"},
+                                                        {"SceneChanger", "sceneName"},
+                                                        {"BtnCtrl", "sceneName"},
+                                                        {"BtnCtrlVesk", "sceneName"}};
+
+void collectSceneNames(const json& object, std::set<std::string>& names) {
+    for (const json& component : object.value("components", json::array())) {
+        const auto field = sceneFields.find(component["class"].get<std::string>());
+        const json fields = component.value("fields", json::object());
+        if (field != sceneFields.end() && fields.contains(field->second))
+            names.insert(fields[field->second].get<std::string>());
+    }
+    for (const json& child : object.value("children", json::array()))
+        collectSceneNames(child, names);
 }
 
 /// The scenes that the shipped scene files name for loading.
@@ -39,7 +50,7 @@ std::set<std::string> scenesLoadedByData(engine::Engine& game) {
     std::set<std::string> names;
     for (const std::string& scene : game.buildList()) {
         const json document = game.assets().readJson(game.sceneFile(scene));
-        for (const json& object : document["objects"]) collectSkips(object, names);
+        for (const json& object : document["objects"]) collectSceneNames(object, names);
     }
     return names;
 }
@@ -52,8 +63,9 @@ class SceneNames : public testing::Test {
 TEST_F(SceneNames, EverySceneThatCodeOrDataLoadsIsInTheBuildList) {
     std::set<std::string> names = scenesLoadedByCode(game->registry());
     names.merge(scenesLoadedByData(*game));
-    EXPECT_THAT(names, testing::IsSupersetOf({"Menu", "FlyingLessons", "FlyingLessons1", "1", "14",
-                                              "7Game", "storyLine1", "IntroFlyingLessons"}));
+    EXPECT_THAT(
+        names, testing::IsSupersetOf({"Menu", "FlyingLessons", "FlyingLessons1", "1", "14", "7Game",
+                                      "storyLine1", "IntroFlyingLessons", "Sandbox", "WorldMap"}));
     for (const std::string& name : names) {
         EXPECT_THAT(game->buildList(), testing::Contains(name)) << name;
         EXPECT_NE(game->sceneFile(name), "") << name << " has neither a file nor a stand-in";

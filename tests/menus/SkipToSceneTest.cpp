@@ -84,6 +84,8 @@ TEST(LevelPlaceholder, NamesTheLevelItHoldsThePlaceOf) {
     EXPECT_EQ(LevelPlaceholder::titleOf("3"), "Level 3");
     EXPECT_EQ(LevelPlaceholder::titleOf("14"), "Level 14");
     EXPECT_EQ(LevelPlaceholder::titleOf("2Game"), "Challenge 2");
+    EXPECT_EQ(LevelPlaceholder::titleOf("WorldMap"), "World Map");
+    EXPECT_EQ(LevelPlaceholder::titleOf("FlyingLessons1"), "Flying Lessons 1");
 }
 
 }  // namespace

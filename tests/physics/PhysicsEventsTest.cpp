@@ -9,6 +9,47 @@ using engine::Vec2;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+/// A sleeping trigger that overlaps a body from the start, and a switch that wakes it.
+class FirstFrameTest : public PhysicsTest {
+  protected:
+    FirstFrameTest() {
+        body(box("Target", {0, 0}).gameObject());
+        sleeper = &object("Sleeper", {0.2f, 0});
+        sleeper->addComponent<engine::BoxCollider>().setTrigger(true);
+        starter = &sleeper->addComponent<StartThenEvents>();
+        sleeper->setActive(false);
+    }
+    engine::GameObject* sleeper;
+    StartThenEvents* starter;
+};
+
+TEST_F(FirstFrameTest, AnObjectSwitchedOnInAStepStartsBeforeItsEvents) {
+    object("Switch", {5, 5}).addComponent<SwitchOnInAStep>().target = "Sleeper";
+    engine.runFrame(0.05f);  // a slow device: two steps in one frame
+    // Step 1 switches it on and meets the target at once; step 2 includes it.
+    EXPECT_THAT(events(),
+                ElementsAre("Sleeper first", "Sleeper enter Target", "Target enter Sleeper",
+                            "Sleeper step", "Sleeper stay Target", "Target stay Sleeper"));
+}
+
+TEST_F(FirstFrameTest, AnObjectSwitchedOnInAStepTakesPartInTheNextStepOfTheSameFrame) {
+    sleeper->transform().setPosition({10, 10, 0});  // away from everything
+    object("Switch", {5, 5}).addComponent<SwitchOnInAStep>().target = "Sleeper";
+    engine.runFrame(0.05f);
+    EXPECT_THAT(events(), ElementsAre("Sleeper first", "Sleeper step"));
+}
+
+TEST_F(FirstFrameTest, AComponentSwitchedOnBetweenFramesStartsBeforeALeaveDeliveredAtOnce) {
+    starter->setEnabled(false);
+    sleeper->setActive(true);
+    steps(2);
+    engine.log().clear();
+    starter->setEnabled(true);
+    engine.find("Target")->requireComponent<engine::BoxCollider>().setEnabled(false);
+    EXPECT_THAT(events(),
+                ElementsAre("Sleeper first", "Sleeper exit Target", "Target exit Sleeper"));
+}
+
 /// A hero body moving right at 10 m/s through a coin trigger 1 m wide: it overlaps the coin for
 /// a few steps and leaves.
 class TriggerTest : public PhysicsTest {

@@ -53,6 +53,23 @@ class DestroyOnEnter : public engine::Behaviour {
     void onTriggerEnter(engine::Collider&) override { destroy(gameObject()); }
 };
 
+/// Logs its first frame and its physics steps as well: "<object> first", "<object> step".
+class StartThenEvents : public EventRecorder {
+  public:
+    void onFirstFrame() override { log(gameObject().name() + " first"); }
+    void onPhysicsStep() override { log(gameObject().name() + " step"); }
+};
+
+/// Switches on the object at the path `target` in its physics steps.
+class SwitchOnInAStep : public engine::Behaviour {
+  public:
+    std::string target;
+    void onPhysicsStep() override {
+        if (engine::GameObject* o = engine().activeScene().findPath(target); o && !o->activeSelf())
+            o->setActive(true);
+    }
+};
+
 inline const engine::ClassRegistry& testRegistry() {
     static const engine::ClassRegistry registry = [] {
         engine::ClassRegistry r;
@@ -60,6 +77,8 @@ inline const engine::ClassRegistry& testRegistry() {
         r.add<EventRecorder>("EventRecorder");
         r.add<ContactProbe>("ContactProbe");
         r.add<DestroyOnEnter>("DestroyOnEnter");
+        r.add<StartThenEvents>("StartThenEvents");
+        r.add<SwitchOnInAStep>("SwitchOnInAStep");
         return r;
     }();
     return registry;

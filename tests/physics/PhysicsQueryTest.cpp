@@ -68,6 +68,35 @@ TEST_F(QueryTest, CollidersAtAPointListWhatIsUnderIt) {
     EXPECT_TRUE(world.collidersAt({0, 5}, LayerMask{~0u}).empty());
 }
 
+TEST_F(PhysicsTest, ARayIntoTheViewMeetsTheNearestColliderOnItsPathAtItsObjectsDepth) {
+    // Two markers overlap at x 0..0.5, the far one deeper; a third lies behind the ray's start.
+    engine::BoxCollider& near = box("Near", {0, 0}, true);
+    engine::BoxCollider& far = box("Far", {0.5f, 0});
+    engine::BoxCollider& behind = box("Behind", {3, 0});
+    near.transform().setPosition({0, 0, 2});
+    far.transform().setPosition({0.5f, 0, 5});
+    behind.transform().setPosition({3, 0, -20});
+    steps(1);
+    const LayerMask all{~0u};
+    const engine::Ray intoView{{0.25f, 0.25f, -10}, {0, 0, 1}};
+    auto hit = world.castRay(intoView, all, QueryTriggers::Include);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &near);
+    EXPECT_EQ(hit->point, (engine::Vec3{0.25f, 0.25f, 2}));
+    EXPECT_FLOAT_EQ(hit->distance, 12);
+    EXPECT_EQ(world.castRay(intoView, all)->collider, &far) << "triggers skipped unless asked";
+    EXPECT_FALSE(world.castRay({{3, 0, -10}, {0, 0, 1}}, all)) << "behind the origin";
+    EXPECT_FALSE(world.castRay({{0, 0, -10}, {1, 0, 0}}, all)) << "parallel to the planes";
+    EXPECT_FALSE(world.castRay({{0.25f, 0.25f, -10}, {0, 0, 1}}, LayerMask{0}));
+    // A slanted ray meets each depth at another point: x = -3 + 0.25 × 15 = 0.75 at the far
+    // marker's, inside it.
+    hit = world.castRay({{-3, 0.1f, -10}, {0.25f, 0, 1}}, all);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &far);
+    EXPECT_NEAR(hit->point.x, 0.75f, 1e-5);
+    EXPECT_NEAR(hit->distance, 15 * std::sqrt(1 + 0.0625f), 1e-4);
+}
+
 TEST_F(QueryTest, LayersSwitchedOffInTheMatrixDoNotMeet) {
     world.layerMatrix().setCollides(groundLayer, playerLayer, false);
     engine::BoxCollider& crate = box("Crate", {3, 1.5f});

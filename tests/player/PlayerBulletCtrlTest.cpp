@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "core/TestLevel.h"
 #include "platform/physics/BoxCollider.h"
@@ -9,15 +10,25 @@
 
 namespace {
 
+/// A tag of the object in the bullet's way, and the length of the frames played: 1/60 s, or
+/// 0.05 s as on a slow device (two or three physics steps a frame).
+using BulletCase = std::tuple<const char*, float>;
+
+std::string caseName(const testing::TestParamInfo<BulletCase>& info) {
+    const float frame = std::get<1>(info.param);
+    return std::string(std::get<0>(info.param)) + (frame > 0.03f ? "SlowFrames" : "");
+}
+
 /// The test level with a right-flying bullet at (1, 3), three units left of a solid object
 /// tagged as the case says.
-class BulletHit : public testing::TestWithParam<const char*> {
+class BulletHit : public testing::TestWithParam<BulletCase> {
   protected:
     BulletHit() {
+        level.test().setFrameSeconds(std::get<1>(GetParam()));
         level.load();
         level.frames(1);
         target = &level.engine().createObject("Target");
-        target->setTag(GetParam());
+        target->setTag(std::get<0>(GetParam()));
         target->transform().setPosition({4, 3, 0});
         target->addComponent<engine::BoxCollider>();
         bullet =
@@ -56,9 +67,15 @@ TEST_P(BulletPass, FliesOnThroughAnythingElse) {
     EXPECT_TRUE(level.copies("BigCoin").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, BulletKill, testing::Values("Enemy", "LavaRock"));
+const auto frameLengths = testing::Values(1.0f / 60, 0.05f);
+INSTANTIATE_TEST_SUITE_P(Targets, BulletKill,
+                         testing::Combine(testing::Values("Enemy", "LavaRock"), frameLengths),
+                         caseName);
 INSTANTIATE_TEST_SUITE_P(Others, BulletPass,
-                         testing::Values("enemy", "Player", "Ground", "BossBullet", "Untagged"));
+                         testing::Combine(testing::Values("enemy", "Player", "Ground", "BossBullet",
+                                                          "Untagged"),
+                                          frameLengths),
+                         caseName);
 
 TEST(Bullet, KeepsItsOwnVelocityWhateverPushesIt) {
     TestLevel level;

@@ -78,6 +78,17 @@ TEST_F(SpriteDrawing, CameraFollowsItsParentAndDrawsOnlyWhatItSees) {
     EXPECT_FLOAT_EQ(main->screenToWorld({640, 360}, 1280, 720).x, 100);
 }
 
+TEST_F(SpriteDrawing, ThePointerRayStartsUnderThePixelAtTheCamerasDepthAndLooksIntoTheScene) {
+    EXPECT_FALSE(render().pointerRay({0, 0})) << "no camera yet";
+    load({camera(3, 2)});
+    // 16 pixels a unit: the pixel 32 right of and 16 below the centre is 2 right, 1 down.
+    const auto ray = render().pointerRay({672, 376});
+    ASSERT_TRUE(ray);
+    EXPECT_EQ(ray->origin, (engine::Vec3{5, 1, -10}));
+    EXPECT_EQ(ray->direction, (engine::Vec3{0, 0, 1}));
+    EXPECT_EQ(ray->at(10), (engine::Vec3{5, 1, 0}));
+}
+
 TEST_F(SpriteDrawing, TiledLayerShiftsByItsTextureOffset) {
     // A 4 × 1 unit strip of "quad" tiles, shifted by half a texture width: the left edge now
     // shows the right half of a tile (blue on top).

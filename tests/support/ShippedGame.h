@@ -6,10 +6,13 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Presentation.h"
+#include "platform/services/LocalServices.h"
+#include "platform/ui/FocusNavigator.h"
 #include "support/TempFolder.h"
 
 /// The game as it ships, run headless in a test: every game class, the built and the source
-/// assets (scenes, templates, settings), its own persistent-data folder, physics and input.
+/// assets (scenes, templates, settings), its own persistent-data folder, physics, input with
+/// focus navigation, and the local services.
 /// No scene is loaded yet; the log is kept but not printed.
 class ShippedGame {
   public:
@@ -25,16 +28,22 @@ class ShippedGame {
         engine::installPresentation(*engine_, engine::PresentationMode::Headless);
         engine::installPhysics(*engine_);
         engine::installInput(*engine_);
+        engine::installFocusNavigation(*engine_);
+        engine::installLocalServices(*engine_);
     }
 
     engine::Engine& operator*() { return *engine_; }
     engine::Engine* operator->() { return engine_.get(); }
-    /// Runs frames of 1/60 s for about `seconds` of game time.
+    /// Runs frames of the frame length (1/60 s unless set) for about `seconds` of game time.
     void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine_->runFrame(1.0f / 60);
+        for (int i = 0; i < static_cast<int>(seconds / frameSeconds_ + 0.5f); ++i)
+            engine_->runFrame(frameSeconds_);
     }
+    /// Plays as a slow device does: a 0.05 s frame runs two or three physics steps.
+    void setFrameSeconds(float seconds) { frameSeconds_ = seconds; }
 
   private:
+    float frameSeconds_ = 1.0f / 60;
     TempFolder data_;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -16,7 +16,7 @@
 
 /// A headless engine with every game class, the game's own physics layers and input bindings,
 /// physics with the usual gravity, and a silent sound device: the stage for a few objects built
-/// in a test. Frames are 1/60 s of game time.
+/// in a test. Frames are 1/60 s of game time unless set longer.
 class SmallWorld {
   public:
     SmallWorld() : engine_(registerAllClasses) {
@@ -33,7 +33,9 @@ class SmallWorld {
     void load(const nlohmann::json& objects) { engine_.load({{"objects", objects}}); }
     void frames(int count) { engine_.frames(count); }
     /// Runs frames until `seconds` more of game time have passed (at the current time scale 1).
-    void run(float seconds) { engine_.frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    void run(float seconds) { engine_.run(seconds); }
+    /// Plays as a slow device does, with frames of `seconds` (see TestEngine).
+    void setFrameSeconds(float seconds) { engine_.setFrameSeconds(seconds); }
 
     /// The object at a path from the scene's roots ("Dog/GroundCheck").
     engine::GameObject& object(const std::string& path) {

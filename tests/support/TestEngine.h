@@ -39,10 +39,17 @@ class TestEngine {
         writeScene(name, scene);
         engine_->loadScene(name);
     }
-    /// Runs frames of 1/60 s.
-    void frames(int count, float seconds = 1.0f / 60.0f) {
+    /// Runs frames of the frame length (1/60 s unless set), or of `seconds` each.
+    void frames(int count) { frames(count, frameSeconds_); }
+    void frames(int count, float seconds) {
         for (int i = 0; i < count; ++i) engine_->runFrame(seconds);
     }
+    /// Runs frames of the frame length until about `seconds` of game time have passed.
+    void run(float seconds) { frames(static_cast<int>(seconds / frameSeconds_ + 0.5f)); }
+    /// The length of the frames that frames() and run() take: 1/60 s, or longer to play as a
+    /// slow device does (a 0.05 s frame runs two or three physics steps).
+    void setFrameSeconds(float seconds) { frameSeconds_ = seconds; }
+    float frameSeconds() const { return frameSeconds_; }
 
     const TempFolder& assetFolder() const { return assets_; }
     const TempFolder& dataFolder() const { return data_; }
@@ -64,6 +71,7 @@ class TestEngine {
         engine_->log().silence();
     }
 
+    float frameSeconds_ = 1.0f / 60.0f;
     TempFolder assets_;
     TempFolder data_;
     engine::ClassRegistry registry_;

@@ -29,6 +29,10 @@ void AudioSource::play() {
                          settings_.stereoPan, settings_.pitch, settings_.loop);
 }
 
+void AudioSource::playIfRunning() {
+    if (isActiveAndEnabled()) play();
+}
+
 void AudioSource::stop() {
     if (voice_ >= 0) audioOf(engine()).stop(voice_);
     voice_ = -1;
@@ -65,7 +69,9 @@ void AudioSource::describe(Describer<AudioSource>& d) {
         .field("priority", &AudioSource::settings_, &S::priority)
         .field("spatialBlend", &AudioSource::settings_, &S::spatialBlend)
         .field("minDistance", &AudioSource::settings_, &S::minDistance)
-        .field("maxDistance", &AudioSource::settings_, &S::maxDistance);
+        .field("maxDistance", &AudioSource::settings_, &S::maxDistance)
+        .operation("Play", &AudioSource::playIfRunning)
+        .operation("Stop", &AudioSource::stop);
 }
 
 }  // namespace engine

@@ -33,7 +33,9 @@ struct AudioSettings {
 /// written to the audio system's record of played sounds.
 ///
 /// Scene data: {"clip": "NAME", "volume", "pitch", "loop", "mute", "playOnCreate",
-/// "stereoPan", "priority", "spatialBlend", "minDistance", "maxDistance"}.
+/// "stereoPan", "priority", "spatialBlend", "minDistance", "maxDistance"}. Operations by name
+/// (a button's click sound): "Play", which starts it only while it runs, so that switching its
+/// object off silences it, and "Stop".
 class AudioSource : public Behaviour {
   public:
     /// Plays a clip once at a world position at `volume` (may exceed 1; the mixer receives at
@@ -45,6 +47,8 @@ class AudioSource : public Behaviour {
     /// Takes effect at the next play; the sound now playing goes on.
     void setClip(AudioClip clip) { clip_ = std::move(clip); }
     void play();
+    /// Plays, unless the source is disabled or its object inactive.
+    void playIfRunning();
     void stop();
     /// Still sounding: started, not stopped, and (unless looping) not yet at its end.
     bool isPlaying() const;

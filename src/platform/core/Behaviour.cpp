@@ -110,4 +110,9 @@ GameObject* Behaviour::find(std::string_view name) const {
     return engine().find(name);
 }
 
+GameObject& Behaviour::requireNamed(std::string_view name) const {
+    if (GameObject* object = find(name)) return *object;
+    throw MissingReference("no active object named '" + std::string(name) + "'");
+}
+
 }  // namespace engine

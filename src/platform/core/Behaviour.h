@@ -96,6 +96,8 @@ class Behaviour : public Object {
     /// As findWithTag, but throws MissingReference naming the tag when no active object has it.
     GameObject& requireWithTag(std::string_view tag) const;
     GameObject* find(std::string_view name) const;
+    /// As find, but throws MissingReference naming the object when no active object has it.
+    GameObject& requireNamed(std::string_view name) const;
 
     // The engine's moments. Default: nothing.
     virtual void onCreate() {}

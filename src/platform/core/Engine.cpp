@@ -361,6 +361,8 @@ void Engine::runFrame(float frameSeconds) {
     int steps = 0;
     while (physicsBacklog_ >= GameTime::fixedStep - 1e-6 &&
            steps < GameTime::maxPhysicsStepsPerFrame) {
+        // What an earlier step of this frame created or switched on starts before this one.
+        startNewComponents();
         physicsStep();
         physicsBacklog_ -= GameTime::fixedStep;
         ++steps;
@@ -385,14 +387,17 @@ void Engine::runFrame(float frameSeconds) {
 }
 
 void Engine::startNewComponents() {
-    const auto batch = std::move(unstarted_);
-    unstarted_.clear();
+    const auto batch = std::exchange(unstarted_, {});
     for (Behaviour* c : batch) {
         c->queuedStart_ = false;
-        if (c->started_ || !c->runnable_) continue;
-        c->started_ = true;
-        guarded(*c, "onFirstFrame", [c] { c->onFirstFrame(); });
+        startIfNew(*c);
     }
+}
+
+void Engine::startIfNew(Behaviour& component) {
+    if (component.started_ || !component.runnable_) return;
+    component.started_ = true;
+    guarded(component, "onFirstFrame", [&] { component.onFirstFrame(); });
 }
 
 void Engine::physicsStep() {

@@ -41,7 +41,8 @@ struct EngineConfig {
 ///
 /// One frame (runFrame): game time advances → systems' beginFrame → onFirstFrame of components
 /// that became enabled since the last frame → the physics steps this frame owes (fixed 0.02 s of
-/// game time each, accumulated; onPhysicsStep, then simulation and contact events) → onFrame →
+/// game time each, accumulated; each one first starts what the step before it created or
+/// enabled, then onPhysicsStep, then simulation and contact events) → onFrame →
 /// due delayed calls and routine steps → tweens → systems' lateFrame → removal of destroyed
 /// objects (onDisable, onDestroy) → objects created in the frame join the loop → a requested
 /// scene load → systems' endFrame.
@@ -186,6 +187,9 @@ class Engine {
 
     // Internals for GameObject and Behaviour.
     void activationChanged(GameObject& object);
+    /// Runs onFirstFrame now for a running component that has not had it, so that nothing (a
+    /// contact event delivered at once) reaches it before its first frame.
+    void startIfNew(Behaviour& component);
     void refreshRunning(Behaviour& component);
     void componentAdded(Behaviour& component);
 

@@ -11,6 +11,7 @@
 #include "platform/render/WorldText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
@@ -38,6 +39,7 @@ void registerUiClasses(ClassRegistry& registry) {
     registry.add<Slider>("Slider");
     registry.add<Button>("Button");
     registry.add<ScrollView>("ScrollView");
+    registry.add<FocusGroup>("FocusGroup");
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ GameObject* GameObject::parent() const {
     return p ? &p->gameObject() : nullptr;
 }
 
+GameObject& GameObject::requireChild(std::string_view path) const {
+    if (Transform* child = transform_.findPath(path)) return child->gameObject();
+    throw MissingReference("'" + name_ + "' has no child '" + std::string(path) + "'");
+}
+
 Behaviour* GameObject::componentByClass(std::string_view className) const {
     for (const auto& c : components_)
         if (c->className() == className) return c.get();

@@ -90,6 +90,9 @@ class GameObject : public Object {
     /// The first component whose registered class name is className (also for classes that the
     /// caller cannot name in code), or nullptr.
     Behaviour* componentByClass(std::string_view className) const;
+    /// The descendant at a path of child names joined by '/' (Transform::findPath); throws
+    /// MissingReference naming this object and the path when there is none.
+    GameObject& requireChild(std::string_view path) const;
 
     /// Creates a component of a registered class; if the object is active its onCreate and
     /// onEnable run inside this call. It takes its first frame step in the next frame.

@@ -168,6 +168,32 @@ std::vector<Collider*> PhysicsWorld::collidersAt(Vec2 point, LayerMask mask,
     return collect(simulation_->world(), aroundPoint(point), {mask, triggers}, contains, false);
 }
 
+std::optional<RayHit3D> PhysicsWorld::castRay(const Ray& ray, LayerMask mask,
+                                              QueryTriggers triggers) const {
+    const float length = ray.direction.magnitude();
+    if (length == 0 || ray.direction.z == 0) return std::nullopt;
+    const QueryFilter filter{mask, triggers};
+    std::optional<RayHit3D> nearest;
+    auto meets = [&](const b2Fixture& fixture) {
+        const Collider& collider = colliderOf(fixture);
+        const float along = (collider.transform().position().z - ray.origin.z) / ray.direction.z;
+        if (along < 0 || (nearest && along * length >= nearest->distance)) return false;
+        const Vec3 point = ray.origin + ray.direction * along;
+        if (!fixture.TestPoint(toB2(point.xy()))) return false;
+        nearest = RayHit3D{&colliderOf(fixture), point, along * length};
+        return true;
+    };
+    if (ray.direction.x == 0 && ray.direction.y == 0) {
+        // Looking straight into the planes (every orthographic camera): one point to test.
+        collect(simulation_->world(), aroundPoint(ray.origin.xy()), filter, meets, false);
+    } else {
+        for (const b2Body* body = simulation_->world().GetBodyList(); body; body = body->GetNext())
+            for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+                if (filter.accepts(*f)) meets(*f);
+    }
+    return nearest;
+}
+
 std::optional<RayHit> PhysicsWorld::lineCast(Vec2 from, Vec2 to, LayerMask mask,
                                              QueryTriggers triggers) const {
     const QueryFilter filter{mask, triggers};

@@ -6,10 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FieldCodec.h"
+#include "platform/core/Ray.h"
 #include "platform/core/System.h"
 #include "platform/core/Vec.h"
 #include "platform/physics/LayerMatrix.h"
 #include "platform/physics/RayHit.h"
+#include "platform/physics/RayHit3D.h"
 
 namespace engine {
 
@@ -76,6 +78,13 @@ class PhysicsWorld : public System {
     /// pointing at things through a camera's screen-to-world point.
     std::vector<Collider*> collidersAt(Vec2 point, LayerMask mask,
                                        QueryTriggers triggers = QueryTriggers::Skip) const;
+    /// The nearest collider with area that a ray in space meets, for picking through a camera
+    /// (Camera::rayThrough). The world is flat: each collider lies in the plane of its object's
+    /// world z, so the ray meets it where it crosses that plane inside the collider's shape.
+    /// Colliders behind the origin, and every collider for a ray that runs parallel to the
+    /// planes, are not met. The ray has no end.
+    std::optional<RayHit3D> castRay(const Ray& ray, LayerMask mask,
+                                    QueryTriggers triggers = QueryTriggers::Skip) const;
 
     /// The System step: simulates `step` seconds and delivers its events.
     void physicsStep(float step) override;

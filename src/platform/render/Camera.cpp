@@ -35,6 +35,12 @@ Vec3 Camera::screenToWorld(Vec2 screen, int targetWidth, int targetHeight) const
     return {v.x + screen.x / ppu, v.top() - screen.y / ppu, 0};
 }
 
+Ray Camera::rayThrough(Vec2 screen, int targetWidth, int targetHeight) const {
+    Vec3 origin = screenToWorld(screen, targetWidth, targetHeight);
+    origin.z = transform().position().z;
+    return {origin, {0, 0, 1}};
+}
+
 void Camera::describe(Describer<Camera>& d) {
     d.field("size", &Camera::size_)
         .field("pixelsPerUnit", &Camera::pixelsPerUnit_)

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Behaviour.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Ray.h"
 #include "platform/core/Vec.h"
 #include "platform/render/Rect.h"
 
@@ -36,6 +37,11 @@ class Camera : public Behaviour {
     /// From a world point to target pixels (y down), and back (z of the result is 0).
     Vec2 worldToScreen(Vec3 world, int targetWidth, int targetHeight) const;
     Vec3 screenToWorld(Vec2 screen, int targetWidth, int targetHeight) const;
+    /// The ray from the camera through a target pixel, for picking objects in the world
+    /// (PhysicsWorld::castRay): it starts at the world point under the pixel, at the camera's
+    /// own depth, and looks into the scene along +z. Objects at a lower z than the camera are
+    /// drawn but lie behind the ray.
+    Ray rayThrough(Vec2 screen, int targetWidth, int targetHeight) const;
 
     static void describe(Describer<Camera>& d);
 

@@ -68,6 +68,12 @@ std::optional<Vec3> RenderSystem::screenToWorld(Vec2 pixel) const {
     return camera->screenToWorld(pixel, target_->width(), target_->height());
 }
 
+std::optional<Ray> RenderSystem::pointerRay(Vec2 pixel) const {
+    const Camera* camera = Camera::main(engine_);
+    if (!camera || !target_) return std::nullopt;
+    return camera->rayThrough(pixel, target_->width(), target_->height());
+}
+
 void RenderSystem::drawWorld(Painter& painter) {
     const Camera* camera = Camera::main(engine_);
     if (!camera) {

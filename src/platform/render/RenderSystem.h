@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Ray.h"
 #include "platform/core/System.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderTarget.h"
@@ -43,6 +44,9 @@ class RenderSystem : public System {
     /// The world point under a target pixel (x right, y down), through the main camera; for
     /// pointer rays. Needs a target; nothing without a main camera.
     std::optional<Vec3> screenToWorld(Vec2 pixel) const;
+    /// The main camera's ray through a target pixel (Camera::rayThrough); nothing without a
+    /// target or a main camera.
+    std::optional<Ray> pointerRay(Vec2 pixel) const;
     /// Sprites, tiles and bands painted by the last drawFrame.
     int lastDrawCount() const { return lastDrawCount_; }
 

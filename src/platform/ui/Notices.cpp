@@ -13,7 +13,7 @@ namespace {
 // Proportions of the view's height, so a notice looks the same in every window size.
 constexpr float lineShare = 0.04f;
 constexpr float bandShare = 0.065f;
-constexpr float topShare = 0.26f;  // below the HUD along the top
+constexpr float topShare = 0.26f;       // below the HUD along the top
 constexpr float bandWidthShare = 0.6f;  // of the view's width
 constexpr Color bandColor{0.08f, 0.08f, 0.12f, 0.85f};
 constexpr Color textColor{1, 0.95f, 0.8f, 1};
@@ -28,8 +28,8 @@ Notices::Notices(Engine& engine) : engine_(engine) {
 Notices::~Notices() = default;
 
 void Notices::show(std::string text, float seconds) {
-    auto same = std::find_if(shown_.begin(), shown_.end(),
-                             [&](const Shown& s) { return s.text == text; });
+    auto same =
+        std::find_if(shown_.begin(), shown_.end(), [&](const Shown& s) { return s.text == text; });
     if (same != shown_.end())
         same->secondsLeft = seconds;
     else

@@ -36,6 +36,11 @@ void ScrollView::wheel(Vec2 notches) {
     moveContent(allowed(Vec2{notches.x, -notches.y} * (sensitivity_ * wheelStep)));
 }
 
+void ScrollView::scrollBy(Vec2 delta) {
+    velocity_ = {};
+    moveContent(allowed(delta));
+}
+
 Vec2 ScrollView::allowed(Vec2 delta) const {
     return {horizontal_ ? delta.x : 0, vertical_ ? delta.y : 0};
 }

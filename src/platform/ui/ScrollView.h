@@ -35,6 +35,9 @@ class ScrollView : public Behaviour {
     void drag(Vec2 delta, float seconds);
     void endDrag();
     void wheel(Vec2 notches);
+    /// Moves the content at once by delta canvas units (along the axes it scrolls) and stops
+    /// its glide: bringing a focused child into sight.
+    void scrollBy(Vec2 delta);
     /// Glides and springs back, given the view's and the content's rectangles in canvas units;
     /// the UI system calls it once per frame with real seconds.
     void advance(float seconds, const Rect& view, const Rect& content);

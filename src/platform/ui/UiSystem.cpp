@@ -213,6 +213,12 @@ Rect UiSystem::screenRect(const GameObject& object) const {
     return {rect.x * scale, height - rect.top() * scale, rect.width * scale, rect.height * scale};
 }
 
+float UiSystem::pixelsPerUnit(const GameObject& object) const {
+    Rect rect;
+    const Canvas* canvas = placeInCanvas(object, rect);
+    return canvas ? scaleOf(*canvas) : 0;
+}
+
 void UiSystem::lateFrame() {
     const float seconds = engine_.time().unscaledDeltaTime;
     for (const CanvasLayout& canvas : layout()) {

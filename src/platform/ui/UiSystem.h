@@ -51,6 +51,8 @@ class UiSystem : public System, public DrawPass {
     /// The rectangle of a UI object in target pixels (x right, y down), or an empty one for an
     /// object outside any canvas.
     Rect screenRect(const GameObject& object) const;
+    /// Target pixels per canvas unit of the canvas the object lies in (0 outside any canvas).
+    float pixelsPerUnit(const GameObject& object) const;
 
     void lateFrame() override;
     void draw(Painter& painter) override;

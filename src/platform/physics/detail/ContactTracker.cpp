@@ -27,6 +27,8 @@ void toBehaviours(Engine& engine, const GameObject& object, const char* name, Ho
     const std::size_t count = object.contactHandlers().size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour& behaviour = *object.contactHandlers()[i];
+        if (!behaviour.isActiveAndEnabled()) continue;
+        engine.startIfNew(behaviour);  // switched on since the step began
         if (behaviour.isActiveAndEnabled())
             engine.guarded(behaviour, name, [&] { hook(behaviour); });
     }

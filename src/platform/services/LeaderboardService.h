@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/core/System.h"
+
+namespace engine {
+
+class Engine;
+
+/// The social leaderboard service as the game sees it: a local one on the desktop
+/// (LocalLeaderboard), a phone's game service behind the same calls elsewhere. Installed as an
+/// engine System; everything runs on the main thread.
+class LeaderboardService : public System {
+  public:
+    /// Told whether a sign-in or a report went through.
+    using Done = std::function<void(bool succeeded)>;
+
+    /// The engine's leaderboard service; throws std::logic_error when none is installed.
+    static LeaderboardService& of(Engine& engine);
+
+    /// Whether the local player is signed in.
+    virtual bool isAuthenticated() const = 0;
+    /// Signs the local player in; done is told how it went.
+    virtual void authenticate(Done done) = 0;
+    /// Submits a score to the board named by its identifier; a player must be signed in.
+    virtual void reportScore(std::int64_t score, const std::string& board, Done done) = 0;
+    /// Opens the service's own view of its boards.
+    virtual void showLeaderboardUI() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include "platform/services/LocalLeaderboard.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/FileAccess.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/PanelParts.h"
+#include "platform/services/ServiceSettings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+std::string localPlayerName(const std::string& configured) {
+    if (!configured.empty()) return configured;
+    const char* user = std::getenv("USER");
+    return user && *user ? user : "Player";
+}
+
+bool betterFirst(const LeaderboardEntry& a, const LeaderboardEntry& b) {
+    return a.score != b.score ? a.score > b.score : a.player < b.player;
+}
+
+/// The boards of a file's text; throws std::runtime_error saying what is wrong.
+std::map<std::string, std::vector<LeaderboardEntry>> parseBoards(const std::string& text) {
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw std::runtime_error(std::string("not JSON: ") + e.what());
+    }
+    if (!document.is_object() || !document.contains("boards") || !document["boards"].is_object())
+        throw std::runtime_error("no \"boards\" object");
+    std::map<std::string, std::vector<LeaderboardEntry>> boards;
+    for (const auto& [id, entries] : document["boards"].items()) {
+        if (!entries.is_array()) throw std::runtime_error("board " + id + " is not a list");
+        for (const auto& entry : entries) {
+            if (!entry.is_object() || !entry.contains("player") || !entry["player"].is_string() ||
+                !entry.contains("score") || !entry["score"].is_number_integer())
+                throw std::runtime_error("board " + id +
+                                         " has an entry without a player name and a whole score");
+            boards[id].push_back(
+                {entry["player"].get<std::string>(), entry["score"].get<std::int64_t>()});
+        }
+        std::sort(boards[id].begin(), boards[id].end(), betterFirst);
+    }
+    return boards;
+}
+
+}  // namespace
+
+LocalLeaderboard::LocalLeaderboard(Engine& engine, LocalLeaderboardSettings settings)
+    : engine_(engine),
+      settings_(std::move(settings)),
+      file_(engine.application().persistentDataPath() / settings_.file),
+      player_(localPlayerName(settings_.player)) {
+    load();
+}
+
+void LocalLeaderboard::load() {
+    if (!FileAccess::exists(file_)) return;
+    try {
+        const FileAccess::Bytes bytes = FileAccess::readAllBytes(file_);
+        boards_ = parseBoards(std::string(bytes.begin(), bytes.end()));
+    } catch (const std::exception& e) {
+        refuseFile(e.what());
+    }
+}
+
+void LocalLeaderboard::refuseFile(const std::string& what) {
+    boards_.clear();
+    const std::filesystem::path aside = file_.string() + ".bad";
+    std::error_code error;
+    std::filesystem::rename(file_, aside, error);
+    if (error) {
+        canWrite_ = false;
+        engine_.log().write("Leaderboard file " + file_.string() + " is broken (" + what +
+                            ") and cannot be moved aside (" + error.message() +
+                            "): no scores will be written over it");
+        return;
+    }
+    engine_.log().write("Leaderboard file " + file_.string() + " is broken (" + what +
+                        "): moved aside to " + aside.string());
+}
+
+void LocalLeaderboard::authenticate(Done done) {
+    signedIn_ = true;
+    if (done) done(true);
+}
+
+void LocalLeaderboard::reportScore(std::int64_t score, const std::string& board, Done done) {
+    auto answer = [&](bool succeeded) {
+        if (done) done(succeeded);
+    };
+    if (!signedIn_) {
+        engine_.log().write("Score not reported to " + board + ": no player is signed in");
+        return answer(false);
+    }
+    std::vector<LeaderboardEntry>& entries = boards_[board];
+    auto mine = std::find_if(entries.begin(), entries.end(),
+                             [&](const LeaderboardEntry& e) { return e.player == player_; });
+    if (mine != entries.end() && mine->score >= score) return answer(true);
+    if (mine == entries.end())
+        entries.push_back({player_, score});
+    else
+        mine->score = score;
+    std::sort(entries.begin(), entries.end(), betterFirst);
+    answer(save());
+}
+
+bool LocalLeaderboard::save() {
+    if (!canWrite_) {
+        engine_.log().write("Score kept for this run only: " + file_.string() +
+                            " could not be moved aside");
+        return false;
+    }
+    nlohmann::json boards = nlohmann::json::object();
+    for (const auto& [id, entries] : boards_) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const LeaderboardEntry& e : entries)
+            list.push_back({{"player", e.player}, {"score", e.score}});
+        boards[id] = std::move(list);
+    }
+    try {
+        FileAccess::writeAllText(file_, nlohmann::json{{"boards", boards}}.dump(2) + "\n");
+        return true;
+    } catch (const std::exception& e) {
+        engine_.log().write("Error writing the leaderboard: " + std::string(e.what()));
+        return false;
+    }
+}
+
+std::vector<LeaderboardEntry> LocalLeaderboard::board(const std::string& id) const {
+    const auto it = boards_.find(id);
+    return it == boards_.end() ? std::vector<LeaderboardEntry>{} : it->second;
+}
+
+std::string LocalLeaderboard::describeBoards() const {
+    std::string lines;
+    for (const auto& [id, entries] : boards_) {
+        if (entries.empty()) continue;
+        if (boards_.size() > 1) lines += id + "\n";
+        int rank = 0;
+        for (const LeaderboardEntry& e : entries)
+            lines +=
+                std::to_string(++rank) + ".  " + e.player + "   " + std::to_string(e.score) + "\n";
+    }
+    return lines.empty() ? "No scores yet" : lines.substr(0, lines.size() - 1);
+}
+
+void LocalLeaderboard::showLeaderboardUI() {
+    if (view_) return;
+    try {
+        GameObject& view = engine_.instantiate(engine_.templates().get(settings_.view), {});
+        engine_.keepAcrossLoads(view);
+        view_ = view;
+        GameObject* rows = findPart(view, "Rows");
+        if (!rows) throw std::runtime_error("the view " + settings_.view + " has no Rows");
+        rows->requireComponent<Text>().setText(describeBoards());
+        if (GameObject* close = findPart(view, "Close"))
+            close->requireComponent<Button>().addClickListener([this] { closeView(); });
+    } catch (const std::exception& e) {
+        engine_.log().write("Error showing the leaderboard: " + std::string(e.what()));
+        closeView();
+    }
+}
+
+void LocalLeaderboard::closeView() {
+    if (view_) engine_.destroy(*view_);
+    view_ = nullptr;
+}
+
+LocalLeaderboard& installLocalLeaderboard(Engine& engine) {
+    const ServiceSettings file(engine);
+    file.checkKnown("leaderboard", {"file", "player", "view"});
+    LocalLeaderboardSettings settings;
+    file.read("leaderboard", "file", settings.file);
+    file.read("leaderboard", "player", settings.player);
+    file.read("leaderboard", "view", settings.view);
+    if (settings.file.empty() || settings.file.find('/') != std::string::npos)
+        throw std::runtime_error(file.file() + ": leaderboard.file must be a plain file name");
+    return engine.addSystem(std::make_unique<LocalLeaderboard>(engine, std::move(settings)));
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/services/LeaderboardService.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+
+/// How the desktop's local leaderboard behaves (assets/settings/services.json, "leaderboard").
+struct LocalLeaderboardSettings {
+    /// The boards' file in the persistent-data folder.
+    std::string file = "leaderboard.json";
+    /// The local player's name; empty: the login name ($USER), else "Player".
+    std::string player;
+    /// Object template of the boards' view: a Canvas with a Text "Rows" and a child "Close"
+    /// with a Button (a Text "Title" is optional).
+    std::string view = "leaderboard_view";
+};
+
+/// One line of a board.
+struct LeaderboardEntry {
+    std::string player;
+    std::int64_t score = 0;
+    friend bool operator==(const LeaderboardEntry&, const LeaderboardEntry&) = default;
+};
+
+/// The leaderboard of the desktop: boards kept in a file of the persistent-data folder, one
+/// best score per player and board. The local player signs in at once; every answer comes
+/// inside the call. Each report that raises a best score rewrites the file the way the save
+/// file is written (a temporary file, flushed, renamed over the old one), so a crash never
+/// leaves half a file.
+///
+/// A file that cannot be read as boards is refused: reported in the log, moved aside to
+/// FILE.bad, and the boards start empty. If it cannot be moved aside, nothing is ever written
+/// over it in this run (reports are then refused), so a file is never overwritten unread.
+///
+/// File: {"boards": {"BOARD ID": [{"player": "Ann", "score": 120}, ...]}}, best first.
+class LocalLeaderboard : public LeaderboardService {
+  public:
+    LocalLeaderboard(Engine& engine, LocalLeaderboardSettings settings);
+
+    bool isAuthenticated() const override { return signedIn_; }
+    void authenticate(Done done) override;
+    void reportScore(std::int64_t score, const std::string& board, Done done) override;
+    void showLeaderboardUI() override;
+
+    const std::string& playerName() const { return player_; }
+    /// A board's entries, best first; empty for an unknown board.
+    std::vector<LeaderboardEntry> board(const std::string& id) const;
+    /// The view's lines of text, as showLeaderboardUI shows them.
+    std::string describeBoards() const;
+    const std::filesystem::path& file() const { return file_; }
+    /// Whether reports may be written (false after a broken file could not be moved aside).
+    bool canWrite() const { return canWrite_; }
+
+  private:
+    void load();
+    void refuseFile(const std::string& what);
+    bool save();
+    void closeView();
+
+    Engine& engine_;
+    LocalLeaderboardSettings settings_;
+    std::filesystem::path file_;
+    std::string player_;
+    bool signedIn_ = false;
+    bool canWrite_ = true;
+    std::map<std::string, std::vector<LeaderboardEntry>> boards_;
+    Ref<GameObject> view_;
+};
+
+/// Reads the "leaderboard" part of assets/settings/services.json (defaults without it) and
+/// installs a LocalLeaderboard. Throws std::runtime_error naming the file and a wrong entry.
+LocalLeaderboard& installLocalLeaderboard(Engine& engine);
+
+}  // namespace engine

@@ -1,0 +1,211 @@
+#include "platform/ui/FocusNavigator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/render/Painter.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/FocusGroup.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/UiSystem.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float repeatAfter = 0.4f;   // real seconds a direction is held before it repeats
+constexpr float repeatEvery = 0.12f;  // and then between moves
+constexpr float rimWidth = 4;         // pixels
+const Color rimColor{1.0f, 0.82f, 0.25f, 1};
+const Color rimShade{0.17f, 0.11f, 0.18f, 1};
+
+template <class T, class F>
+void eachBelow(GameObject& object, F&& f) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& component : object.components())
+        if (auto* t = dynamic_cast<T*>(component.get()); t && t->isActiveAndEnabled()) f(*t);
+    for (Transform* child : object.transform().children()) eachBelow<T>(child->gameObject(), f);
+}
+
+}  // namespace
+
+FocusNavigator::FocusNavigator(Engine& engine, Input& input, UiSystem& ui)
+    : engine_(engine), input_(input), ui_(ui) {
+    if (auto* render = engine.system<RenderSystem>()) render->add(*this);
+}
+
+FocusGroup* FocusNavigator::topmostGroup() const {
+    std::vector<Canvas*> canvases;
+    engine_.forEachObject([&](GameObject& object) {
+        if (auto* canvas = object.getComponent<Canvas>();
+            canvas && canvas->isActiveAndEnabled() && !object.parent())
+            canvases.push_back(canvas);
+    });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder() < b->sortingOrder();
+    });
+    FocusGroup* topmost = nullptr;
+    for (Canvas* canvas : canvases)
+        eachBelow<FocusGroup>(canvas->gameObject(), [&](FocusGroup& group) {
+            if (!buttonsOf(group).empty()) topmost = &group;
+        });
+    return topmost;
+}
+
+std::vector<Button*> FocusNavigator::buttonsOf(const FocusGroup& group) const {
+    std::vector<Button*> buttons;
+    eachBelow<Button>(group.gameObject(), [&](Button& button) {
+        const Rect rect = ui_.screenRect(button.gameObject());
+        if (button.interactable() && rect.width > 0 && rect.height > 0) buttons.push_back(&button);
+    });
+    return buttons;
+}
+
+std::vector<Button*> FocusNavigator::reachable() const {
+    return group_ ? buttonsOf(*group_) : std::vector<Button*>{};
+}
+
+FocusNavigator::Step FocusNavigator::readStep() {
+    if (input_.keyDown(Key::Tab))
+        return input_.key(Key::LeftShift) || input_.key(Key::RightShift) ? Step::Previous
+                                                                         : Step::Next;
+    const float x = input_.axisRaw("Horizontal"), y = input_.axisRaw("Vertical");
+    const Step held = x < 0   ? Step::Left
+                      : x > 0 ? Step::Right
+                      : y > 0 ? Step::Up
+                      : y < 0 ? Step::Down
+                              : Step::None;
+    if (held != heldStep_) {
+        heldStep_ = held;
+        heldFor_ = 0;
+        nextRepeat_ = repeatAfter;
+        return held;
+    }
+    if (held == Step::None) return Step::None;
+    heldFor_ += engine_.time().unscaledDeltaTime;
+    if (heldFor_ < nextRepeat_) return Step::None;
+    nextRepeat_ += repeatEvery;
+    return held;
+}
+
+void FocusNavigator::beginFrame() {
+    FocusGroup* group = topmostGroup();
+    const std::vector<Button*> buttons = group ? buttonsOf(*group) : std::vector<Button*>{};
+    if (group != group_.get()) {
+        group_ = group;
+        GameObject* first = group ? group->firstSelected() : nullptr;
+        Button* preferred = first ? first->getComponent<Button>() : nullptr;
+        focus(std::find(buttons.begin(), buttons.end(), preferred) != buttons.end()
+                  ? preferred
+                  : (buttons.empty() ? nullptr : buttons.front()));
+    } else if (std::find(buttons.begin(), buttons.end(), focused_.get()) == buttons.end()) {
+        focus(buttons.empty() ? nullptr : buttons.front());
+    }
+    if (input_.pointerDown()) visible_ = false;
+
+    const Step step = readStep();
+    const bool submit = input_.keyDown(Key::Return);
+    if (input_.keyDown(Key::Escape) && group_ && group_->hasBack()) {
+        group_->back();
+        return;
+    }
+    if (!focused_ || (step == Step::None && !submit)) return;
+    if (!visible_) {  // the first key only shows where the focus is
+        visible_ = true;
+        return;
+    }
+    if (submit) {
+        Button& button = *focused_;
+        if (button.interactable()) button.click();
+        return;
+    }
+    move(step, buttons);
+}
+
+void FocusNavigator::move(Step step, const std::vector<Button*>& buttons) {
+    const auto at = std::find(buttons.begin(), buttons.end(), focused_.get());
+    const size_t index = static_cast<size_t>(at - buttons.begin());
+    if (step == Step::Next) return focus(buttons[(index + 1) % buttons.size()]);
+    if (step == Step::Previous)
+        return focus(buttons[(index + buttons.size() - 1) % buttons.size()]);
+    if (Button* target = nearest(step, buttons)) focus(target);
+}
+
+// Screen rectangles have y down. A button counts as lying that way when its centre is past the
+// focused one's; the nearest is the one with the least distance along the way plus twice the
+// distance across it, so a button straight ahead beats a closer one off to the side.
+Button* FocusNavigator::nearest(Step step, const std::vector<Button*>& buttons) const {
+    const Vec2 from = ui_.screenRect(focused_->gameObject()).center();
+    const Vec2 way = step == Step::Left    ? Vec2{-1, 0}
+                     : step == Step::Right ? Vec2{1, 0}
+                     : step == Step::Up    ? Vec2{0, -1}
+                                           : Vec2{0, 1};
+    Button* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (Button* button : buttons) {
+        if (button == focused_.get()) continue;
+        const Vec2 d = ui_.screenRect(button->gameObject()).center() - from;
+        const float along = d.x * way.x + d.y * way.y;
+        const float across = std::fabs(d.x * way.y - d.y * way.x);
+        if (along < 1) continue;
+        if (const float score = along + 2 * across; score < bestScore) {
+            bestScore = score;
+            best = button;
+        }
+    }
+    return best;
+}
+
+void FocusNavigator::focus(Button* button) {
+    focused_ = button;
+    if (button) scrollIntoView(*button);
+}
+
+void FocusNavigator::scrollIntoView(const Button& button) const {
+    ScrollView* view = button.gameObject().getComponentInParent<ScrollView>();
+    if (!view || !view->isActiveAndEnabled()) return;
+    const Rect shown = ui_.screenRect(view->gameObject());
+    const Rect rect = ui_.screenRect(button.gameObject());
+    const float scale = ui_.pixelsPerUnit(view->gameObject());
+    if (scale <= 0) return;
+    Vec2 pixels{};  // how far the content must move, screen pixels (y down)
+    if (rect.x < shown.x) pixels.x = shown.x - rect.x;
+    if (rect.right() > shown.right()) pixels.x = shown.right() - rect.right();
+    if (rect.y < shown.y) pixels.y = shown.y - rect.y;
+    if (rect.top() > shown.top()) pixels.y = shown.top() - rect.top();
+    view->scrollBy({pixels.x / scale, -pixels.y / scale});
+}
+
+void FocusNavigator::draw(Painter& painter) {
+    if (!visible()) return;
+    const float height = static_cast<float>(painter.target().height());
+    const Rect r = ui_.screenRect(focused_->gameObject());
+    painter.setView({{0, height}, 1});
+    painter.clearClip();
+    // In the view's units: x right, y up from the bottom of the target.
+    const Rect box{r.x, height - r.top(), r.width, r.height};
+    auto rim = [&](float inset, float width, Color color) {
+        const float x = box.x - inset, y = box.y - inset;
+        const float w = box.width + 2 * inset, h = box.height + 2 * inset;
+        painter.fillRect({x, y, w, width}, color);
+        painter.fillRect({x, y + h - width, w, width}, color);
+        painter.fillRect({x, y, width, h}, color);
+        painter.fillRect({x + w - width, y, width, h}, color);
+    };
+    rim(rimWidth + 2, rimWidth + 4, rimShade);
+    rim(rimWidth, rimWidth, rimColor);
+}
+
+FocusNavigator& installFocusNavigation(Engine& engine) {
+    auto* ui = engine.system<UiSystem>();
+    if (!ui) throw std::logic_error("focus navigation needs the UI system");
+    return engine.addSystem(std::make_unique<FocusNavigator>(engine, Input::of(engine), *ui));
+}
+
+}  // namespace engine

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The map character's facing; stored in scene data as 0 to 3.
+enum class LS_Direction { Left = 0, Right = 1, Up = 2, Down = 3 };

@@ -1,0 +1,10 @@
+#include "worldmap/WorldmapClasses.h"
+
+#include "platform/core/ClassRegistry.h"
+#include "worldmap/LS_LevelManager.h"
+#include "worldmap/MapControls.h"
+
+void registerWorldmapClasses(engine::ClassRegistry& registry) {
+    registry.add<LS_LevelManager>("LS_LevelManager");
+    registry.add<MapControls>("MapControls");
+}

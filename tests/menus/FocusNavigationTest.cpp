@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "menus/MenuGame.h"
+#include "platform/input/Input.h"
+#include "platform/ui/FocusGroup.h"
+#include "platform/ui/FocusNavigator.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/UiSystem.h"
+
+namespace {
+
+/// The keyboard on the shipped menu.
+class FocusNavigation : public testing::Test {
+  protected:
+    FocusNavigation() {
+        game->loadScene("Menu");
+        game.frames(2);
+    }
+    void tap(engine::Key key) {
+        auto& input = engine::Input::of(*game);
+        input.setKey(key, true);
+        game.frames(1);
+        input.setKey(key, false);
+        game.frames(1);
+    }
+    engine::FocusNavigator& focus() { return *game->system<engine::FocusNavigator>(); }
+    std::string focused() {
+        return focus().focused() ? focus().focused()->gameObject().name() : "(none)";
+    }
+    MenuGame game;
+};
+
+TEST_F(FocusNavigation, TheFirstKeyShowsTheFocusThenArrowsMoveItAndReturnPresses) {
+    EXPECT_FALSE(focus().visible()) << "hidden until a key is used";
+    tap(engine::Key::Down);
+    EXPECT_TRUE(focus().visible());
+    EXPECT_EQ(focused(), "Play") << "the first key only shows it";
+    tap(engine::Key::Down);
+    EXPECT_EQ(focused(), "WorldMap");
+    tap(engine::Key::Tab);
+    EXPECT_EQ(focused(), "Leaderboard");
+    tap(engine::Key::Up);
+    tap(engine::Key::Up);
+    EXPECT_EQ(focused(), "Play");
+    tap(engine::Key::Return);
+    EXPECT_TRUE(game.object("Canvas/LevelSelect").activeSelf());
+    EXPECT_EQ(focused(), "1") << "the panel on top takes the focus";
+}
+
+TEST_F(FocusNavigation, EscapePressesTheBackButtonAndAPointerHidesTheFocus) {
+    game.click("Canvas/Play");
+    game.frames(1);
+    tap(engine::Key::Right);
+    ASSERT_EQ(focus().group()->gameObject().name(), "LevelSelect");
+    tap(engine::Key::Escape);
+    EXPECT_FALSE(game.object("Canvas/LevelSelect").activeSelf());
+    EXPECT_EQ(focused(), "Play");
+    engine::Input::of(*game).setPointerButton(true);
+    game.frames(1);
+    EXPECT_FALSE(focus().visible());
+}
+
+TEST_F(FocusNavigation, AFocusedButtonBelowTheScrollViewIsScrolledIntoSight) {
+    game.click("Canvas/Play");
+    game.frames(1);
+    tap(engine::Key::Down);  // shows the focus on level 1
+    for (int row = 0; row < 4; ++row) tap(engine::Key::Down);
+    EXPECT_EQ(focused(), "25");
+    auto& ui = *game->system<engine::UiSystem>();
+    const engine::Rect view = ui.screenRect(game.object("Canvas/LevelSelect/LevelScroll"));
+    const engine::Rect button = ui.screenRect(focus().focused()->gameObject());
+    EXPECT_GE(button.y, view.y);
+    EXPECT_LE(button.top(), view.top() + 0.5f);
+}
+
+}  // namespace

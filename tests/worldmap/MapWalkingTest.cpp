@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include "WorldMapFixture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using engine::Key;
+using engine::Vec3;
+
+class MapWalking : public WorldMapTest {
+  protected:
+    /// The chapter of the pointer tests: two completed levels, then the next one, not yet
+    /// revealed, then one more.
+    void loadChain(nlohmann::json character = nlohmann::json::object()) {
+        loadMap({{{spot(-4, 0, {{"Completed", true}, {"Shown", true}}),
+                   spot(-2, 0, {{"Completed", true}, {"Shown", true}}), spot(1, 0), spot(3, 0)}}},
+                {}, std::move(character));
+        frames(1);
+    }
+    std::string shownFrame() {
+        return object("Character").requireComponent<engine::SpriteRenderer>().sprite().name();
+    }
+    bool panelOpen() { return object("Canvas/LevelPanel").activeSelf(); }
+};
+
+TEST_F(MapWalking, TheCharacterStartsOnTheFirstLevel) {
+    loadChain();
+    EXPECT_EQ(characterAt(), (Vec3{-4, 0, 0}));
+}
+
+TEST_F(MapWalking, AClickWalksToARevealedNeighbourInOneSecondAndNowhereElse) {
+    loadChain();
+    clickMarker(0, 2);  // two roads away (and not revealed)
+    frames(5);
+    EXPECT_FALSE(manager().isWalking());
+    clickMarker(0, 1);
+    EXPECT_TRUE(manager().isWalking());
+    frames(29);  // half the walk, counting the frame of the click
+    EXPECT_NEAR(characterAt().x, -3, 0.02);
+    clickMarker(0, 0);  // ignored while walking
+    frames(30);
+    EXPECT_FALSE(manager().isWalking());
+    EXPECT_EQ(characterAt(), (Vec3{-2, 0, 0}));
+    EXPECT_EQ(manager().vPlayer.vDirection, LS_Direction::Down);
+    EXPECT_EQ(manager().vPlayer.vPlayerLevel, &level(0, 1));
+    clickMarker(0, 2);  // the next level, not revealed yet
+    EXPECT_FALSE(manager().isWalking());
+    level(0, 2).Shown = true;
+    clickMarker(0, 2);
+    EXPECT_TRUE(manager().isWalking());
+    EXPECT_EQ(manager().vPlayer.vDirection, LS_Direction::Right);
+    frames(60);
+    clickMarker(0, 1);  // a step back along the road
+    frames(60);
+    EXPECT_EQ(characterAt(), (Vec3{-2, 0, 0}));
+    EXPECT_EQ(errors(), 0);
+}
+
+TEST_F(MapWalking, AClickOnTheCharactersOwnLevelOpensItsPanelAndStartsNoWalk) {
+    loadChain();
+    EXPECT_FALSE(panelOpen());
+    clickMarker(0, 0);
+    EXPECT_FALSE(manager().isWalking());
+    EXPECT_TRUE(panelOpen());
+    EXPECT_EQ(manager().selectedLevel(), &level(0, 0));
+    clickMarker(0, 1);  // the open panel takes no clicks on the map
+    EXPECT_FALSE(manager().isWalking());
+}
+
+TEST_F(MapWalking, AClickOnTheMapsUiIsTheUisAndNotTheMarkersBeneathIt) {
+    loadChain();
+    engine::GameObject& cover = game->createObject("Cover");
+    cover.transform().setParent(&object("Canvas").transform(), false);
+    cover.addComponent<engine::Image>();
+    clickMarker(0, 1);
+    EXPECT_FALSE(manager().isWalking());
+    cover.setActive(false);
+    clickMarker(0, 1);
+    EXPECT_TRUE(manager().isWalking());
+}
+
+TEST_F(MapWalking, TheControlsWalkByWhateverThePlayerUsesAndOpenThePanelFromTheKeys) {
+    withControls = true;
+    loadChain({{"UseMousetoMove", false}});
+    level(0, 2).Shown = true;
+    clickMarker(0, 1);
+    EXPECT_TRUE(manager().isWalking()) << "a click switches to walking by pointer";
+    frames(61);
+    input().setKey(Key::Right, true);
+    frames(1);
+    input().setKey(Key::Right, false);
+    EXPECT_TRUE(manager().isWalking()) << "a direction switches to walking by the axes";
+    EXPECT_FALSE(manager().vPlayer.UseMousetoMove);
+    input().setKey(Key::Return, true);
+    frames(1);
+    input().setKey(Key::Return, false);
+    EXPECT_EQ(manager().selectedLevel(), nullptr) << "no panel while walking";
+    frames(61);
+    input().setKey(Key::Space, true);
+    frames(1);
+    input().setKey(Key::Space, false);
+    ASSERT_EQ(manager().selectedLevel(), &level(0, 2));
+    EXPECT_EQ(level(0, 2).Chapter, 1);
+    EXPECT_EQ(object("Canvas/LevelPanel/FrontPanel/LevelNbr/Text")
+                  .requireComponent<engine::Text>()
+                  .text(),
+              "1 - 3");
+    input().setKey(Key::Escape, true);
+    frames(1);
+    input().setKey(Key::Escape, false);
+    EXPECT_EQ(manager().selectedLevel(), nullptr);
+    EXPECT_FALSE(panelOpen());
+    EXPECT_EQ(errors(), 0);
+}
+
+TEST_F(MapWalking, WithDirectionsTheAxesWalkAlongTheRoadsOnly) {
+    // 1 at the top left, 2 below it, 3 to the right of 2; all revealed.
+    const nlohmann::json revealed = {{"Completed", true}, {"Shown", true}};
+    loadMap({{{spot(-3, 3, revealed), spot(-3, -1, revealed), spot(1, -1, revealed)}}}, {},
+            {{"UseMousetoMove", false}});
+    frames(1);
+    struct Step {
+        Key key;
+        Vec3 arrival;
+    };
+    const Step steps[] = {{Key::Right, {-3, 3, 0}},  // no road to the right of 1
+                          {Key::Down, {-3, -1, 0}}, {Key::Right, {1, -1, 0}},
+                          {Key::Up, {1, -1, 0}},  // nothing above 3
+                          {Key::Left, {-3, -1, 0}}, {Key::Up, {-3, 3, 0}}};
+    for (const Step& step : steps) {
+        input().setKey(step.key, true);
+        frames(1);
+        input().setKey(step.key, false);
+        frames(65);
+        EXPECT_EQ(characterAt(), step.arrival) << static_cast<int>(step.key);
+    }
+    clickMarker(0, 1);  // the pointer does not walk in this mode
+    frames(65);
+    EXPECT_EQ(characterAt(), (Vec3{-3, 3, 0}));
+}
+
+TEST_F(MapWalking, ALevelExactlyDiagonalIsNeverChosenByADirection) {
+    const nlohmann::json revealed = {{"Completed", true}, {"Shown", true}};
+    loadMap({{{spot(-2, -2, revealed), spot(1, 1, revealed)}}}, {}, {{"UseMousetoMove", false}});
+    frames(1);
+    for (Key key : {Key::Right, Key::Up, Key::Left, Key::Down}) {
+        input().setKey(key, true);
+        frames(5);
+        input().setKey(key, false);
+        EXPECT_FALSE(manager().isWalking()) << static_cast<int>(key);
+    }
+    // A walk there by pointer faces up: a tie goes to the vertical.
+    manager().MovePlayer(level(0, 1));
+    EXPECT_EQ(manager().vPlayer.vDirection, LS_Direction::Up);
+}
+
+TEST_F(MapWalking, AHeldDirectionWalksOnLevelAfterLevel) {
+    const nlohmann::json revealed = {{"Completed", true}, {"Shown", true}};
+    loadMap({{{spot(-6, 0, revealed), spot(-4, 0, revealed), spot(-2, 0, revealed),
+               spot(2, 0, revealed)}}},
+            {}, {{"UseMousetoMove", false}});
+    frames(1);
+    input().setKey(Key::Right, true);
+    frames(61);
+    EXPECT_EQ(characterAt(), (Vec3{-4, 0, 0}));
+    frames(61);
+    EXPECT_EQ(characterAt(), (Vec3{-2, 0, 0}));
+    frames(61);
+    EXPECT_EQ(characterAt(), (Vec3{2, 0, 0}));
+    frames(60);
+    EXPECT_EQ(characterAt(), (Vec3{2, 0, 0})) << "the last level of the chapter";
+    input().setKey(Key::Right, false);
+}
+
+TEST_F(MapWalking, WithoutAlwaysWalkingTheAnimationRunsOnlyDuringAWalk) {
+    loadChain({{"playeralwayswalking", false}});
+    frames(60);
+    EXPECT_EQ(shownFrame(), "worldmap:walk_down_0") << "standing still";
+    // The clock starts with the walk and changes the frame every 0.3 s.
+    clickMarker(0, 1);
+    frames(1);
+    EXPECT_EQ(shownFrame(), "worldmap:walk_right_1");
+    frames(9);
+    EXPECT_EQ(shownFrame(), "worldmap:walk_right_1");
+    frames(18);
+    EXPECT_EQ(shownFrame(), "worldmap:walk_right_2");
+    frames(18);
+    EXPECT_EQ(shownFrame(), "worldmap:walk_right_0");
+    frames(20);
+    // Arrival: facing down, the frame after the first; then it stands still.
+    EXPECT_FALSE(manager().isWalking());
+    EXPECT_EQ(shownFrame(), "worldmap:walk_down_1");
+    frames(60);
+    EXPECT_EQ(shownFrame(), "worldmap:walk_down_1");
+    clickMarker(0, 0);
+    frames(20);
+    EXPECT_EQ(shownFrame(), "worldmap:walk_left_2") << "resumes with the next walk";
+}
+
+TEST_F(MapWalking, AlwaysWalkingAnimatesAStandingCharacterFacingDown) {
+    loadChain();
+    std::vector<std::string> seen;
+    for (int i = 0; i < 4; ++i) {
+        seen.push_back(shownFrame());
+        frames(18);
+    }
+    EXPECT_THAT(seen, ::testing::ElementsAre("worldmap:walk_down_1", "worldmap:walk_down_2",
+                                             "worldmap:walk_down_0", "worldmap:walk_down_1"));
+}
+
+TEST_F(MapWalking, WithoutTurningTheFacingStaysDuringTheWalkAndIsDownOnArrival) {
+    loadChain({{"canchangedirection", false}, {"vDirection", 0}});
+    clickMarker(0, 1);
+    frames(30);
+    EXPECT_EQ(manager().vPlayer.vDirection, LS_Direction::Left);
+    frames(30);
+    EXPECT_EQ(manager().vPlayer.vDirection, LS_Direction::Down);
+}
+
+TEST_F(MapWalking, FrameListsOfDifferentLengthsNeverReadPastTheirEnd) {
+    loadChain(
+        {{"vRightSprite", {"worldmap:walk_right_0"}}, {"vDownSprite", nlohmann::json::array()}});
+    frames(60);
+    EXPECT_EQ(shownFrame(), "worldmap:walk_down_0") << "an empty list keeps the picture";
+    clickMarker(0, 1);
+    frames(70);
+    EXPECT_EQ(errors(), 0) << game->log().lines().back();
+}
+
+}  // namespace
