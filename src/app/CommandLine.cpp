@@ -71,6 +71,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             if (!value(line.logFile)) return std::nullopt;
         } else if (arg == "--input") {
             if (!value(line.inputFile)) return std::nullopt;
+        } else if (arg == "--record") {
+            if (!value(line.recordFile)) return std::nullopt;
         } else if (arg == "--data-dir") {
             if (!value(line.dataDir)) return std::nullopt;
         } else if (arg == "--platform") {
@@ -97,6 +99,10 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         error = "--input plays a scripted track in a headless run only (add --headless)";
         return std::nullopt;
     }
+    if (!line.recordFile.empty() && line.headless) {
+        error = "--record writes what the player does in the window (leave out --headless)";
+        return std::nullopt;
+    }
     if (line.headless && line.frames < 0 && !line.help) {
         error = "--headless needs --frames N";
         return std::nullopt;
@@ -114,6 +120,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
 
 std::string CommandLine::usage() {
     return "usage: pawtrials [--scene NAME] [--data-dir DIR] [--platform desktop|android|iphone]\n"
+           "                 [--record FILE]\n"
            "       pawtrials --headless --scene NAME --frames N [--input FILE] [--log FILE]\n"
            "                 [--data-dir DIR] [--screenshot FILE --at FRAME]...\n"
            "                 [--screenshot-every N --out DIR]\n";

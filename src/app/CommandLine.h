@@ -6,16 +6,17 @@
 #include "app/ScreenshotPlan.h"
 
 /// The game's command line:
-///   pawtrials [--scene NAME] [--data-dir DIR] [--platform desktop|android|iphone]
+///   pawtrials [--scene NAME] [--data-dir DIR] [--platform desktop|android|iphone] [--record FILE]
 ///   pawtrials --headless --scene NAME --frames N [--input FILE] [--log FILE] [--data-dir DIR]
 ///             [--screenshot FILE --at FRAME]... [--screenshot-every N --out DIR]
 struct CommandLine {
     bool headless = false;
-    std::string scene;      ///< empty: the first scene of the build list
-    long frames = -1;       ///< headless: frames to run
-    std::string logFile;    ///< empty: the log goes to stderr
-    std::string inputFile;  ///< headless: a scripted input track; empty: no input
-    std::string dataDir;    ///< empty: the standard persistent-data folder
+    std::string scene;       ///< empty: the first scene of the build list
+    long frames = -1;        ///< headless: frames to run
+    std::string logFile;     ///< empty: the log goes to stderr
+    std::string inputFile;   ///< headless: a scripted input track; empty: no input
+    std::string recordFile;  ///< window: where the player's input is written as a track
+    std::string dataDir;     ///< empty: the standard persistent-data folder
     std::string platform = "desktop";
     bool help = false;
     ScreenshotPlan screenshots;  ///< headless only

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/SdlInputFeed.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/AssetError.h"
@@ -29,11 +31,14 @@ engine::Platform platformNamed(const std::string& name) {
     return engine::Platform::Desktop;
 }
 
-int runHeadless(const CommandLine& line, engine::Engine& engine) {
+/// Runs the frames of a headless run, each as long as the input track says (a recorded track
+/// names every frame's step), else 1/60 s.
+int runHeadless(const CommandLine& line, engine::Engine& engine,
+                const std::optional<engine::InputScript>& track) {
     auto& render = *engine.system<engine::RenderSystem>();
     line.screenshots.takeDue(0, render);
     for (long frame = 1; frame <= line.frames && !engine.application().quitRequested(); ++frame) {
-        engine.runFrame(headlessFrameSeconds);
+        engine.runFrame(track ? track->stepOf(frame, headlessFrameSeconds) : headlessFrameSeconds);
         line.screenshots.takeDue(frame, render);
     }
     return 0;
@@ -66,6 +71,7 @@ int main(int argc, char** argv) {
                                                        : engine::PresentationMode::Window);
     std::unique_ptr<engine::GameWindow> window;
     std::unique_ptr<engine::SdlInputFeed> inputFeed;
+    std::optional<engine::InputScript> track;
     if (!line->headless) {
         std::string error;
         window = engine::GameWindow::open(engine, "Paw Trials", 1280, 720, error);
@@ -89,11 +95,23 @@ int main(int argc, char** argv) {
             engine.addSystem(std::make_unique<engine::ScriptedPointer>(
                 input, *engine.system<engine::UiSystem>()));
         }
-        if (!line->inputFile.empty()) input.playScript(engine::InputScript::load(line->inputFile));
+        if (!line->inputFile.empty()) {
+            track = engine::InputScript::load(line->inputFile);
+            input.playScript(*track);
+        }
         const std::string scene = line->scene.empty() && !engine.buildList().empty()
                                       ? engine.buildList().front()
                                       : line->scene;
         engine.loadScene(scene);
+        if (!line->recordFile.empty())
+            engine.addSystem(std::make_unique<engine::InputRecorder>(
+                input, engine.time(), line->recordFile, scene,
+                [&engine] {
+                    const auto& target = engine.system<engine::RenderSystem>()->target();
+                    return engine::Vec2{static_cast<float>(target.width()),
+                                        static_cast<float>(target.height())};
+                },
+                engine::Vec2{engine::headlessWidth, engine::headlessHeight}));
     } catch (const std::runtime_error& e) {  // scene, settings and input script errors
         std::fprintf(stderr, "pawtrials: %s\n", e.what());
         return 2;
@@ -101,7 +119,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     try {
         if (line->headless)
-            exitCode = runHeadless(*line, engine);
+            exitCode = runHeadless(*line, engine, track);
         else
             window->run();
     } catch (const engine::AssetError& e) {

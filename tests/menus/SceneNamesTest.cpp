@@ -9,6 +9,7 @@
 #include "menus/TimedLoader.h"
 #include "platform/core/AssetLocator.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/maps/TiledMapReader.h"
 #include "support/ShippedGame.h"
 
 namespace {
@@ -49,7 +50,9 @@ void collectSceneNames(const json& object, std::set<std::string>& names) {
 std::set<std::string> scenesLoadedByData(engine::Engine& game) {
     std::set<std::string> names;
     for (const std::string& scene : game.buildList()) {
-        const json document = game.assets().readJson(game.sceneFile(scene));
+        const std::string file = game.sceneFile(scene);
+        const json document = file.ends_with(".tmj") ? engine::TiledMapReader(game).read(file)
+                                                     : game.assets().readJson(file);
         for (const json& object : document["objects"]) collectSceneNames(object, names);
     }
     return names;

@@ -43,4 +43,10 @@ struct FieldCodec<AudioClip> {
     static void read(const nlohmann::json& j, LoadContext& c, AudioClip& out);
 };
 
+/// Named by a string in scene data.
+template <>
+struct FieldTypeOf<AudioClip> {
+    static constexpr FieldType value{FieldKind::String};
+};
+
 }  // namespace engine

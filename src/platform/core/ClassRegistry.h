@@ -67,10 +67,12 @@ class Describer {
     /// A data field of T, or of a base class of T (a family of components that share fields).
     template <class M, class Owner>
     requires std::derived_from<T, Owner> Describer& field(std::string name, M Owner::*member) {
-        info_.fields.add(std::move(name),
-                         [member](Behaviour& b, const nlohmann::json& j, LoadContext& context) {
-                             FieldCodec<M>::read(j, context, static_cast<T&>(b).*member);
-                         });
+        info_.fields.add(
+            std::move(name),
+            [member](Behaviour& b, const nlohmann::json& j, LoadContext& context) {
+                FieldCodec<M>::read(j, context, static_cast<T&>(b).*member);
+            },
+            FieldTypeOf<M>::value);
         return *this;
     }
 
@@ -78,10 +80,12 @@ class Describer {
     /// its own name): d.field("volume", &AudioSource::settings_, &AudioSettings::volume).
     template <class S, class M>
     Describer& field(std::string name, S T::*record, M S::*member) {
-        info_.fields.add(std::move(name), [record, member](Behaviour& b, const nlohmann::json& j,
-                                                           LoadContext& context) {
-            FieldCodec<M>::read(j, context, (static_cast<T&>(b).*record).*member);
-        });
+        info_.fields.add(
+            std::move(name),
+            [record, member](Behaviour& b, const nlohmann::json& j, LoadContext& context) {
+                FieldCodec<M>::read(j, context, (static_cast<T&>(b).*record).*member);
+            },
+            FieldTypeOf<M>::value);
         return *this;
     }
 

@@ -6,6 +6,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Errors.h"
 #include "platform/core/ObjectTemplate.h"
+#include "platform/maps/TiledMapReader.h"
 
 namespace engine {
 
@@ -95,13 +96,15 @@ void Engine::readStandIns(const nlohmann::json& standIns) {
 }
 
 std::string Engine::sceneFile(std::string_view name) const {
-    std::string file = "scenes/" + std::string(name) + ".json";
-    if (assets_.exists(file)) return file;
-    if (auto it = standIns_.find(name); it != standIns_.end()) {
-        file = "scenes/" + it->second + ".json";
+    const auto ownFile = [this](std::string_view scene) -> std::string {
+        const std::string file = "scenes/" + std::string(scene) + ".json";
         if (assets_.exists(file)) return file;
-    }
-    return {};
+        const std::string map = "maps/" + std::string(scene) + ".tmj";
+        return assets_.exists(map) ? map : "";
+    };
+    if (std::string file = ownFile(name); !file.empty()) return file;
+    auto standIn = standIns_.find(name);
+    return standIn == standIns_.end() ? "" : ownFile(standIn->second);
 }
 
 int Engine::buildIndexOf(std::string_view name) const {
@@ -114,7 +117,10 @@ std::unique_ptr<Scene> Engine::buildScene(const std::string& name, int buildInde
     const std::string file = sceneFile(name);
     if (file.empty()) throw SceneError("no scene named '" + name + "' (scenes/" + name + ".json)");
     auto scene = std::make_unique<Scene>(name, buildIndex);
-    roots = loader_.buildScene(assets_.readJson(file), file, *scene);
+    if (file.ends_with(".tmj"))
+        roots = loader_.buildScene(TiledMapReader(*this).read(file), file, *scene);
+    else
+        roots = loader_.buildScene(assets_.readJson(file), file, *scene);
     return scene;
 }
 

@@ -96,8 +96,8 @@ class Engine {
     void loadProjectSettings();
     void setBuildList(std::vector<std::string> scenes) { buildList_ = std::move(scenes); }
     const std::vector<std::string>& buildList() const { return buildList_; }
-    /// The file the scene of this name is built from (its own, else its stand-in's), or ""
-    /// when there is none.
+    /// The file the scene of this name is built from (its own scene file or map, else its
+    /// stand-in's), or "" when there is none.
     std::string sceneFile(std::string_view name) const;
     /// Loads scenes/NAME.json. During a frame, or while an event is handled between frames, the
     /// load takes effect at the end of that (or the next) frame (the last request wins);

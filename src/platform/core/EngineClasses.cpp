@@ -8,6 +8,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Polyline.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TilemapRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -25,6 +26,7 @@ namespace {
 void registerDrawingClasses(ClassRegistry& registry) {
     registry.add<Camera>("Camera");
     registry.add<SpriteRenderer>("SpriteRenderer");
+    registry.add<TilemapRenderer>("TilemapRenderer");
     registry.add<Animator>("Animator");
     registry.add<ParticleSystem>("ParticleSystem");
     registry.add<Polyline>("Polyline");

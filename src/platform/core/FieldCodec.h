@@ -25,6 +25,22 @@ class Behaviour;
 template <class T, class Enable = void>
 struct FieldCodec;
 
+/// The kind of value a field takes, as tools outside the engine (the map editor's project file,
+/// the map loader) see it. Assets named by a string (sprites, clips, templates) are strings.
+enum class FieldKind { Bool, Int, Float, String, Color, Object, Vector, List, Record, Other };
+
+/// A field's kind; for a list, also the kind of its elements.
+struct FieldType {
+    FieldKind kind = FieldKind::Other;
+    FieldKind element = FieldKind::Other;
+};
+
+/// The FieldType of a member type; specialised beside the codecs of the engine's own types.
+template <class T, class Enable = void>
+struct FieldTypeOf {
+    static constexpr FieldType value{};
+};
+
 /// The named data fields of a component class or a plain record, as scene data sets them.
 template <class T>
 class Fields {
@@ -33,13 +49,26 @@ class Fields {
 
     template <class M>
     Fields& field(std::string name, M T::*member) {
-        add(std::move(name), [member](T& target, const nlohmann::json& j, LoadContext& context) {
-            FieldCodec<M>::read(j, context, target.*member);
-        });
+        add(
+            std::move(name),
+            [member](T& target, const nlohmann::json& j, LoadContext& context) {
+                FieldCodec<M>::read(j, context, target.*member);
+            },
+            FieldTypeOf<M>::value);
         return *this;
     }
-    void add(std::string name, Loader loader) { loaders_[std::move(name)] = std::move(loader); }
+    void add(std::string name, Loader loader, FieldType type) {
+        types_[name] = type;
+        loaders_[std::move(name)] = std::move(loader);
+    }
     bool has(std::string_view name) const { return loaders_.contains(std::string(name)); }
+    /// The kind of a field, or nothing for a name the class does not have.
+    std::optional<FieldType> typeOf(std::string_view name) const {
+        auto it = types_.find(std::string(name));
+        return it == types_.end() ? std::nullopt : std::optional<FieldType>(it->second);
+    }
+    /// Every field with its kind, sorted by name.
+    const std::map<std::string, FieldType>& types() const { return types_; }
 
     /// Sets the fields named by the keys of a JSON object; an unknown key fails the load.
     void load(T& target, const nlohmann::json& object, LoadContext& context) const {
@@ -54,6 +83,7 @@ class Fields {
 
   private:
     std::map<std::string, Loader> loaders_;
+    std::map<std::string, FieldType> types_;
 };
 
 template <>
@@ -215,6 +245,59 @@ struct LayerMask {
 template <>
 struct FieldCodec<LayerMask> {
     static void read(const nlohmann::json& j, LoadContext& c, LayerMask& out);
+};
+
+template <>
+struct FieldTypeOf<bool> {
+    static constexpr FieldType value{FieldKind::Bool};
+};
+template <class T>
+struct FieldTypeOf<
+    T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>>> {
+    static constexpr FieldType value{FieldKind::Int};
+};
+template <class T>
+struct FieldTypeOf<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static constexpr FieldType value{FieldKind::Float};
+};
+template <>
+struct FieldTypeOf<std::string> {
+    static constexpr FieldType value{FieldKind::String};
+};
+template <>
+struct FieldTypeOf<Color> {
+    static constexpr FieldType value{FieldKind::Color};
+};
+template <>
+struct FieldTypeOf<Vec2> {
+    static constexpr FieldType value{FieldKind::Vector};
+};
+template <>
+struct FieldTypeOf<Vec3> {
+    static constexpr FieldType value{FieldKind::Vector};
+};
+template <class T>
+struct FieldTypeOf<Ref<T>> {
+    static constexpr FieldType value{FieldKind::Object};
+};
+template <class T>
+struct FieldTypeOf<std::vector<T>> {
+    static constexpr FieldType value{FieldKind::List, FieldTypeOf<T>::value.kind};
+};
+template <class T>
+struct FieldTypeOf<std::optional<T>> {
+    static constexpr FieldType value = FieldTypeOf<T>::value;
+};
+template <class R>
+struct FieldTypeOf<std::shared_ptr<R>> {
+    static constexpr FieldType value{FieldKind::Record};
+};
+template <class R>
+requires requires(Fields<R>& f) {
+    R::describe(f);
+}
+struct FieldTypeOf<R> {
+    static constexpr FieldType value{FieldKind::Record};
 };
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 namespace engine {
 
 void LoadContext::fail(std::string_view what) const {
-    std::string message = file_ + ": object '" + (objectPath_.empty() ? "-" : objectPath_) + "'";
+    std::string message =
+        file_ + ": " +
+        (origin_.empty() ? "object '" + (objectPath_.empty() ? "-" : objectPath_) + "'" : origin_);
     if (!fieldPath_.empty()) {
         std::string field;
         for (const auto& part : fieldPath_) {

@@ -19,13 +19,21 @@ class LoadContext {
     Engine& engine() const { return engine_; }
     const std::string& file() const { return file_; }
 
-    /// The object whose fields are being read, as a path ("Canvas/HUD/Timer").
-    void setObject(std::string path) { objectPath_ = std::move(path); }
+    /// The object whose fields are being read, as a path ("Canvas/HUD/Timer"). An origin, when
+    /// given, names it instead in errors (where a generated object came from: "layer 'Objects':
+    /// object 12").
+    void setObject(std::string path, std::string origin = {}) {
+        objectPath_ = std::move(path);
+        origin_ = std::move(origin);
+    }
+    /// Where references resolve from: a template's root, or nullptr for the scene's roots.
+    void setReferenceRoot(GameObject* root) { templateRoot_ = root; }
     /// Field names are nested while records and arrays are read ("ui", "txtScore").
     void pushField(std::string name) { fieldPath_.push_back(std::move(name)); }
     void popField() { fieldPath_.pop_back(); }
 
-    /// Throws SceneError "FILE: object 'PATH': field 'A.B': WHAT".
+    /// Throws SceneError "FILE: object 'PATH': field 'A.B': WHAT" ("FILE: ORIGIN: field ..." for
+    /// an object with an origin).
     [[noreturn]] void fail(std::string_view what) const;
 
     /// The object at a path of names joined by '/': from the scene's root objects, or, inside a
@@ -38,6 +46,7 @@ class LoadContext {
     Scene& scene_;
     GameObject* templateRoot_;
     std::string objectPath_;
+    std::string origin_;
     std::vector<std::string> fieldPath_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/core/SceneLoader.h"
 
+#include <list>
 #include <memory>
 
 #include "platform/core/ClassRegistry.h"
@@ -18,7 +19,16 @@ struct PendingFields {
     Behaviour* component;
     const nlohmann::json* fields;
     std::string objectPath;
+    std::string origin;
+    /// Where the fields' references resolve from; nullptr: the scene's roots.
+    GameObject* referenceRoot;
 };
+
+/// The keys a template instance may set besides "template" and "fields".
+bool isPlacementKey(const std::string& key) {
+    return key == "name" || key == "tag" || key == "layer" || key == "active" ||
+           key == "position" || key == "rotation" || key == "scale" || key == "origin";
+}
 
 class Builder {
   public:
@@ -28,6 +38,7 @@ class Builder {
     GameObject& build(const nlohmann::json& data, Transform* parent, const std::string& parentPath,
                       LoadContext& context) {
         if (!data.is_object()) context.fail("an object must be a JSON object");
+        if (data.contains("template")) return buildInstance(data, parent, parentPath, context);
         const auto nameIt = data.find("name");
         if (nameIt == data.end() || !nameIt->is_string()) {
             context.setObject(parentPath.empty() ? "?" : parentPath + "/?");
@@ -35,7 +46,8 @@ class Builder {
         }
         const std::string path = parentPath.empty() ? nameIt->get<std::string>()
                                                     : parentPath + "/" + nameIt->get<std::string>();
-        context.setObject(path);
+        OriginScope origin(*this, data);
+        context.setObject(path, origin_);
 
         auto owned = std::make_unique<GameObject>(engine_, nameIt->get<std::string>());
         GameObject& object = scene_.add(std::move(owned));
@@ -70,6 +82,8 @@ class Builder {
                 buildComponents(object, value, path, context);
             } else if (key == "children") {
                 if (!value.is_array()) context.fail("expected an array of objects");
+            } else if (key == "origin") {
+                // read by OriginScope
             } else {
                 context.fail("unknown object property");
             }
@@ -79,9 +93,12 @@ class Builder {
         return object;
     }
 
-    void fillFields(LoadContext& context) {
+    /// Sets every component's fields; references outside template instances resolve from
+    /// defaultRoot (a template being instantiated), or from the scene's roots when null.
+    void fillFields(LoadContext& context, GameObject* defaultRoot = nullptr) {
         for (const PendingFields& pending : fields_) {
-            context.setObject(pending.objectPath);
+            context.setObject(pending.objectPath, pending.origin);
+            context.setReferenceRoot(pending.referenceRoot ? pending.referenceRoot : defaultRoot);
             FieldScope scope(context, pending.component->className());
             pending.component->classInfo().fields.load(*pending.component, *pending.fields,
                                                        context);
@@ -95,6 +112,76 @@ class Builder {
     }
 
   private:
+    /// Names the object being built after its "origin" (or its parent's) while in scope.
+    class OriginScope {
+      public:
+        OriginScope(Builder& builder, const nlohmann::json& data)
+            : builder_(builder), saved_(builder.origin_) {
+            if (const auto it = data.find("origin"); it != data.end() && it->is_string())
+                builder_.origin_ = it->get<std::string>();
+        }
+        ~OriginScope() { builder_.origin_ = saved_; }
+        OriginScope(const OriginScope&) = delete;
+        OriginScope& operator=(const OriginScope&) = delete;
+
+      private:
+        Builder& builder_;
+        std::string saved_;
+    };
+
+    /// An object made from a template: the template's object, placed and named by the
+    /// instance, with the instance's "fields" ({"Class": {field: value}}) set on the first
+    /// component of each class on its root, after the template's own values. The template's
+    /// references resolve inside the copy; the instance's from where the instance stands.
+    GameObject& buildInstance(const nlohmann::json& data, Transform* parent,
+                              const std::string& parentPath, LoadContext& context) {
+        OriginScope origin(*this, data);
+        context.setObject(parentPath.empty() ? "?" : parentPath + "/?", origin_);
+        FieldScope scope(context, "template");
+        const auto& nameValue = data["template"];
+        if (!nameValue.is_string()) context.fail("expected a template name");
+        const std::string templateName = nameValue.get<std::string>();
+        nlohmann::json& merged = instanceData_.emplace_back();
+        try {
+            merged = engine_.templates().get(templateName).data();
+        } catch (const SceneError& e) {
+            context.fail("template '" + templateName + "' cannot be used: " + e.what());
+        }
+        for (const auto& [key, value] : data.items()) {
+            if (key == "template" || key == "fields") continue;
+            if (!isPlacementKey(key)) {
+                FieldScope keyScope(context, key);
+                context.fail("a template instance sets only its placement and \"fields\"");
+            }
+            merged[key] = value;
+        }
+        GameObject* const outerRoot = referenceRoot_;
+        const size_t firstPending = fields_.size();
+        GameObject& object = build(merged, parent, parentPath, context);
+        for (size_t i = firstPending; i < fields_.size(); ++i)
+            if (fields_[i].referenceRoot == outerRoot) fields_[i].referenceRoot = &object;
+        if (const auto overrides = data.find("fields"); overrides != data.end()) {
+            FieldScope fieldsScope(context, "fields");
+            if (!overrides->is_object()) context.fail("expected an object of classes");
+            for (const auto& [className, values] : overrides->items()) {
+                Behaviour* component = nullptr;
+                for (const auto& candidate : object.components())
+                    if (candidate->className() == className) {
+                        component = candidate.get();
+                        break;
+                    }
+                if (!component) {
+                    FieldScope classScope(context, className);
+                    context.fail("the template's object has no " + className + " component");
+                }
+                const std::string path =
+                    parentPath.empty() ? object.name() : parentPath + "/" + object.name();
+                fields_.push_back({component, &values, path, origin_, outerRoot});
+            }
+        }
+        return object;
+    }
+
     int readLayer(const nlohmann::json& value, LoadContext& context) {
         if (value.is_number_integer()) {
             const int layer = value.get<int>();
@@ -128,7 +215,7 @@ class Builder {
                     FieldCodec<bool>::read(value, context, enabled);
                     component.setEnabledQuietly(enabled);
                 } else if (key == "fields") {
-                    fields_.push_back({&component, &value, path});
+                    fields_.push_back({&component, &value, path, origin_, referenceRoot_});
                 } else {
                     FieldScope keyScope(context, key);
                     context.fail("unknown component property (use \"fields\")");
@@ -142,6 +229,10 @@ class Builder {
     Scene& scene_;
     std::vector<GameObject*> built_;
     std::vector<PendingFields> fields_;
+    /// Merged copies of template instances, kept while their fields wait to be read.
+    std::list<nlohmann::json> instanceData_;
+    std::string origin_;
+    GameObject* referenceRoot_ = nullptr;
 };
 
 }  // namespace
@@ -178,7 +269,7 @@ GameObject& SceneLoader::buildTemplate(const nlohmann::json& object, const std::
     try {
         GameObject& root = builder.build(object, nullptr, "", shell);
         LoadContext context(engine_, file, scene, &root);
-        builder.fillFields(context);
+        builder.fillFields(context, &root);
         return root;
     } catch (...) {
         builder.discard();

@@ -33,4 +33,10 @@ struct FieldCodec<ObjectTemplate> {
     static void read(const nlohmann::json& j, LoadContext& c, ObjectTemplate& out);
 };
 
+/// Named by a string in scene data.
+template <>
+struct FieldTypeOf<ObjectTemplate> {
+    static constexpr FieldType value{FieldKind::String};
+};
+
 }  // namespace engine

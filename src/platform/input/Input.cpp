@@ -192,6 +192,8 @@ void Input::apply(const InputScript::Line& line) {
         case Action::Touch:
             touch(-1, line.point, Touch::Phase::Began);
             break;
+        case Action::Step:  // the runner's business
+            break;
     }
 }
 

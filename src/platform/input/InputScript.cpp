@@ -25,6 +25,7 @@ constexpr ActionWord actionWords[] = {
     {"hold", InputScript::Action::Hold, 2, false},
     {"lift", InputScript::Action::Lift, 0, false},
     {"touch", InputScript::Action::Touch, 2, false},
+    {"step", InputScript::Action::Step, 1, false},
 };
 
 template <class T>
@@ -71,6 +72,10 @@ InputScript::Line parseLine(const std::vector<std::string>& words, int number, F
     if (line.action == InputScript::Action::Axis) {
         if (numbers[0] < -1 || numbers[0] > 1) fail("an axis value lies between -1 and 1");
         line.value = numbers[0];
+    } else if (line.action == InputScript::Action::Step) {
+        if (line.byTime) fail("a step belongs to a frame number, not a time");
+        if (!(numbers[0] > 0 && numbers[0] <= 1)) fail("a step lasts more than 0 and at most 1 s");
+        line.value = numbers[0];
     } else {
         line.point = {numbers[0], numbers[1]};
     }
@@ -92,8 +97,15 @@ InputScript InputScript::parse(std::string_view text, const std::string& source)
         script.lines_.push_back(parseLine(words, number, [&](const std::string& what) {
             throw InputScriptError(source + ":" + std::to_string(number) + ": " + what);
         }));
+        const Line& line = script.lines_.back();
+        if (line.action == Action::Step) script.steps_[line.frame] = line.value;
     }
     return script;
+}
+
+float InputScript::stepOf(long frame, float otherwise) const {
+    const auto it = steps_.find(frame);
+    return it == steps_.end() ? otherwise : it->second;
 }
 
 InputScript InputScript::load(const std::string& path) {

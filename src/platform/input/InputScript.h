@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,11 +32,13 @@ class InputScriptError : public std::runtime_error {
 ///     hold X Y          move the pointer there and hold the primary button down...
 ///     lift              ...until this line lets it go (a held on-screen control)
 ///     touch X Y         a one-frame touch at a screen point (also the primary pointer)
+///     step SECONDS      the frame lasts SECONDS (a recorded track; only with a frame number)
 ///
-/// Lines take effect at the start of their frame, in file order.
+/// Lines take effect at the start of their frame, in file order. A headless run gives each
+/// frame the time step its track names, and 1/60 s to the frames it names none for.
 class InputScript {
   public:
-    enum class Action { Press, Release, Tap, Axis, Pointer, Click, Hold, Lift, Touch };
+    enum class Action { Press, Release, Tap, Axis, Pointer, Click, Hold, Lift, Touch, Step };
     struct Line {
         int number;  // in the source, from 1
         bool byTime;
@@ -43,7 +46,7 @@ class InputScript {
         double seconds;
         Action action;
         std::string name;  // button, key or axis
-        float value = 0;   // axis value
+        float value = 0;   // axis value; frame seconds
         Vec2 point;        // screen pixels
     };
 
@@ -54,11 +57,14 @@ class InputScript {
     static InputScript load(const std::string& path);
 
     const std::vector<Line>& lines() const { return lines_; }
+    /// The time step the track gives a frame (counting from 1), or `otherwise`.
+    float stepOf(long frame, float otherwise) const;
     const std::string& source() const { return source_; }
 
   private:
     std::string source_;
     std::vector<Line> lines_;
+    std::map<long, float> steps_;
 };
 
 }  // namespace engine

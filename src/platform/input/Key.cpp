@@ -36,6 +36,10 @@ std::optional<Key> keyNamed(std::string_view name) {
     return named<Key>(keyNames, name);
 }
 
+std::string_view nameOf(Key key) {
+    return keyNames.at(static_cast<size_t>(key));
+}
+
 std::optional<GamepadButton> gamepadButtonNamed(std::string_view name) {
     return named<GamepadButton>(buttonNames, name);
 }

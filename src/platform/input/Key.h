@@ -82,6 +82,8 @@ enum class GamepadButton {
 enum class GamepadAxis { LeftX, LeftY, RightX, RightY, Count };
 
 std::optional<Key> keyNamed(std::string_view name);
+/// The name of a key, as keyNamed reads it.
+std::string_view nameOf(Key key);
 std::optional<GamepadButton> gamepadButtonNamed(std::string_view name);
 std::optional<GamepadAxis> gamepadAxisNamed(std::string_view name);
 

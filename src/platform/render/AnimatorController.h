@@ -93,4 +93,10 @@ struct FieldCodec<AnimatorController> {
     static void read(const nlohmann::json& j, LoadContext& c, AnimatorController& out);
 };
 
+/// Named by a string in scene data.
+template <>
+struct FieldTypeOf<AnimatorController> {
+    static constexpr FieldType value{FieldKind::String};
+};
+
 }  // namespace engine

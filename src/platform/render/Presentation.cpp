@@ -10,11 +10,6 @@
 
 namespace engine {
 
-namespace {
-constexpr int headlessWidth = 1280;
-constexpr int headlessHeight = 720;
-}  // namespace
-
 void installPresentation(Engine& engine, PresentationMode mode) {
     const bool headless = mode == PresentationMode::Headless;
     engine.addSystem(std::make_unique<SpriteLibrary>(engine.assets()));

@@ -4,6 +4,11 @@ namespace engine {
 
 class Engine;
 
+/// The size of the headless picture, in pixels; also the frame that recorded pointer positions
+/// are kept in, so a track recorded in any window plays back headless.
+inline constexpr int headlessWidth = 1280;
+inline constexpr int headlessHeight = 720;
+
 /// How the engine shows and sounds the game.
 enum class PresentationMode {
     /// No display and no sound device: drawing goes to an off-screen 1280 × 720 picture, sound

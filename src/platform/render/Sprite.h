@@ -44,4 +44,10 @@ struct FieldCodec<Sprite> {
     static void read(const nlohmann::json& j, LoadContext& c, Sprite& out);
 };
 
+/// Named by a string in scene data.
+template <>
+struct FieldTypeOf<Sprite> {
+    static constexpr FieldType value{FieldKind::String};
+};
+
 }  // namespace engine

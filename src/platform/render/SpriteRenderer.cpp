@@ -37,6 +37,12 @@ struct FieldCodec<SpriteRenderer::DrawMode> {
     }
 };
 
+/// Named by a string in scene data.
+template <>
+struct FieldTypeOf<SpriteRenderer::DrawMode> {
+    static constexpr FieldType value{FieldKind::String};
+};
+
 Rect SpriteRenderer::worldBounds() const {
     const Transform& t = transform();
     const Vec3 position = t.position();

@@ -20,4 +20,10 @@ struct FieldCodec<TextAlignment> {
     static void read(const nlohmann::json& j, LoadContext& c, TextAlignment& out);
 };
 
+/// Named by a string in scene data.
+template <>
+struct FieldTypeOf<TextAlignment> {
+    static constexpr FieldType value{FieldKind::String};
+};
+
 }  // namespace engine

@@ -1,0 +1,94 @@
+// Levels made as maps: what loading one costs over reading its files, and what a frame of it
+// costs over a frame of the level frame alone (the HUD, heroes and controllers every level
+// shares), both drawn headless at 1280 × 720 as the game draws them.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "RatioReporter.h"
+#include "platform/render/RenderSystem.h"
+#include "support/ShippedGame.h"
+
+namespace {
+
+/// The chapter's levels that exist as maps; each gets a load and a frame ratio.
+std::vector<std::string> levelMaps() {
+    std::vector<std::string> found;
+    for (const char* level : {"1", "2", "3", "4", "5"})
+        if (std::ifstream(std::string(PAWTRIALS_SOURCE_DIR) + "/assets/maps/" + level + ".tmj"))
+            found.push_back(level);
+    return found;
+}
+
+std::string sourceAsset(const std::string& relative) {
+    return std::string(PAWTRIALS_SOURCE_DIR) + "/assets/" + relative;
+}
+
+/// The files a map's load reads, parsed as JSON and nothing more: the reference of a load.
+void parseFilesOf(const std::string& level) {
+    const auto map = nlohmann::json::parse(std::ifstream(sourceAsset("maps/" + level + ".tmj")));
+    benchmark::DoNotOptimize(map);
+    for (const auto& set : map["tilesets"])
+        benchmark::DoNotOptimize(nlohmann::json::parse(
+            std::ifstream(sourceAsset("maps/" + set["source"].get<std::string>()))));
+    for (const auto& property : map["properties"])
+        if (property["name"] == "frame")
+            benchmark::DoNotOptimize(nlohmann::json::parse(std::ifstream(
+                sourceAsset("frames/" + property["value"].get<std::string>() + ".json"))));
+}
+
+void BM_LoadLevel(benchmark::State& state, std::string level) {
+    ShippedGame game;
+    for (auto _ : state) game->loadScene(level);
+}
+
+void BM_ParseLevelFiles(benchmark::State& state, std::string level) {
+    for (auto _ : state) parseFilesOf(level);
+}
+
+void runDrawnFrames(benchmark::State& state, ShippedGame& game) {
+    auto& render = *game->system<engine::RenderSystem>();
+    game.run(1);  // past the first frames' starts
+    for (auto _ : state) {
+        game->runFrame(1.0f / 60);
+        render.drawFrame();
+    }
+}
+
+void BM_LevelFrame(benchmark::State& state, std::string level) {
+    ShippedGame game;
+    game->loadScene(level);
+    runDrawnFrames(state, game);
+}
+
+/// The shared frame alone: the same objects a level brings in, with no map around them.
+void BM_FrameAloneFrame(benchmark::State& state) {
+    ShippedGame game;
+    auto frame = nlohmann::json::parse(std::ifstream(sourceAsset("frames/LevelFrame.json")));
+    game->loadSceneData({{"objects", frame["objects"]}}, "FrameAlone");
+    runDrawnFrames(state, game);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::tuple<std::string, std::string, std::string>> ratios;
+    for (const std::string& level : levelMaps()) {
+        benchmark::RegisterBenchmark(("BM_LoadLevel/" + level).c_str(), BM_LoadLevel, level)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_ParseLevelFiles/" + level).c_str(), BM_ParseLevelFiles,
+                                     level)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_LevelFrame/" + level).c_str(), BM_LevelFrame, level);
+        ratios.push_back(
+            {"level_load_" + level, "BM_LoadLevel/" + level, "BM_ParseLevelFiles/" + level});
+        ratios.push_back({"level_frame_" + level, "BM_LevelFrame/" + level, "BM_FrameAloneFrame"});
+    }
+    benchmark::RegisterBenchmark("BM_FrameAloneFrame", BM_FrameAloneFrame);
+    return runWithRatios(argc, argv, ratios);
+}

@@ -1,0 +1,129 @@
+#include "platform/maps/MapFrame.h"
+
+#include "platform/core/AssetLocator.h"
+#include "platform/core/Errors.h"
+#include "platform/maps/MapLocation.h"
+
+namespace engine {
+
+namespace {
+
+MapFrame::Target readTarget(const nlohmann::json& text, const MapLocation& where) {
+    const std::string target = text.is_string() ? text.get<std::string>() : "";
+    const auto colon = target.rfind(':');
+    if (colon == std::string::npos || colon == 0)
+        where.fail("a parameter target is \"PATH:Class.field\" or \"PATH:position\"");
+    const std::string path = target.substr(0, colon), member = target.substr(colon + 1);
+    if (member == "position") return {path, "", ""};
+    const auto dot = member.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == member.size())
+        where.fail("a parameter target is \"PATH:Class.field\" or \"PATH:position\"");
+    return {path, member.substr(0, dot), member.substr(dot + 1)};
+}
+
+std::vector<std::string> strings(const nlohmann::json& list, const MapLocation& where) {
+    std::vector<std::string> result;
+    if (!list.is_array()) where.fail("expected an array of strings");
+    for (const auto& entry : list) {
+        if (!entry.is_string()) where.fail("expected an array of strings");
+        result.push_back(entry.get<std::string>());
+    }
+    return result;
+}
+
+nlohmann::json* findIn(nlohmann::json& objects, std::string_view path) {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (auto& object : objects) {
+        if (!object.is_object() || object.value("name", std::string()) != head) continue;
+        if (slash == std::string_view::npos) return &object;
+        auto children = object.find("children");
+        return children == object.end() ? nullptr : findIn(*children, path.substr(slash + 1));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+MapFrame MapFrame::load(const AssetLocator& assets, std::string_view name,
+                        const MapLocation& where) {
+    MapFrame frame;
+    frame.file_ = "frames/" + std::string(name) + ".json";
+    nlohmann::json document;
+    try {
+        document = assets.readJson(frame.file_);
+    } catch (const SceneError& e) {
+        where.fail(std::string("frame '") + std::string(name) + "': " + e.what());
+    }
+    const MapLocation inFrame(frame.file_);
+    if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array())
+        inFrame.fail("a frame needs an \"objects\" array");
+    frame.objects_ = document["objects"];
+    for (const auto& [key, value] : document.items()) {
+        if (key == "objects") continue;
+        if (key == "parameters") {
+            if (!value.is_object()) inFrame.fail("\"parameters\" is an object of target lists");
+            for (const auto& [parameter, targets] : value.items()) {
+                auto& list = frame.parameters_[parameter];
+                if (!targets.is_array())
+                    inFrame.fail("parameter '" + parameter + "': expected targets");
+                for (const auto& target : targets) list.push_back(readTarget(target, inFrame));
+            }
+        } else if (key == "imageLayers") {
+            ImageLayerRule& rule = frame.imageLayers_;
+            if (!value.is_object() || !value.contains("template") ||
+                !value["template"].is_string() || !value.contains("parent") ||
+                !value["parent"].is_string())
+                inFrame.fail("\"imageLayers\" needs a \"template\" and a \"parent\"");
+            rule.templateName = value["template"].get<std::string>();
+            rule.parent = value["parent"].get<std::string>();
+            rule.imageFields = strings(value.value("image", nlohmann::json::array()), inFrame);
+            rule.scrollField = value.value("scroll", std::string());
+            rule.scrollPerFactor = value.value("scrollPerFactor", 0.0f);
+            if (!frame.objectAt(rule.parent))
+                inFrame.fail("the image layers' parent '" + rule.parent + "' is not in the frame");
+        } else {
+            inFrame.fail("unknown frame property '" + key + "'");
+        }
+    }
+    for (const auto& [parameter, targets] : frame.parameters_)
+        for (const Target& target : targets)
+            if (!frame.objectAt(target.objectPath))
+                inFrame.fail("parameter '" + parameter + "': no frame object '" +
+                             target.objectPath + "'");
+    return frame;
+}
+
+const std::vector<MapFrame::Target>* MapFrame::parameter(std::string_view name) const {
+    const auto it = parameters_.find(name);
+    return it == parameters_.end() ? nullptr : &it->second;
+}
+
+nlohmann::json* MapFrame::objectAt(std::string_view path) {
+    return findIn(objects_, path);
+}
+
+bool setComponentField(nlohmann::json& object, std::string_view classAndField,
+                       nlohmann::json value) {
+    const auto dot = classAndField.find('.');
+    const std::string className(classAndField.substr(0, dot));
+    auto components = object.find("components");
+    if (components == object.end() || !components->is_array()) return false;
+    for (auto& component : *components) {
+        if (component.value("class", std::string()) != className) continue;
+        setFieldPath(component["fields"], classAndField.substr(dot + 1), std::move(value));
+        return true;
+    }
+    return false;
+}
+
+void setFieldPath(nlohmann::json& fields, std::string_view path, nlohmann::json value) {
+    nlohmann::json* at = &fields;
+    for (auto dot = path.find('.'); dot != std::string_view::npos; dot = path.find('.')) {
+        at = &(*at)[std::string(path.substr(0, dot))];
+        path = path.substr(dot + 1);
+    }
+    (*at)[std::string(path)] = std::move(value);
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "platform/maps/TiledTileset.h"
+
+#include "platform/core/AssetLocator.h"
+#include "platform/core/Errors.h"
+#include "platform/maps/MapLocation.h"
+
+namespace engine {
+
+namespace {
+
+int positiveInt(const nlohmann::json& set, const char* key, const MapLocation& where) {
+    const auto it = set.find(key);
+    if (it == set.end() || !it->is_number_integer() || it->get<long long>() <= 0 ||
+        it->get<long long>() > 1 << 20)
+        where.fail(std::string("a tileset needs a positive whole \"") + key + "\"");
+    return it->get<int>();
+}
+
+/// "../../build/assets/sprites/tiles_meadow.png" → "tiles_meadow".
+std::string sheetOfImage(const std::string& image) {
+    const auto at = image.rfind("sprites/");
+    if (at == std::string::npos || !image.ends_with(".png")) return {};
+    const size_t begin = at + 8;
+    return image.substr(begin, image.size() - 4 - begin);
+}
+
+}  // namespace
+
+TiledTileset TiledTileset::read(const nlohmann::json& entry, const std::string& mapFile,
+                                const AssetLocator& assets, const MapLocation& where) {
+    TiledTileset set;
+    if (!entry.is_object()) where.fail("a tileset entry must be an object");
+    const auto first = entry.find("firstgid");
+    if (first == entry.end() || !first->is_number_integer() || first->get<long long>() < 1 ||
+        first->get<long long>() > 1 << 28)
+        where.fail("a tileset entry needs a \"firstgid\" from 1");
+    set.firstGid_ = first->get<std::uint32_t>();
+    const auto source = entry.find("source");
+    if (source == entry.end()) {
+        set.readBody(entry, where);
+        return set;
+    }
+    if (!source->is_string()) where.fail("a tileset \"source\" is a file name");
+    const std::string named = source->get<std::string>();
+    set.source_ = resolveAssetPath(mapFile, named);
+    if (set.source_.empty()) where.fail("tileset '" + named + "' lies outside the game's assets");
+    if (!set.source_.ends_with(".tsj") && !set.source_.ends_with(".json"))
+        where.fail("tileset '" + named + "' is not a JSON tileset (.tsj)");
+    nlohmann::json body;
+    try {
+        body = assets.readJson(set.source_);
+    } catch (const SceneError& e) {
+        where.fail(std::string("tileset: ") + e.what());
+    }
+    MapLocation inSet(set.source_);
+    set.readBody(body, inSet);
+    return set;
+}
+
+void TiledTileset::readBody(const nlohmann::json& set, const MapLocation& where) {
+    if (!set.is_object()) where.fail("a tileset must be a JSON object");
+    tileCount_ = positiveInt(set, "tilecount", where);
+    tileWidth_ = positiveInt(set, "tilewidth", where);
+    if (positiveInt(set, "tileheight", where) != tileWidth_) where.fail("tiles must be square");
+    const TiledProperties properties = TiledProperties::read(set, where);
+    sheet_ = properties.string("sheet", sheetOfImage(set.value("image", std::string())), where);
+    if (sheet_.empty())
+        where.fail("a tileset needs a \"sheet\" property or an image under sprites/");
+    if (const auto tiles = set.find("tiles"); tiles != set.end()) {
+        if (!tiles->is_array()) where.fail("\"tiles\" must be an array");
+        for (const auto& tile : *tiles) {
+            if (!tile.is_object() || !tile.contains("id") || !tile["id"].is_number_integer())
+                where.fail("a tile needs an \"id\"");
+            const int id = tile["id"].get<int>();
+            if (id < 0 || id >= tileCount_)
+                where.fail("tile " + std::to_string(id) + " lies outside the tileset");
+            tiles_[id] = TiledProperties::read(tile, where);
+        }
+    }
+}
+
+const TiledProperties& TiledTileset::tileProperties(int localId) const {
+    static const TiledProperties none;
+    const auto it = tiles_.find(localId);
+    return it == tiles_.end() ? none : it->second;
+}
+
+}  // namespace engine

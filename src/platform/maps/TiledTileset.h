@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/maps/TiledProperties.h"
+
+namespace engine {
+
+class AssetLocator;
+class MapLocation;
+
+/// One tileset of a map: a range of global tile ids drawn from one generated sprite sheet,
+/// frame N of the sheet being tile N of the set, with each tile's custom properties.
+///
+/// A map names it by file ({"firstgid", "source": "tilesets/meadow.tsj"}, resolved from the
+/// map's folder inside the asset roots) or embeds it. The sheet is the set's "sheet" property,
+/// else the image's path after "sprites/" without ".png" (the editor shows the generated
+/// picture, build/assets/sprites/NAME.png; the engine never opens that path).
+class TiledTileset {
+  public:
+    static TiledTileset read(const nlohmann::json& entry, const std::string& mapFile,
+                             const AssetLocator& assets, const MapLocation& where);
+
+    std::uint32_t firstGid() const { return firstGid_; }
+    int tileCount() const { return tileCount_; }
+    int tileWidth() const { return tileWidth_; }
+    const std::string& sheet() const { return sheet_; }
+    /// The file it came from ("" when embedded).
+    const std::string& source() const { return source_; }
+    bool contains(std::uint32_t gid) const {
+        return gid >= firstGid_ && gid < firstGid_ + static_cast<std::uint32_t>(tileCount_);
+    }
+    /// The custom properties of a tile (by its id in the set); empty when it has none.
+    const TiledProperties& tileProperties(int localId) const;
+
+  private:
+    void readBody(const nlohmann::json& set, const MapLocation& where);
+
+    std::uint32_t firstGid_ = 1;
+    int tileCount_ = 0;
+    int tileWidth_ = 0;
+    std::string sheet_;
+    std::string source_;
+    std::map<int, TiledProperties> tiles_;
+};
+
+}  // namespace engine

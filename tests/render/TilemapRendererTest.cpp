@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/TilemapRenderer.h"
+#include "render/PresentationFixture.h"
+
+namespace {
+
+using engine::TilemapRenderer;
+
+nlohmann::json tilemap(int columns, std::vector<std::uint32_t> cells) {
+    return {{"name", "Tiles"},
+            {"position", {0, 0, 0}},
+            {"components",
+             {{{"class", "TilemapRenderer"},
+               {"fields", {{"sheet", "Tiles"}, {"columns", columns}, {"cells", cells}}}}}}};
+}
+
+class TilemapDrawing : public PresentationTest {};
+
+// The camera at the origin shows 16 pixels per unit on 1280 × 720: world (x, y) is pixel
+// (640 + 16x, 360 - 16y). "quad" is red top-left, blue top-right, green and white below.
+TEST_F(TilemapDrawing, EachCellShowsItsFrameBelowAndRightOfTheObjectMirroredByItsFlags) {
+    load({camera(),
+          tilemap(3, {1, 1 | TilemapRenderer::flipXBit, 0, 2, 1 | TilemapRenderer::flipYBit})});
+    EXPECT_EQ(pixelAfterDrawing(644, 364), red) << "tile (0, 0), top-left quarter";
+    EXPECT_EQ(pixel(660, 364), blue) << "tile (1, 0) mirrored left to right";
+    EXPECT_EQ(pixel(676, 364), black) << "an empty cell";
+    EXPECT_EQ(pixel(644, 380), white) << "tile (0, 1) is frame 1";
+    EXPECT_EQ(pixel(660, 380), green) << "tile (1, 1) mirrored upside down";
+}
+
+TEST_F(TilemapDrawing, OnlyTheTilesInViewArePainted) {
+    load({camera(), tilemap(2000, std::vector<std::uint32_t>(2000 * 3, 2))});
+    render().drawFrame();
+    // 40 columns right of the camera (plus the rounding margin) in three rows.
+    EXPECT_LE(render().lastDrawCount(), 3 * 42);
+    EXPECT_GE(render().lastDrawCount(), 3 * 40);
+}
+
+}  // namespace

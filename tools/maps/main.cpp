@@ -1,0 +1,59 @@
+// pawtrials-maps: the level designer's tool.
+//   pawtrials-maps project DIR   writes the Tiled project and object types into DIR
+//   pawtrials-maps check MAP...  loads each map (an asset path, "maps/1.tmj") as the game does
+// Exit codes: 0 fine, 1 a map is refused, 2 bad usage.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "TiledProjectWriter.h"
+#include "app/GameClasses.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Errors.h"
+#include "platform/input/Input.h"
+#include "platform/maps/TiledMapReader.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Presentation.h"
+
+namespace {
+
+int usage() {
+    std::fputs("usage: pawtrials-maps project DIR | check MAP...\n", stderr);
+    return 2;
+}
+
+int check(const std::vector<std::string>& maps) {
+    engine::EngineConfig config;
+    config.registry = &gameClassRegistry();
+    engine::Engine engine(std::move(config));
+    engine.log().silence();
+    engine.loadProjectSettings();
+    engine::installPresentation(engine, engine::PresentationMode::Headless);
+    engine::installPhysics(engine);
+    engine::installInput(engine);
+    int status = 0;
+    for (const std::string& map : maps) {
+        try {
+            engine.loadSceneData(engine::TiledMapReader(engine).read(map), map);
+            std::printf("%s: loads (%zu objects)\n", map.c_str(),
+                        engine.activeScene().objects().size());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            status = 1;
+        }
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 2 && args[0] == "project") {
+        TiledProjectWriter(gameClassRegistry(), PAWTRIALS_SOURCE_DIR "/assets/templates")
+            .write(args[1]);
+        return 0;
+    }
+    if (args.size() >= 2 && args[0] == "check") return check({args.begin() + 1, args.end()});
+    return usage();
+}
