@@ -1,6 +1,7 @@
 #include "app/GameClasses.h"
 
 #include "core/CoreClasses.h"
+#include "enemies/EnemiesClasses.h"
 #include "fx/FxClasses.h"
 #include "menus/MenusClasses.h"
 #include "objects/ObjectsClasses.h"
@@ -14,6 +15,7 @@ void registerAllClasses(engine::ClassRegistry& registry) {
     engine::registerEngineClasses(registry);
     registerCoreClasses(registry);
     registerPlayerClasses(registry);
+    registerEnemiesClasses(registry);
     registerObjectsClasses(registry);
     registerFxClasses(registry);
     registerMenusClasses(registry);

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,9 @@ int main(int argc, char** argv) {
                          error.c_str());
             return 2;
         }
+        // A played game pauses and aims differently each time; headless runs and played-back
+        // input tracks stay repeatable.
+        if (line->inputFile.empty()) engine.random().setSeed(std::random_device{}());
     }
     try {
         engine.loadProjectSettings();

@@ -9,6 +9,10 @@
 #include "objects/Parallax.h"
 #include "objects/PlayWaterFall.h"
 #include "objects/Shake.h"
+#include "objects/ShowHelpSign.h"
+#include "objects/SignCtrl.h"
+#include "objects/SignCtrlNoBoss.h"
+#include "objects/SignDestroy.h"
 #include "objects/SwitchMusicTrigger.h"
 #include "objects/showSparkle.h"
 #include "platform/core/ClassRegistry.h"
@@ -23,6 +27,10 @@ void registerObjectsClasses(engine::ClassRegistry& registry) {
     registry.add<Parallax>("Parallax");
     registry.add<PlayWaterFall>("PlayWaterFall");
     registry.add<Shake>("Shake");
+    registry.add<ShowHelpSign>("ShowHelpSign");
+    registry.add<SignCtrl>("SignCtrl");
+    registry.add<SignCtrlNoBoss>("SignCtrlNoBoss");
+    registry.add<SignDestroy>("SignDestroy");
     registry.add<SwitchMusicTrigger>("SwitchMusicTrigger");
     registry.add<showSparkle>("showSparkle");
 }

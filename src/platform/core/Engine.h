@@ -13,6 +13,7 @@
 #include "platform/core/GameTime.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Scheduler.h"
@@ -65,6 +66,8 @@ class Engine {
     const GameTime& time() const { return time_; }
     Scheduler& scheduler() { return scheduler_; }
     TweenSystem& tweens() { return tweens_; }
+    /// Random numbers for components; seeded with 1 at the start of a run (see Random).
+    Random& random() { return random_; }
     StoredSettings& settings() { return *settings_; }
     Application& application() { return application_; }
     const AssetLocator& assets() const { return assets_; }
@@ -222,6 +225,7 @@ class Engine {
     std::unique_ptr<StoredSettings> settings_;
     Scheduler scheduler_{*this};
     TweenSystem tweens_;
+    Random random_;
     SceneLoader loader_{*this};
     Templates templates_{*this};
     std::vector<std::unique_ptr<System>> systems_;

@@ -1,0 +1,85 @@
+#include "enemies/BossOneAI.h"
+
+#include "platform/core/Templates.h"
+
+#include "core/GameCtrl.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+
+namespace {
+
+/// The earliest moment of the first shot, in seconds after the boss wakes.
+constexpr float earliestFirstShot = 1.0f;
+/// How long a hit shows the boss red.
+constexpr float flashSeconds = 0.1f;
+constexpr engine::Color hitRed{1, 0, 0, 1};
+constexpr engine::Color neutralWhite{1, 1, 1, 1};
+
+}  // namespace
+
+void BossOneAI::onFirstFrame() {
+    rb = gameObject().getComponent<engine::PhysicsBody>();
+    sr = gameObject().getComponent<engine::SpriteRenderer>();
+    canFire = false;
+    const engine::Transform* spawnPoint = transform().findChild("BulletSpawnPos");
+    if (!spawnPoint)
+        throw engine::MissingReference("'" + gameObject().name() + "' has no BulletSpawnPos");
+    bulletSpawnPos = spawnPoint->position();
+    invoke("Reload", engine().random().range(earliestFirstShot, delayBeforeFiring));
+}
+
+void BossOneAI::onFrame() {
+    if (!canFire) return;
+    FireBullets();
+    canFire = false;
+    if (health < startJumpingAt && !isJumping) {
+        invokeRepeating("Jump", 0, static_cast<float>(jumpDelay));
+        isJumping = true;
+    }
+}
+
+void BossOneAI::onTriggerEnter(engine::Collider& other) {
+    if (other.tag() == "PlayerBullet") takeHit();
+}
+
+void BossOneAI::takeHit() {
+    if (health == 0) GameCtrl::instance->BulletHitEnemyBoss(gameObject());
+    if (health < 1) return;
+    health -= 1;
+    bossHealth->setValue(static_cast<float>(health));
+    sr->setColor(hitRed);
+    invoke("RestoreColor", flashSeconds);
+}
+
+void BossOneAI::FireBullets() {
+    instantiate(bossBullet, bulletSpawnPos);
+    invoke("Reload", delayBeforeFiring);
+}
+
+void BossOneAI::Reload() {
+    canFire = true;
+}
+
+void BossOneAI::Jump() {
+    rb->addForce({0, jumpSpeed});
+}
+
+void BossOneAI::RestoreColor() {
+    sr->setColor(neutralWhite);
+}
+
+void BossOneAI::describe(engine::Describer<BossOneAI>& d) {
+    d.field("jumpSpeed", &BossOneAI::jumpSpeed)
+        .field("startJumpingAt", &BossOneAI::startJumpingAt)
+        .field("jumpDelay", &BossOneAI::jumpDelay)
+        .field("health", &BossOneAI::health)
+        .field("bossHealth", &BossOneAI::bossHealth)
+        .field("bossBullet", &BossOneAI::bossBullet)
+        .field("delayBeforeFiring", &BossOneAI::delayBeforeFiring)
+        .operation("FireBullets", &BossOneAI::FireBullets)
+        .operation("Reload", &BossOneAI::Reload)
+        .operation("Jump", &BossOneAI::Jump)
+        .operation("RestoreColor", &BossOneAI::RestoreColor);
+}

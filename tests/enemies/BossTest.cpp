@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "enemies/BossOneAI.h"
+#include "enemies/EnemyLevel.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Slider.h"
+
+namespace {
+
+const engine::Color red{1, 0, 0, 1};
+const engine::Color white{1, 1, 1, 1};
+constexpr float frame = 1.0f / 60.0f;
+
+/// A weightless boss at (15, 10), 2 × 2, that spits "Spit" from 1.5 units to its left, wired to
+/// the level's boss health bar (placed at 7 of 7), and hero bullets to throw at it.
+class Boss : public testing::Test {
+  protected:
+    BossOneAI& boss(int health, float delayBeforeFiring = 3, int startJumpingAt = 0) {
+        enemies.level.test().writeAsset("templates/Spit.json",
+                                        R"({"name": "Spit", "tag": "BossBullet",
+            "components": [{"class": "PhysicsBody", "fields": {"gravityScale": 0}},
+                           {"class": "CircleCollider", "fields": {"radius": 0.2}},
+                           {"class": "EnemyBullet", "fields": {"Speedz": -4}}]})");
+        object = enemies.place(
+            {{"name", "Boss"},
+             {"tag", "LevelOneBoss"},
+             {"components",
+              {{{"class", "SpriteRenderer"}},
+               {{"class", "PhysicsBody"},
+                {"fields", {{"gravityScale", 0}, {"fixedRotation", true}}}},
+               {{"class", "BoxCollider"}, {"fields", {{"size", {2, 2}}}}},
+               {{"class", "BossOneAI"},
+                {"fields",
+                 {{"jumpSpeed", 500},
+                  {"startJumpingAt", startJumpingAt},
+                  {"jumpDelay", 1},
+                  {"health", health},
+                  {"bossBullet", "Spit"},
+                  {"delayBeforeFiring", delayBeforeFiring}}}}}},
+             {"children", {{{"name", "BulletSpawnPos"}, {"position", {-1.5, 0, 0}}}}}},
+            {15, 10, 0});
+        healthBar().setRange(0, 7);
+        healthBar().setValue(7);
+        auto& ai = object->requireComponent<BossOneAI>();
+        ai.bossHealth = healthBar();
+        return ai;
+    }
+    engine::Slider& healthBar() {
+        return enemies.level.object("Canvas/BossHealth").requireComponent<engine::Slider>();
+    }
+    /// `count` hero bullets that reach the boss in the same physics step, about 0.15 s later.
+    void shoot(int count = 1) {
+        for (int i = 0; i < count; ++i)
+            enemies.level.engine().instantiate(
+                enemies.level.engine().templates().get("bullet_right"), {12.5f, 10, 0});
+    }
+    engine::Color colour() { return object->requireComponent<engine::SpriteRenderer>().color(); }
+    std::size_t shots() { return enemies.level.copies("Spit").size(); }
+    /// The game-time moments of the next `count` shots, from now.
+    std::vector<float> shotTimes(int count) {
+        std::vector<float> times;
+        float now = 0;
+        for (int i = 0; i < count; ++i) {
+            const std::size_t before = shots();
+            now += enemies.secondsUntil([&] { return shots() > before; });
+            times.push_back(now);
+        }
+        return times;
+    }
+
+    EnemyLevel enemies;
+    engine::Ref<engine::GameObject> object;
+};
+
+struct FiringCase {
+    float delayBeforeFiring;
+    float firstEarliest, firstLatest;
+};
+
+class FirstShot : public Boss, public testing::WithParamInterface<FiringCase> {};
+
+TEST_P(FirstShot, ComesWithinItsWindowAndTheNextOnesExactlyADelayApart) {
+    const FiringCase c = GetParam();
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        enemies.level.engine().random().setSeed(seed);
+        boss(5, c.delayBeforeFiring);
+        const std::vector<float> at = shotTimes(3);
+        EXPECT_GE(at[0], c.firstEarliest - frame);
+        EXPECT_LE(at[0], c.firstLatest + 2 * frame);
+        EXPECT_NEAR(at[1] - at[0], c.delayBeforeFiring, 1.5f * frame);
+        EXPECT_NEAR(at[2] - at[1], c.delayBeforeFiring, 1.5f * frame);
+        enemies.level.engine().destroy(*object);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, FirstShot,
+                         testing::Values(FiringCase{3, 1, 3}, FiringCase{0.5f, 0.5f, 1}));
+
+TEST_F(Boss, ShotsLeaveFromTheSpawnPointTakenAtTheStartAndFlyAtTheirSpeed) {
+    boss(5, 1.2f);
+    enemies.level.frames(1);
+    object->transform().setPosition({18, 12, 0});
+    shotTimes(1);
+    engine::GameObject& spit = *enemies.level.copies("Spit")[0];
+    EXPECT_NEAR(spit.transform().position().x, 13.5f, 0.1f);
+    EXPECT_NEAR(spit.transform().position().y, 10, 0.01f);
+    enemies.level.run(0.5f);
+    EXPECT_EQ(spit.requireComponent<engine::PhysicsBody>().velocity(), (engine::Vec2{-4, 0}));
+}
+
+TEST_F(Boss, FlashesRedOnEachOfItsNHitsAndDiesOnHitNPlusOne) {
+    boss(3);
+    enemies.level.frames(1);
+    for (int hit = 1; hit <= 3; ++hit) {
+        SCOPED_TRACE(hit);
+        shoot();
+        enemies.secondsUntil([&] { return colour() == red; }, 0.5f);
+        EXPECT_EQ(colour(), red);
+        EXPECT_EQ(object->requireComponent<BossOneAI>().health, 3 - hit);
+        EXPECT_EQ(healthBar().value(), 3 - hit);
+        EXPECT_NEAR(enemies.secondsUntil([&] { return colour() == white; }, 0.5f), 0.1f,
+                    1.5f * frame);
+    }
+    EXPECT_FALSE(enemies.level.logged("imaginary boss enemy"));
+    shoot();
+    enemies.level.run(0.4f);
+    EXPECT_FALSE(object);
+    EXPECT_EQ(enemies.level.times("imaginary boss enemy"), 1);
+    ASSERT_EQ(enemies.level.copies("BigCoin").size(), 1u);
+    EXPECT_EQ(enemies.level.copies("BigCoin")[0]->transform().position(),
+              (engine::Vec3{15, 10, 20}));
+    EXPECT_EQ(enemies.level.copies("sfx_enemy_explosion").size(), 1u);
+}
+
+TEST_F(Boss, PlacedWithNoHealthItDiesOnTheFirstHitWithoutAFlash) {
+    boss(0);
+    enemies.level.frames(1);
+    shoot();
+    enemies.level.run(0.4f);
+    EXPECT_FALSE(object);
+    EXPECT_EQ(healthBar().value(), 7) << "the bar was not touched";
+    EXPECT_EQ(enemies.level.times("imaginary boss enemy"), 1);
+}
+
+TEST_F(Boss, TwoBulletsAtNoHealthInOneFrameEachCallTheBossKill) {
+    boss(0);
+    enemies.level.frames(1);
+    shoot(2);
+    enemies.level.run(0.4f);
+    EXPECT_EQ(enemies.level.times("imaginary boss enemy"), 2);
+    EXPECT_EQ(enemies.level.copies("BigCoin").size(), 2u);
+}
+
+TEST_F(Boss, EachHitDuringAFlashBringsItsOwnReturnToWhite) {
+    boss(5);
+    enemies.level.frames(1);
+    shoot();
+    enemies.secondsUntil([&] { return colour() == red; }, 0.5f);
+    enemies.level.run(0.05f);
+    shoot();
+    // The first hit's return comes 0.1 s after it, whatever the second hit did.
+    EXPECT_NEAR(enemies.secondsUntil([&] { return colour() == white; }, 0.5f), 0.05f, 1.5f * frame);
+    enemies.secondsUntil([&] { return colour() == red; }, 0.5f);
+    EXPECT_EQ(object->requireComponent<BossOneAI>().health, 3);
+}
+
+TEST_F(Boss, StartsHoppingAtTheFirstShotAfterItsHealthDropsBelowTheMark) {
+    BossOneAI& ai = boss(3, 1, 2);
+    shotTimes(1);
+    shoot(2);
+    enemies.level.run(0.3f);
+    ASSERT_EQ(ai.health, 1);
+    EXPECT_FALSE(ai.isInvoking("Jump")) << "no hop before the next shot";
+    EXPECT_EQ(object->requireComponent<engine::PhysicsBody>().velocity().y, 0);
+    shotTimes(1);
+    enemies.level.frames(2);
+    EXPECT_TRUE(ai.isInvoking("Jump"));
+    EXPECT_NEAR(object->requireComponent<engine::PhysicsBody>().velocity().y, 10, 0.01f)
+        << "the first hop at once: 500 N for 0.02 s";
+}
+
+TEST_F(Boss, ItsKeyAppearsWhereItFellOnceItIsGone) {
+    boss(0);
+    engine::GameObject& key = enemies.marker("BossKey", {0, -2, 5});
+    key.setActive(false);
+    engine::GameObject& drop = enemies.level.engine().createObject("KeyDrop");
+    auto& ctrl = drop.addComponent("BossKeyDrop");
+    ctrl.setField("boss", "Boss");
+    ctrl.setField("bossKey", "BossKey");
+    enemies.level.run(1);
+    EXPECT_FALSE(key.activeSelf());
+    object->transform().setPosition({13, 10, 0});
+    enemies.level.frames(1);
+    shoot();
+    enemies.level.run(0.4f);
+    ASSERT_FALSE(object);
+    EXPECT_TRUE(key.activeSelf());
+    EXPECT_EQ(key.transform().position(), (engine::Vec3{13, -2, 5}));
+}
+
+/// Boss bullets on their own (solid, weightless, flying left at 4) from a boss that holds its fire.
+class Spit : public Boss {
+  protected:
+    Spit() {
+        boss(5, 100);
+        spit = enemies.level.engine().instantiate(enemies.level.engine().templates().get("Spit"),
+                                                  {10, 10, 0});
+    }
+    engine::Ref<engine::GameObject> spit;
+};
+
+TEST_F(Spit, VanishesOnHittingTheHeroAndPushesOnAgainstAnythingElse) {
+    engine::Ref<engine::GameObject> second = enemies.level.engine().instantiate(
+        enemies.level.engine().templates().get("Spit"), {10, 13, 0});
+    enemies.wall("Ground", {8.5f, 10, 0});
+    enemies.wall("Player", {8.5f, 13, 0});
+    enemies.level.run(0.6f);
+    EXPECT_TRUE(spit);
+    EXPECT_FALSE(second);
+}
+
+}  // namespace
