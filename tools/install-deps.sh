@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages the build needs, only those that are missing; a script that
+# needs more (the fuzzer's compiler) names them: tools/install-deps.sh [PACKAGE...]
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
     libbox2d-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,16 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <set>
 
 namespace {
+
+/// Options that may be given more than once: one picture each.
+bool repeatable(const std::string& option) {
+    return option == "--screenshot" || option == "--at";
+}
 
 /// A whole number of at least `least` from text, or -1.
 long wholeNumber(const std::string& text, long least) {
@@ -11,117 +19,130 @@ long wholeNumber(const std::string& text, long least) {
     return ec == std::errc() && end == text.data() + text.size() && value >= least ? value : -1;
 }
 
+bool isFolder(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+bool existsAsSomethingElse(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error) && !isFolder(path);
+}
+
 }  // namespace
 
-bool CommandLine::readScreenshotOption(const std::vector<std::string>& args, size_t& i,
-                                       CommandLine& line, std::string& error, bool& matched) {
-    const std::string& arg = args[i];
-    matched =
-        arg == "--screenshot" || arg == "--at" || arg == "--screenshot-every" || arg == "--out";
-    if (!matched) return true;
-    if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
-        error = arg + " needs a value";
-        return false;
-    }
-    const std::string& text = args[++i];
-    if (arg == "--screenshot") {
-        line.screenshots.addShot(text);
-    } else if (arg == "--at") {
+bool CommandLine::readScreenshotOption(const std::string& option, const std::string& text,
+                                       std::string& error) {
+    if (option == "--screenshot") {
+        screenshots.addShot(text);
+    } else if (option == "--at") {
         const long frame = wholeNumber(text, 0);
         if (frame < 0)
             error = "--at takes a frame number (0 or more), not '" + text + "'";
-        else if (!line.screenshots.setLastShotFrame(frame))
+        else if (!screenshots.setLastShotFrame(frame))
             error = "--at follows --screenshot FILE";
-    } else if (arg == "--screenshot-every") {
+    } else if (option == "--screenshot-every") {
         const long every = wholeNumber(text, 1);
         if (every < 0)
             error = "--screenshot-every takes a number of frames (1 or more), not '" + text + "'";
         else
-            line.screenshots.setEvery(every);
+            screenshots.setEvery(every);
     } else {
-        line.screenshots.setFolder(text);
+        screenshots.setFolder(text);
     }
     return error.empty();
+}
+
+bool CommandLine::readOption(const std::string& option, const std::string& text,
+                             std::string& error) {
+    if (option == "--scene") {
+        scene = text;
+    } else if (option == "--log") {
+        logFile = text;
+    } else if (option == "--input") {
+        inputFile = text;
+    } else if (option == "--record") {
+        recordFile = text;
+    } else if (option == "--data-dir") {
+        dataDir = text;
+    } else if (option == "--platform") {
+        platform = text;
+        if (platform != "desktop" && platform != "android" && platform != "iphone")
+            error = "--platform takes desktop, android or iphone, not '" + platform + "'";
+    } else if (option == "--frames") {
+        frames = wholeNumber(text, 1);
+        if (frames < 0)
+            error = "--frames takes a positive whole number of frames, not '" + text + "'";
+    } else {
+        return readScreenshotOption(option, text, error);
+    }
+    return error.empty();
+}
+
+bool CommandLine::takesValue(const std::string& option) {
+    static const std::set<std::string> withValues{
+        "--scene",  "--log",        "--input", "--record",           "--data-dir", "--platform",
+        "--frames", "--screenshot", "--at",    "--screenshot-every", "--out"};
+    return withValues.contains(option);
 }
 
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args,
                                               std::string& error) {
     CommandLine line;
+    if (std::find_if(args.begin(), args.end(), [](const std::string& a) {
+            return a == "--help" || a == "-h";
+        }) != args.end()) {
+        line.help = true;
+        return line;
+    }
+    std::set<std::string> seen;
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
-                error = arg + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string text;
-        bool screenshotOption = false;
-        if (!readScreenshotOption(args, i, line, error, screenshotOption)) return std::nullopt;
-        if (screenshotOption) continue;
-        if (arg == "--headless") {
-            line.headless = true;
-        } else if (arg == "--help" || arg == "-h") {
-            line.help = true;
-        } else if (arg == "--scene") {
-            if (!value(line.scene)) return std::nullopt;
-        } else if (arg == "--log") {
-            if (!value(line.logFile)) return std::nullopt;
-        } else if (arg == "--input") {
-            if (!value(line.inputFile)) return std::nullopt;
-        } else if (arg == "--record") {
-            if (!value(line.recordFile)) return std::nullopt;
-        } else if (arg == "--data-dir") {
-            if (!value(line.dataDir)) return std::nullopt;
-        } else if (arg == "--platform") {
-            if (!value(line.platform)) return std::nullopt;
-            if (line.platform != "desktop" && line.platform != "android" &&
-                line.platform != "iphone") {
-                error = "--platform takes desktop, android or iphone, not '" + line.platform + "'";
-                return std::nullopt;
-            }
-        } else if (arg == "--frames") {
-            if (!value(text)) return std::nullopt;
-            const auto [end, ec] =
-                std::from_chars(text.data(), text.data() + text.size(), line.frames);
-            if (ec != std::errc() || end != text.data() + text.size() || line.frames < 0) {
-                error = "--frames takes a whole number of frames, not '" + text + "'";
-                return std::nullopt;
-            }
-        } else {
-            error = "unknown option '" + arg + "'";
+        const std::string& option = args[i];
+        if (!repeatable(option) && !seen.insert(option).second) {
+            error = option + " is given twice";
             return std::nullopt;
         }
+        if (option == "--headless") {
+            line.headless = true;
+            continue;
+        }
+        if (!takesValue(option)) {
+            error = "unknown option '" + option + "'";
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) {
+            error = option + " needs a value";
+            return std::nullopt;
+        }
+        if (!line.readOption(option, args[++i], error)) return std::nullopt;
     }
-    if (!line.inputFile.empty() && !line.headless) {
-        error = "--input plays a scripted track in a headless run only (add --headless)";
-        return std::nullopt;
-    }
-    if (!line.recordFile.empty() && line.headless) {
-        error = "--record writes what the player does in the window (leave out --headless)";
-        return std::nullopt;
-    }
-    if (line.headless && line.frames < 0 && !line.help) {
-        error = "--headless needs --frames N";
-        return std::nullopt;
-    }
-    if (!line.screenshots.empty() && !line.headless) {
-        error = "screenshots are taken in headless runs: add --headless --frames N";
-        return std::nullopt;
-    }
-    if (const std::string problem = line.screenshots.problem(); !problem.empty()) {
-        error = problem;
-        return std::nullopt;
-    }
+    error = line.problem();
+    if (!error.empty()) return std::nullopt;
     return line;
+}
+
+std::string CommandLine::problem() const {
+    if (!inputFile.empty() && !headless)
+        return "--input plays a scripted track in a headless run only (add --headless)";
+    if (!recordFile.empty() && headless)
+        return "--record writes what the player does in the window (leave out --headless)";
+    if (headless && frames < 0) return "--headless needs --frames N";
+    if (!screenshots.empty() && !headless)
+        return "screenshots are taken in headless runs: add --headless --frames N";
+    if (std::string plan = screenshots.problem(); !plan.empty()) return plan;
+    if (std::string late = screenshots.beyond(frames); !late.empty()) return late;
+    if (isFolder(inputFile)) return "--input '" + inputFile + "' is a folder, not an input track";
+    if (existsAsSomethingElse(dataDir))
+        return "--data-dir '" + dataDir + "' is a file, not a folder";
+    return {};
 }
 
 std::string CommandLine::usage() {
     return "usage: pawtrials [--scene NAME] [--data-dir DIR] [--platform desktop|android|iphone]\n"
-           "                 [--record FILE]\n"
+           "                 [--record FILE] [--frames N]\n"
            "       pawtrials --headless --scene NAME --frames N [--input FILE] [--log FILE]\n"
            "                 [--data-dir DIR] [--screenshot FILE --at FRAME]...\n"
-           "                 [--screenshot-every N --out DIR]\n";
+           "                 [--screenshot-every N --out DIR]\n"
+           "A window run ends after --frames N frames when given. A headless run without\n"
+           "--data-dir keeps its save and settings in a temporary folder, removed at its end.\n";
 }

@@ -7,12 +7,15 @@
 
 /// The game's command line:
 ///   pawtrials [--scene NAME] [--data-dir DIR] [--platform desktop|android|iphone] [--record FILE]
+///             [--frames N]
 ///   pawtrials --headless --scene NAME --frames N [--input FILE] [--log FILE] [--data-dir DIR]
 ///             [--screenshot FILE --at FRAME]... [--screenshot-every N --out DIR]
+/// Every option but --screenshot and --at may be given once; --help anywhere asks for the usage
+/// alone.
 struct CommandLine {
     bool headless = false;
     std::string scene;       ///< empty: the first scene of the build list
-    long frames = -1;        ///< headless: frames to run
+    long frames = -1;        ///< frames to run (headless: needed; a window: -1 runs until closed)
     std::string logFile;     ///< empty: the log goes to stderr
     std::string inputFile;   ///< headless: a scripted input track; empty: no input
     std::string recordFile;  ///< window: where the player's input is written as a track
@@ -21,14 +24,18 @@ struct CommandLine {
     bool help = false;
     ScreenshotPlan screenshots;  ///< headless only
 
-    /// Parses argv; on a bad command line returns nothing and sets error to a one-line reason.
+    /// Parses argv; on a bad command line returns nothing and sets error to a one-line reason
+    /// that names the value at fault.
     static std::optional<CommandLine> parse(const std::vector<std::string>& args,
                                             std::string& error);
     static std::string usage();
 
   private:
-    /// Reads the option at args[i] if it is a screenshot option (advancing i past its value);
-    /// returns false with error set on a bad one, true otherwise (also when not one of them).
-    static bool readScreenshotOption(const std::vector<std::string>& args, size_t& i,
-                                     CommandLine& line, std::string& error, bool& matched);
+    static bool takesValue(const std::string& option);
+    /// Takes an option's value; false with error set when the value is wrong for it.
+    bool readOption(const std::string& option, const std::string& text, std::string& error);
+    bool readScreenshotOption(const std::string& option, const std::string& text,
+                              std::string& error);
+    /// What is wrong with the options taken together, or an empty string.
+    std::string problem() const;
 };

@@ -18,6 +18,16 @@ std::string ScreenshotPlan::problem() const {
     return {};
 }
 
+std::string ScreenshotPlan::beyond(long frames) const {
+    const std::string last = " is after the last frame (--frames " + std::to_string(frames) + ")";
+    for (const Shot& shot : shots_)
+        if (shot.frame > frames) return "--at " + std::to_string(shot.frame) + last;
+    if (every_ > frames)
+        return "--screenshot-every " + std::to_string(every_) + " takes no picture: its first" +
+               last;
+    return {};
+}
+
 void ScreenshotPlan::takeDue(long frame, engine::RenderSystem& render) const {
     for (const Shot& shot : shots_)
         if (shot.frame == frame) render.screenshot(shot.file);

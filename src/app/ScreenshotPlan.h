@@ -25,6 +25,9 @@ class ScreenshotPlan {
     void setFolder(std::string folder) { folder_ = std::move(folder); }
     /// An empty string when the plan is complete, else what is missing.
     std::string problem() const;
+    /// An empty string when a run of `frames` frames takes every picture asked for, else which
+    /// one it would never reach.
+    std::string beyond(long frames) const;
     bool empty() const { return shots_.empty() && every_ <= 0; }
 
     /// Writes the pictures due after `frame` frames; throws on a file that cannot be written.

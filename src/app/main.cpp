@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameClasses.h"
+#include "app/ScratchFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/input/Input.h"
@@ -59,9 +60,17 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Application::quitOnTerminationSignals();
+    std::optional<ScratchFolder> scratch;
+    if (line->headless && line->dataDir.empty()) {
+        scratch.emplace();
+        std::fprintf(stderr,
+                     "pawtrials: no --data-dir: this run keeps its save and settings in %s, "
+                     "removed when it ends\n",
+                     scratch->path().c_str());
+    }
     engine::EngineConfig config;
     config.registry = &gameClassRegistry();
-    config.dataDir = line->dataDir;
+    config.dataDir = scratch ? scratch->path().string() : line->dataDir;
     engine::Engine engine(std::move(config));
     if (!line->logFile.empty() && !engine.log().echoToFile(line->logFile)) {
         std::fprintf(stderr, "pawtrials: cannot write the log file '%s'\n", line->logFile.c_str());
@@ -125,7 +134,7 @@ int main(int argc, char** argv) {
         if (line->headless)
             exitCode = runHeadless(*line, engine, track);
         else
-            window->run();
+            window->run(line->frames);
     } catch (const engine::AssetError& e) {
         std::fprintf(stderr, "pawtrials: %s\n", e.what());
         exitCode = 2;

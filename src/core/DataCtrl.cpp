@@ -46,7 +46,7 @@ void DataCtrl::CopyDB() {
     const auto seed = application.streamingAssetsPath() / saveFileName;
     switch (application.platform()) {
         case engine::Platform::IPhone:
-            engine::FileAccess::copy(seed, application.persistentDataPath() / saveFileName);
+            placeSeed(engine::FileAccess::readAllBytes(seed));
             break;
         case engine::Platform::Android: {
             engine::WebRequest request(seed.string());
@@ -54,14 +54,23 @@ void DataCtrl::CopyDB() {
             while (!request.isDone()) std::this_thread::yield();
             if (!request.succeeded())
                 throw std::runtime_error("cannot read the seed save: " + request.error());
-            SaveFileReader::decode(request.bytes());  // a broken seed must not become the save
-            engine::FileAccess::writeAllBytes(dataFilePath, request.bytes());
+            placeSeed(request.bytes());
             RefreshData();
             break;
         }
         case engine::Platform::Desktop:
             break;
     }
+}
+
+void DataCtrl::placeSeed(const engine::FileAccess::Bytes& seed) const {
+    // A broken seed must not become the save: the next start would find no progress it can read.
+    try {
+        SaveFileReader::decode(seed);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("the seed save is not valid: ") + e.what());
+    }
+    engine::FileAccess::writeAllBytes(dataFilePath, seed);
 }
 
 void DataCtrl::RefreshData() {

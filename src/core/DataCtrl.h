@@ -6,6 +6,7 @@
 #include "core/SaveFile.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/FileAccess.h"
 
 /// Holds the player's progress for the whole run and keeps it in game.dat in the
 /// persistent-data folder. The first DataCtrl becomes `instance` and survives every scene load;
@@ -37,9 +38,9 @@ class DataCtrl : public engine::Behaviour {
     void CheckDB();
     /// Puts the seed game.dat of the streaming-assets folder in place. iPhone: copies the file
     /// (the enable step loads it next). Android: reads it through a web request, waiting until
-    /// the request is done, writes it to dataFilePath and loads it; a failed request or a seed
-    /// that is no valid save throws and writes nothing, so the next run tries again. Any other
-    /// platform: nothing.
+    /// the request is done, writes it to dataFilePath and loads it. On both, a seed that is
+    /// missing or no valid save, or a failed request, throws and writes nothing, so the next
+    /// run tries again. Any other platform: nothing.
     void CopyDB();
     /// Replaces data with a new record read from dataFilePath and logs "Data Refreshed"; does
     /// nothing when there is no file.
@@ -60,4 +61,6 @@ class DataCtrl : public engine::Behaviour {
 
   private:
     GameData& record() const;
+    /// Writes the seed's bytes as the save once they read as a valid save; throws otherwise.
+    void placeSeed(const engine::FileAccess::Bytes& seed) const;
 };

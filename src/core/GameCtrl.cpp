@@ -19,6 +19,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/ui/UiElement.h"
+#include "player/DefaultHeroChoice.h"
 #include "player/PlayerCtrl.h"
 
 engine::Ref<GameCtrl> GameCtrl::instance;
@@ -27,6 +28,7 @@ namespace {
 
 constexpr const char* saveFileName = "game.dat";
 constexpr const char* heroTag = "Player";
+constexpr const char* pauseButton = "Pause";
 constexpr int fullLives = 3;
 constexpr int keysPerLevel = 3;
 constexpr float panelSlideSeconds = 0.7f;
@@ -79,10 +81,22 @@ void GameCtrl::onFirstFrame() {
 void GameCtrl::onFrame() {
     engine().time().timeScale = isPaused ? 0.0f : 1.0f;
     if (timeLeft > 0 && timerOn) UpdateTimer();
-    if (engine::Input::of(engine()).keyDown(engine::Key::Escape)) {
+    const engine::Input& input = engine::Input::of(engine());
+    if (input.keyDown(engine::Key::Escape)) {
         DeleteCheckpoint();
         log("Checkpoint Coordinated Deleted");
     }
+    if (input.buttonDown(pauseButton)) {
+        if (ui.panelPause->activeSelf())
+            HidePausePanel();
+        else if (mayPause())
+            ShowPausePanel();
+    }
+}
+
+void GameCtrl::onApplicationFocus(bool focused) {
+    // A player who leaves the game finds it paused on coming back.
+    if (!focused && !ui.panelPause->activeSelf() && mayPause()) ShowPausePanel();
 }
 
 void GameCtrl::onDisable() {
@@ -90,10 +104,16 @@ void GameCtrl::onDisable() {
     DataCtrl::instance->SaveData(record());
 }
 
+// The level is the one place that stops game time; leaving a paused level (its pause panel's way
+// to the menu) gives it back, or the next scene would wait on its timers for ever.
+void GameCtrl::onDestroy() {
+    engine().time().timeScale = 1;
+}
+
 // Start of the level.
 
 void GameCtrl::ActivateSelectedChar() {
-    const std::string selected = engine().settings().getString(storedSetting::selectedPlayer);
+    const std::string selected = DefaultHeroChoice::heroFor(engine());
     for (const auto& player : players)
         if (player->name() != selected) player->setActive(false);
 }
@@ -418,6 +438,13 @@ void GameCtrl::LevelComplete() {
 
 void GameCtrl::delayLevelcomplete() {
     ui.levelCompleteMenu->setActive(true);
+}
+
+bool GameCtrl::mayPause() const {
+    // Not over the panels that end or interrupt the level.
+    for (const auto* panel : {&ui.panelGameOver, &ui.levelCompleteMenu, &ui.panelHerosenses})
+        if (*panel && (*panel)->activeSelf()) return false;
+    return true;
 }
 
 GameData& GameCtrl::record() const {

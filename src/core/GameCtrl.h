@@ -18,8 +18,11 @@
 /// the hero's death, the level's end). It turns those reports into changes of the progress record
 /// and the HUD, and asks the audio and effects controllers for cues.
 ///
-/// Every frame it sets the game-time scale (0 while paused, else 1), runs the timer, and clears
-/// the checkpoint when the back key (Escape) goes down; it needs the engine's Input. From its
+/// Every frame it sets the game-time scale (0 while paused, else 1), runs the timer, clears the
+/// checkpoint when the back key (Escape) goes down, and opens or closes the pause panel when the
+/// input button "Pause" goes down (P, a pad's Start); it needs the engine's Input. When the
+/// game loses the focus it opens the pause panel too. Neither opens it over the game-over,
+/// level-complete or hero-senses panel. From its
 /// first frame on, `data` is the very record DataCtrl::instance holds, so every change is a
 /// change of the player's progress; the record reaches the save file after each death, before
 /// an unlock, and when the controller is disabled at the end of the level.
@@ -71,10 +74,12 @@ class GameCtrl : public engine::Behaviour {
     void onFirstFrame() override;
     void onFrame() override;
     void onDisable() override;
+    void onDestroy() override;
+    void onApplicationFocus(bool focused) override;
 
     // Start of the level.
-    /// Deactivates every hero in `players` not named as the stored "SelectedPlayer" (an absent
-    /// key selects none).
+    /// Deactivates every hero in `players` not named as the stored "SelectedPlayer"; without a
+    /// stored choice, the scene's DefaultHeroChoice names the hero kept, and without one none is.
     void ActivateSelectedChar();
     /// Shows the lives on the hearts: 3 fills all three, 2 empties heart1, 1 empties heart1 and
     /// heart2; anything else leaves the pictures placed in the scene.
@@ -183,6 +188,8 @@ class GameCtrl : public engine::Behaviour {
 
   private:
     GameData& record() const;
+    /// No panel that ends or interrupts the level is showing.
+    bool mayPause() const;
     /// Where an enemy's explosion and coin appear: its x and y, in front at z 20.
     static engine::Vec3 blastPoint(const engine::GameObject& enemy);
     /// The big coin, the enemy's removal and the two sounds of a bullet kill.

@@ -16,6 +16,16 @@ using nrbf::RecordType;
 constexpr int maxDepth = 32;
 constexpr std::int64_t maxElements = std::numeric_limits<std::int32_t>::max();
 
+/// "byte" or "bytes", as a count of n needs.
+const char* bytesWord(std::size_t n) {
+    return n == 1 ? "byte" : "bytes";
+}
+
+/// "1 byte", "7 bytes".
+std::string bytesOf(std::size_t n) {
+    return std::to_string(n) + " " + bytesWord(n);
+}
+
 std::string recordName(std::uint8_t code) {
     static constexpr const char* names[] = {"SerializationHeader",
                                             "ClassWithId",
@@ -111,8 +121,8 @@ void NrbfMessage::readRecords() {
         }
         readRecord(Context::TopLevel, 0);
     }
-    if (remaining() != 0)
-        fail(position_, std::to_string(remaining()) + " bytes follow the end of the message");
+    // A file holds one message; whatever follows its end (a stored file padded by its medium)
+    // is not read.
 }
 
 NrbfMessage::Value NrbfMessage::readRecord(Context context, int depth) {
@@ -320,8 +330,7 @@ void NrbfMessage::readElements(Object& array, int depth) {
                            static_cast<std::uint64_t>(minimumSize(array.elementType));
         if (least > remaining())
             fail(array.offset, "an array of " + std::to_string(array.length) +
-                                   " elements cannot fit in the " + std::to_string(remaining()) +
-                                   " bytes left");
+                                   " elements cannot fit in the " + bytesOf(remaining()) + " left");
         array.values.reserve(static_cast<std::size_t>(array.length));
         for (std::int64_t i = 0; i < array.length; ++i)
             array.values.push_back(readPrimitive(array.elementType));
@@ -389,8 +398,8 @@ void NrbfMessage::fail(std::size_t offset, const std::string& reason) const {
 
 void NrbfMessage::need(std::size_t count) const {
     if (count > remaining())
-        fail(position_, "the message is cut short: " + std::to_string(count) +
-                            " more bytes needed, " + std::to_string(remaining()) + " left");
+        fail(position_, "the message is cut short: " + std::to_string(count) + " more " +
+                            bytesWord(count) + " needed, " + bytesOf(remaining()) + " left");
 }
 
 std::uint8_t NrbfMessage::u8() {
@@ -415,7 +424,7 @@ std::int32_t NrbfMessage::length(const char* what) {
     if (value < 0) fail(offset, std::string("negative ") + what + " " + std::to_string(value));
     if (static_cast<std::size_t>(value) > remaining())
         fail(offset, std::string(what) + " " + std::to_string(value) + " cannot fit in the " +
-                         std::to_string(remaining()) + " bytes left");
+                         bytesOf(remaining()) + " left");
     return value;
 }
 
@@ -429,8 +438,8 @@ std::string_view NrbfMessage::string() {
         if (!(b & 0x80)) break;
     }
     if (size > remaining())
-        fail(offset, "a string of " + std::to_string(size) + " bytes cannot fit in the " +
-                         std::to_string(remaining()) + " bytes left");
+        fail(offset, "a string of " + bytesOf(static_cast<std::size_t>(size)) +
+                         " cannot fit in the " + bytesOf(remaining()) + " left");
     const auto* start = reinterpret_cast<const char*>(bytes_.data() + position_);
     position_ += static_cast<std::size_t>(size);
     return {start, static_cast<std::size_t>(size)};

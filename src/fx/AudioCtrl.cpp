@@ -2,6 +2,7 @@
 
 #include "core/LiveProgress.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Errors.h"
 #include "platform/ui/Image.h"
 
 engine::Ref<AudioCtrl> AudioCtrl::instance;
@@ -74,17 +75,20 @@ void AudioCtrl::PlayerDied(engine::Vec3 position) {
     startThenPlay(music7, playerAudio.playerDied, position);
 }
 
+// Both switches read the stored flag, show the new state, then store it: a button that is
+// missing ends the toggle before the flag changes.
 void AudioCtrl::ToggleSound() {
     GameData& switches = liveProgress();
     soundOn = !switches.playSound;
-    switches.playSound = soundOn;
     showSwitch(btnSound, soundOn, imgSoundOn, imgSoundOff);
+    switches.playSound = soundOn;
 }
 
 void AudioCtrl::ToggleMusic() {
     GameData& switches = liveProgress();
-    switches.playMusic = !switches.playMusic;
-    showSwitch(btnMusic, switches.playMusic, imgMusicOn, imgMusicOff);
+    const bool on = !switches.playMusic;
+    showSwitch(btnMusic, on, imgMusicOn, imgMusicOff);
+    switches.playMusic = on;
 }
 
 engine::AudioSource& AudioCtrl::PlayClipAtPoint(engine::AudioSource& source,
@@ -109,6 +113,8 @@ void AudioCtrl::startThenPlay(const engine::Ref<engine::AudioSource>& source,
 }
 
 void AudioCtrl::playAt(const engine::AudioClip& clip, engine::Vec3 position) const {
+    // A cue whose clip was never placed ends there, logged, like any missing reference.
+    if (!clip) throw engine::MissingReference("the cue's clip is not set in playerAudio");
     engine::AudioSource::playClipAtPoint(engine(), clip, position);
 }
 

@@ -4,10 +4,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/StoredSettings.h"
 
-void DefaultHeroChoice::onCreate() {
-    engine::StoredSettings& settings = engine().settings();
-    if (!settings.hasKey(storedSetting::selectedPlayer))
-        settings.setString(storedSetting::selectedPlayer, hero);
+std::string DefaultHeroChoice::heroFor(engine::Engine& engine) {
+    if (engine.settings().hasKey(storedSetting::selectedPlayer))
+        return engine.settings().getString(storedSetting::selectedPlayer);
+    const auto* fallback = engine.findComponent<DefaultHeroChoice>();
+    return fallback ? fallback->hero : std::string();
 }
 
 void DefaultHeroChoice::describe(engine::Describer<DefaultHeroChoice>& d) {

@@ -138,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         FirstRun{"Desktop", Platform::Desktop, Seed::Valid, false, 0, false, false},
         FirstRun{"IPhoneWithoutSeed", Platform::IPhone, Seed::Missing, false, 0, false, true},
         FirstRun{"AndroidWithoutSeed", Platform::Android, Seed::Missing, false, 0, false, true},
-        FirstRun{"AndroidWithBrokenSeed", Platform::Android, Seed::Broken, false, 0, false, true}),
+        FirstRun{"AndroidWithBrokenSeed", Platform::Android, Seed::Broken, false, 0, false, true},
+        FirstRun{"IPhoneWithBrokenSeed", Platform::IPhone, Seed::Broken, false, 0, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataCtrlTest, ALaterRunLoadsTheSaveAndCopiesNothing) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/TestLevel.h"
 #include "objects/Parallax.h"
 #include "platform/core/FileAccess.h"
+#include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Collider.h"
@@ -173,6 +175,70 @@ TEST_F(GameCtrlDeath, ResumingBeforeThePauseTookHoldCancelsIt) {
         level.object("Canvas/Pause").requireComponent<engine::UiElement>().anchoredPosition().y,
         600);
 }
+
+TEST_F(GameCtrlDeath, LeavingAPausedLevelGivesTheNextSceneRunningTime) {
+    level.ctrl().ShowPausePanel();
+    level.run(1.2f);
+    ASSERT_EQ(level.engine().time().timeScale, 0);
+    level.engine().loadSceneData({{"objects", nlohmann::json::array()}}, "Elsewhere");
+    level.frames(1);
+    EXPECT_EQ(level.engine().time().timeScale, 1);
+}
+
+/// A way for the player to ask for the pause panel: a key or pad button pressed for a frame,
+/// or the game losing the focus.
+struct PauseAsk {
+    const char* name;
+    std::function<void(TestLevel&)> ask;
+    bool closesToo;  // asking again closes the panel
+};
+
+class PauseAsks : public GameCtrlDeath, public testing::WithParamInterface<PauseAsk> {
+  protected:
+    void ask() {
+        GetParam().ask(level);
+        level.frames(1);
+        engine::Input& input = engine::Input::of(level.engine());
+        input.setKey(engine::Key::P, false);
+        input.setGamepadButton(engine::GamepadButton::Start, false);
+        level.engine().setApplicationFocus(true);
+    }
+    bool panelShown() { return level.object("Canvas/Pause").activeSelf(); }
+};
+
+TEST_P(PauseAsks, OpenThePausePanelAndKeepTheCheckpoint) {
+    level.engine().settings().setFloat("CPX", 4);
+    ask();
+    EXPECT_TRUE(panelShown());
+    level.run(1.15f);
+    EXPECT_TRUE(level.ctrl().isPaused);
+    EXPECT_TRUE(level.engine().settings().hasKey("CPX"));
+    ask();
+    EXPECT_EQ(panelShown(), !GetParam().closesToo);
+    EXPECT_EQ(level.ctrl().isPaused, !GetParam().closesToo);
+}
+
+TEST_P(PauseAsks, DoNotOpenItOverTheGameOverPanel) {
+    level.object("Canvas/GameOver").setActive(true);
+    ask();
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(level.errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, PauseAsks,
+    testing::Values(
+        PauseAsk{"PKey",
+                 [](TestLevel& l) { engine::Input::of(l.engine()).setKey(engine::Key::P, true); },
+                 true},
+        PauseAsk{
+            "PadStart",
+            [](TestLevel& l) {
+                engine::Input::of(l.engine()).setGamepadButton(engine::GamepadButton::Start, true);
+            },
+            true},
+        PauseAsk{"FocusLost", [](TestLevel& l) { l.engine().setApplicationFocus(false); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 /// Checkpoint triggers placed in code; the hero enters with its box alone (each collider of
 /// the hero makes an entry of its own).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/TestLevel.h"
+#include "engine/Recorder.h"
 #include "player/PlayerCtrl.h"
 
 namespace {
@@ -33,6 +34,26 @@ TEST_F(GameCtrlEvents, AStompScoresOnceAndRemovesTheEnemy) {
     EXPECT_EQ(level.engine().find("Enemy"), nullptr);
     EXPECT_EQ(level.progress().score, 145);
     EXPECT_EQ(level.text("Canvas/Score"), " 145");
+}
+
+TEST_F(GameCtrlEvents, AStompedEnemyIsNoLongerFoundByItsTagLaterInTheSameFrame) {
+    level.test().registry().add<Probe>("Probe");
+    bool stillThere = false, foundByTag = true;
+    std::string tag;
+    level.engine().createObject("Stomper").addComponent<Probe>().frame = [&](Probe& p) {
+        if (p.engine().time().frameCount != 2) return;
+        engine::GameObject& stomped = *p.find("Enemy");
+        GameCtrl::instance->PlayerStompsEnemy(stomped);
+        // The removal waits for the frame's end; the tag is gone at once.
+        stillThere = p.find("Enemy") != nullptr;
+        foundByTag = p.findWithTag("Enemy") != nullptr;
+        tag = stomped.tag();
+    };
+    level.frames(1);
+    EXPECT_TRUE(stillThere);
+    EXPECT_FALSE(foundByTag);
+    EXPECT_EQ(tag, "Untagged");
+    EXPECT_EQ(level.engine().find("Enemy"), nullptr);
 }
 
 TEST_F(GameCtrlEvents, ABulletKillLeavesABigCoinAndNoScore) {
@@ -93,6 +114,15 @@ TEST_F(GameCtrlEvents, HeroSensesWithoutAHeroStillShowsThePanel) {
     cat()->setActive(false);
     level.ctrl().HeroSenses();
     EXPECT_TRUE(level.object("Canvas/HeroSenses").activeSelf());
+}
+
+TEST_F(GameCtrlEvents, HeroSensesGoesOnWhenTheHeroCannotBeStopped) {
+    cat()->setActive(false);
+    level.engine().createObject("Bare hero").setTag("Player");  // no controls to stop
+    level.ctrl().HeroSenses();
+    EXPECT_TRUE(level.object("Canvas/HeroSenses").activeSelf());
+    EXPECT_FALSE(level.ctrl().timerOn);
+    EXPECT_EQ(level.errors(), 1);
 }
 
 TEST_F(GameCtrlEvents, AtABossAreaTheCameraStopsAndTheHeroIsHeld) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -44,6 +45,27 @@ INSTANTIATE_TEST_SUITE_P(
                     HudCase{"UpdateCoinCount", [](GameCtrl& c) { c.UpdateCoinCount(); }, " x 6",
                             ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameCtrlHud, LoadDataShowsTheCountsOfTheDataControllerNotOfTheFile) {
+    level.writeSave(TestLevel::placedRecord());  // 5 coins, 120 points
+    level.load();
+    level.frames(1);
+    DataCtrl::instance->data->coinCount = 42;
+    DataCtrl::instance->data->score = 7;
+    level.ctrl().LoadData();
+    EXPECT_EQ(level.ctrl().data->coinCount, 5) << "the level's record is read from the file";
+    EXPECT_EQ(level.text("Canvas/Coins"), "x42");
+    EXPECT_EQ(level.text("Canvas/Score"), "Score:7");
+}
+
+TEST_F(GameCtrlHud, WithoutAFileTheEnableStepShowsTheLevelsOwnRecord) {
+    GameData own = TestLevel::placedRecord();
+    own.coinCount = 9;
+    own.score = 90;
+    level.load(TestLevel::placedRecord(), {{"data", GameDataJson::toJson(own)}});
+    EXPECT_EQ(level.text("Canvas/Coins"), " x 9");
+    EXPECT_EQ(level.text("Canvas/Score"), "Score: 90");
+}
 
 TEST_F(GameCtrlHud, TheEnableStepShowsTheLevelsOwnRecordThenTheFile) {
     level.writeSave(TestLevel::placedRecord());
@@ -128,10 +150,13 @@ TEST_P(GameCtrlKeys, KeysZeroAndOneShowTheSignPlatform) {
     level.load(record);
     level.frames(1);
     for (int key : GetParam().found) level.ctrl().UpdateKeyCount(key);
-    for (int key : GetParam().found) {
-        EXPECT_TRUE(level.progress().key(key));
-        EXPECT_TRUE(level.logged("key" + std::to_string(key) + " found"));
-        EXPECT_EQ(level.picture("Canvas/Key" + std::to_string(key)), level.keyFull);
+    for (int key = 0; key < 3; ++key) {
+        const bool found = std::count(GetParam().found.begin(), GetParam().found.end(), key) > 0;
+        EXPECT_EQ(level.progress().key(key), found || GetParam().carried[key]) << key;
+        EXPECT_EQ(level.logged("key" + std::to_string(key) + " found"), found) << key;
+        // Each slot shows its own key once found; a key carried over leaves its slot as placed.
+        EXPECT_EQ(level.picture("Canvas/Key" + std::to_string(key)) == level.keysFull[key], found)
+            << key;
     }
     EXPECT_EQ(level.object("SignPlatform").activeSelf(), GetParam().platformShown);
     EXPECT_EQ(level.object("Canvas/BossHealth").activeSelf(), GetParam().platformShown);

@@ -144,8 +144,8 @@ TEST_F(Sandbox, FiringWithNoMagicLeftShowsTheNotice) {
 }
 
 TEST_F(Sandbox, PlaysTheCatUnlessTheDogIsChosen) {
-    EXPECT_EQ(game->settings().getString("SelectedPlayer"), "Cat");
     EXPECT_EQ(hero().name(), "Cat");
+    EXPECT_FALSE(game->settings().hasKey("SelectedPlayer")) << "only the choice screen writes it";
     game->settings().setString("SelectedPlayer", "Dog");
     game->loadScene("Sandbox");
     run(0.2f);

@@ -240,18 +240,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 bytes.resize(294);
                                 return bytes;
                             },
-                            "cut short", 291},
+                            "cut short: 4 more bytes needed, 3 bytes left", 291},
                     Refusal{"UnknownRecordType", [] { return withByte(382, 0x63); },
                             "unknown record type 99", 382},
                     Refusal{"MethodCallRecord", [] { return withByte(382, 0x15); },
                             "unknown record type 21", 382},
-                    Refusal{"TrailingBytes",
-                            [] {
-                                Bytes bytes = smallRecordBytes();
-                                bytes.push_back(0);
-                                return bytes;
-                            },
-                            "1 bytes follow the end", 383},
                     Refusal{"KeyArrayLongerThanTheFile", [] { return withByte(246, 0x7f); },
                             "cannot fit in the", 238},
                     Refusal{"StringLongerThanTheFile", [] { return withByte(22, 0xff); },
@@ -286,6 +279,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"UnknownMetadata", [] { return withByte(369, 0x09); },
                             "names the class of object 9", 364}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveFileFormat, ReadsOneMessageAndLeavesWhatFollowsItsEnd) {
+    Bytes bytes = smallRecordBytes();
+    for (std::uint8_t padding : {0x00, 0x0b, 0xff}) bytes.push_back(padding);
+    EXPECT_EQ(SaveFileReader::decode(bytes), smallRecord());
+}
 
 TEST(SaveFileFormat, RefusesEveryCutShortMessage) {
     const Bytes whole = smallRecordBytes();

@@ -110,6 +110,8 @@ class TestLevel {
     engine::Sprite emptyHeart = solid("emptyHeart");
     engine::Sprite placedPicture = solid("placed");
     engine::Sprite keyFull = solid("keyFull");
+    /// What the key slots 0, 1 and 2 show once their key is found: three different pictures.
+    engine::Sprite keysFull[3] = {solid("key0Full"), solid("key1Full"), solid("key2Full")};
 
     static constexpr int groundLayer = 8;
     static constexpr const char* cueClips[] = {
@@ -137,7 +139,9 @@ class TestLevel {
         UI& ui = ctrl().ui;
         ui.fullHeart = fullHeart;
         ui.emptyHeart = emptyHeart;
-        ui.key0Full = ui.key1Full = ui.key2Full = keyFull;
+        ui.key0Full = keysFull[0];
+        ui.key1Full = keysFull[1];
+        ui.key2Full = keysFull[2];
     }
 
     void writeSounds() {

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -87,6 +89,28 @@ TEST(HeadlessRunner, ASaveThatCannotBeWrittenStillLetsTheLevelRestartAfterATimeo
     EXPECT_NE(log.find("Data Loaded", failed), std::string::npos) << "the level restarted";
 }
 
+TEST(HeadlessRunner, HelpIsAnsweredWhateverElseIsGiven) {
+    for (const char* arguments : {"--help", "-h", "--fly --help", "--headless --help"}) {
+        const GameRun run = runGame(arguments);
+        EXPECT_EQ(run.exitCode, 0) << arguments;
+        EXPECT_EQ(run.output.rfind("usage: pawtrials", 0), 0u) << arguments;
+    }
+}
+
+TEST(HeadlessRunner, WithoutADataFolderARunKeepsItsFilesInAFolderOfItsOwn) {
+    TempFolder home;  // stands in for the player's own data folder
+    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    const GameRun run = runGame("--headless --scene Sandbox --frames 5");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string said = "pawtrials: no --data-dir: this run keeps its save and settings in ";
+    ASSERT_EQ(run.output.rfind(said, 0), 0u) << run.output;
+    const std::string folder =
+        run.output.substr(said.size(), run.output.find(',', said.size()) - said.size());
+    EXPECT_FALSE(std::filesystem::exists(folder)) << "removed when the run ends";
+    EXPECT_TRUE(std::filesystem::is_empty(home.path())) << "the player's save is not touched";
+}
+
 struct BadCommand {
     const char* name;
     const char* arguments;
@@ -97,8 +121,10 @@ class BadCommands : public ::testing::TestWithParam<BadCommand> {};
 
 TEST_P(BadCommands, GiveOneLineAndExitCode2) {
     TempFolder data;
-    const GameRun run =
-        runGame(std::string(GetParam().arguments) + " --data-dir " + data.path().string());
+    std::string arguments = GetParam().arguments;
+    if (arguments.find("--data-dir") == std::string::npos)
+        arguments += " --data-dir " + data.path().string();
+    const GameRun run = runGame(arguments);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.output.substr(0, run.output.find('\n')), GetParam().firstLine);
 }
@@ -110,9 +136,27 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommand{"MissingScene", "--headless --scene Atlantis --frames 1",
                                  "pawtrials: no scene named 'Atlantis' (scenes/Atlantis.json)"},
                       BadCommand{"BadFrameCount", "--headless --scene Empty --frames ten",
-                                 "pawtrials: --frames takes a whole number of frames, not 'ten'"},
+                                 "pawtrials: --frames takes a positive whole number of frames, "
+                                 "not 'ten'"},
+                      BadCommand{"NegativeFrameCount", "--headless --scene Empty --frames -1",
+                                 "pawtrials: --frames takes a positive whole number of frames, "
+                                 "not '-1'"},
                       BadCommand{"NoFrameCount", "--headless --scene Empty",
-                                 "pawtrials: --headless needs --frames N"}),
+                                 "pawtrials: --headless needs --frames N"},
+                      BadCommand{"ScreenshotAfterTheLastFrame",
+                                 "--headless --frames 10 --screenshot shot.png --at 20",
+                                 "pawtrials: --at 20 is after the last frame (--frames 10)"},
+                      BadCommand{"InputTrackIsAFolder", "--headless --frames 1 --input /",
+                                 "pawtrials: --input '/' is a folder, not an input track"},
+                      BadCommand{"DataFolderIsAFile",
+                                 "--headless --frames 1 --data-dir " PAWTRIALS_BINARY_DIR
+                                 "/pawtrials",
+                                 "pawtrials: --data-dir '" PAWTRIALS_BINARY_DIR
+                                 "/pawtrials' is a file, not a folder"},
+                      BadCommand{"EmptyDataFolder", "--headless --frames 1 --data-dir ''",
+                                 "pawtrials: --data-dir needs a value"},
+                      BadCommand{"FlagGivenTwice", "--headless --frames 1 --frames 2",
+                                 "pawtrials: --frames is given twice"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -148,9 +148,16 @@ TEST_F(HookOrder, ErrorInOneFrameStepIsLoggedAndTheNextStillRuns) {
     json broken = recorder("x");
     broken["fields"]["throwOnFrame"] = true;
     engine.load({{"objects", {object("Broken", {broken}), object("Fine", {recorder("f")})}}});
-    engine.frames(2);
-    EXPECT_EQ(engine->log().count("Error in Recorder.onFrame on 'Broken': broken on purpose"), 2);
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "f.frame"), 2);
+    engine.frames(3);
+    engine->find("Broken")->requireComponent<Recorder>().throwOnFrame = false;
+    engine.frames(1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "f.frame"), 4);
+    // The same error in consecutive frames is written once and then counted.
+    EXPECT_EQ(
+        engine->log().lines(),
+        (std::vector<std::string>{
+            "Error in Recorder.onFrame on 'Broken': broken on purpose",
+            "Error in Recorder.onFrame on 'Broken': broken on purpose \u2026 repeated 2 times"}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ class Recorder : public engine::Behaviour {
 
     std::string label;
     bool throwOnFrame = false;
+    bool failOnPing = false;
     int pings = 0;
     int lastValue = 0;
 
@@ -27,6 +28,7 @@ class Recorder : public engine::Behaviour {
     }
 
     void Ping() {
+        if (failOnPing) Fail();
         ++pings;
         note("Ping");
     }

@@ -114,6 +114,16 @@ TEST_F(CallsByName, MessagesReachEveryReceiverAndAdaptTheirArgument) {
     EXPECT_TRUE(engine->log().contains("SendMessage Unheard has no receiver!"));
 }
 
+TEST_F(CallsByName, AReceiverThatFailsIsLoggedAndTheOthersAndTheSenderGoOn) {
+    auto& object = *engine->find("R");
+    object.addComponent<Recorder>().label = "second";
+    object.requireComponent<Recorder>().failOnPing = true;
+    calls();
+    object.sendMessage("Ping");
+    EXPECT_EQ(calls(), (Journal{"second.Ping"}));
+    EXPECT_TRUE(engine->log().contains("Error in Recorder.Ping on 'R': asked to fail"));
+}
+
 TEST_F(CallsByName, DelayedDestroyRemovesTheObjectWhenDue) {
     engine->destroy(*engine->find("R"), 0.5f);
     run(0.4);

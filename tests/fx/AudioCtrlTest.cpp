@@ -123,6 +123,34 @@ TEST_F(AudioCtrlTest, TogglingSoundTwiceReturnsToTheStartAndSavesNothing) {
     EXPECT_FALSE(std::filesystem::exists(level.savePath()));
 }
 
+TEST_F(AudioCtrlTest, TogglingSoundReadsTheStoredSwitchNotItsOwn) {
+    start(true);
+    level.progress().playSound = false;  // changed elsewhere since the first frame
+    audio().ToggleSound();
+    EXPECT_TRUE(audio().soundOn);
+    EXPECT_TRUE(level.progress().playSound);
+    EXPECT_EQ(level.picture("Canvas/BtnSound"), level.fullHeart);
+}
+
+TEST_F(AudioCtrlTest, ATogglesMissingButtonEndsItBeforeTheStoredSwitchChanges) {
+    start(true);
+    audio().btnSound = {};
+    audio().btnMusic = {};
+    EXPECT_THROW(audio().ToggleSound(), engine::MissingReference);
+    EXPECT_THROW(audio().ToggleMusic(), engine::MissingReference);
+    EXPECT_FALSE(audio().soundOn);
+    EXPECT_TRUE(level.progress().playSound);
+    EXPECT_TRUE(level.progress().playMusic);
+}
+
+TEST_F(AudioCtrlTest, ACueWithoutItsClipEndsAfterItsSource) {
+    start(true);
+    audio().playerAudio.playerJump = {};
+    EXPECT_THROW(audio().PlayerJump({}), engine::MissingReference);
+    ASSERT_EQ(level.audio().record().size(), 1u);
+    EXPECT_EQ(level.audio().record()[0].source, "music5");
+}
+
 TEST_F(AudioCtrlTest, TogglingMusicChangesOnlyTheSwitchAndThePicture) {
     start(true);
     level.object("Audio/music1").requireComponent<engine::AudioSource>().play();

@@ -13,7 +13,9 @@ class SFXCtrlTest : public testing::Test {
   protected:
     SFXCtrlTest() {
         level.load();
+        level.object("Canvas/Key0").transform().setPosition({1, 1, 0});
         level.object("Canvas/Key1").transform().setPosition({5, 6, 0});
+        level.object("Canvas/Key2").transform().setPosition({8, 9, 0});
         level.frames(1);
         level.audio().clearRecord();
     }
@@ -56,8 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "sfx_bullet_pickup",
                    {1, 2, 0}},
+        EffectCase{"Key0", [](SFXCtrl& s) { s.ShowKeySparkle(0); }, "sfx_bullet_pickup", {1, 1, 0}},
         EffectCase{"Key1", [](SFXCtrl& s) { s.ShowKeySparkle(1); }, "sfx_bullet_pickup", {5, 6, 0}},
+        EffectCase{"Key2", [](SFXCtrl& s) { s.ShowKeySparkle(2); }, "sfx_bullet_pickup", {8, 9, 0}},
         EffectCase{"Key5", [](SFXCtrl& s) { s.ShowKeySparkle(5); }, "sfx_bullet_pickup", {}},
+        EffectCase{"KeyMinus1", [](SFXCtrl& s) { s.ShowKeySparkle(-1); }, "sfx_bullet_pickup", {}},
         EffectCase{"Splash",
                    [](SFXCtrl& s) {
                        s.ShowSplash({0, -1, 0});
@@ -83,6 +88,12 @@ TEST_F(SFXCtrlTest, ABrokenBoxFliesApartInFourFragmentsThenSounds) {
     EXPECT_EQ(placesOf("sfx_fragmenet_1"), (std::vector<Vec3>{{-0.3f, 0, 0}, {0.3f, 0.3f, 0}}));
     EXPECT_EQ(placesOf("sfx_fragmenet_2"), (std::vector<Vec3>{{0.3f, 0, 0}, {-0.3f, -0.3f, 0}}));
     EXPECT_EQ(level.audio().timesPlayed("breakCrates"), 1);
+}
+
+TEST_F(SFXCtrlTest, TheCrateSoundComesAfterTheFragments) {
+    AudioCtrl::instance->playerAudio.breakCrates = {};  // the sound ends the step
+    EXPECT_THROW(effects().HandleBoxBreaking({0, 0, 0}), engine::MissingReference);
+    EXPECT_EQ(placesOf("sfx_fragmenet_1").size() + placesOf("sfx_fragmenet_2").size(), 4u);
 }
 
 TEST_F(SFXCtrlTest, TheCrateSoundObeysTheSoundSwitch) {

@@ -108,14 +108,23 @@ TEST_F(InputTest, AButtonIsDownInOneFrameHeldAfterAndUpWhenReleasedEvenWithinAFr
     EXPECT_EQ(jumpTrack(3), "DU-");
 }
 
-TEST_F(InputTest, StartStandsInForEscape) {
-    input.setGamepadButton(GamepadButton::Start, true);
+TEST_F(InputTest, BackStandsInForEscapeAndStartIsThePauseButton) {
+    input.setGamepadButton(GamepadButton::Back, true);
     frame();
     EXPECT_TRUE(input.keyDown(Key::Escape));
     EXPECT_TRUE(input.key(Key::Escape));
-    input.setGamepadButton(GamepadButton::Start, false);
+    input.setGamepadButton(GamepadButton::Back, false);
     frame();
     EXPECT_TRUE(input.keyUp(Key::Escape));
+
+    input.setGamepadButton(GamepadButton::Start, true);  // pausing keeps the checkpoint
+    frame();
+    EXPECT_TRUE(input.buttonDown("Pause"));
+    EXPECT_FALSE(input.key(Key::Escape));
+    input.setGamepadButton(GamepadButton::Start, false);
+    input.setKey(Key::P, true);
+    frame();
+    EXPECT_TRUE(input.buttonDown("Pause"));
 }
 
 TEST_F(InputTest, AScriptedTrackDrivesAxesButtonsKeysAndThePointerFrameByFrame) {

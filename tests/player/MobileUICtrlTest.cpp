@@ -23,6 +23,17 @@ TEST_F(HeroButtons, ReachTheActiveHeroThroughTheRelay) {
     EXPECT_EQ(level.errors(), 0);
 }
 
+TEST_F(HeroButtons, ReachTheChosenHeroWhenItIsNotTheFirstInTheScene) {
+    level.engine().settings().setString("SelectedPlayer", "Dog");
+    start();  // the cat, first in the scene, is switched off
+    auto& relay = level.engine().createObject("MobileUI").addComponent<MobileUICtrl>();
+    level.frames(1);
+    relay.MobileMoveRight();
+    EXPECT_TRUE(level.object("Dog").requireComponent<PlayerCtrl>().rightPressed);
+    EXPECT_FALSE(hero().rightPressed);
+    EXPECT_EQ(level.errors(), 0);
+}
+
 TEST_F(HeroButtons, WithoutAnActiveHeroTheRelayReportsIt) {
     cat().setActive(false);
     auto& relay = level.engine().createObject("MobileUI").addComponent<MobileUICtrl>();

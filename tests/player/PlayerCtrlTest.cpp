@@ -60,6 +60,62 @@ TEST_F(HeroJump, ADoubleJumpLeftUnusedWaitsForTheNextTimeInTheAir) {
     EXPECT_EQ(level.audio().timesPlayed("playerJump"), 2);
 }
 
+/// How many frames after a grounded jump the second press comes, and whether the double jump
+/// is armed by then (delayForDoubleJump is 0.5 s, 30 frames).
+struct ArmingCase {
+    const char* name;
+    int framesBetween;
+    bool armed;
+};
+
+class HeroDoubleJumpArming : public HeroLevel, public testing::WithParamInterface<ArmingCase> {};
+
+TEST_P(HeroDoubleJumpArming, ComesWithTheDelayAndNotBefore) {
+    standOnGround();
+    tap(Key::Space);
+    level.frames(GetParam().framesBetween - 1);
+    ASSERT_FALSE(hero().isGrounded);
+    tap(Key::Space);
+    EXPECT_EQ(level.audio().timesPlayed("playerJump"), GetParam().armed ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeroDoubleJumpArming,
+                         testing::Values(ArmingCase{"JustBefore", 29, false},
+                                         ArmingCase{"JustAfter", 32, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// The pose rules of the jump flags: a move or a stop leaves "State" alone while the hero is
+/// jumping (or, for a stop, falling).
+struct PoseCase {
+    const char* name;
+    bool jumping, falling;
+    bool stop;  // else a run to the right
+    int stateAfter;
+};
+
+class HeroPose : public HeroLevel, public testing::WithParamInterface<PoseCase> {};
+
+TEST_P(HeroPose, FollowsTheJumpFlags) {
+    const PoseCase& c = GetParam();
+    cat().requireComponent<engine::Animator>().setInteger("State", 2);
+    hero().isJumping = c.jumping;
+    hero().isFalling = c.falling;
+    if (c.stop)
+        hero().StopMoving();
+    else
+        hero().MoveHorizontal(5);
+    EXPECT_EQ(state(), c.stateAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeroPose,
+    testing::Values(PoseCase{"RunningWhileJumpingKeepsThePose", true, false, false, 2},
+                    PoseCase{"RunningOtherwiseRuns", false, true, false, 1},
+                    PoseCase{"StoppingWhileFallingKeepsThePose", false, true, true, 2},
+                    PoseCase{"StoppingWhileJumpingKeepsThePose", true, false, true, 2},
+                    PoseCase{"StoppingOtherwiseStands", false, false, true, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HeroJump, RunningShowsOneAndFallingShowsTwo) {
     standOnGround();
     hold(Key::Right);

@@ -11,15 +11,20 @@ struct GameRun {
     std::string output;  // stdout and stderr
 };
 
-/// Runs the built game executable with arguments (no shell metacharacters in them) and
-/// collects what it printed.
-inline GameRun runGame(const std::string& arguments) {
+/// Runs a built executable ("pawtrials", "pawtrials-save") with arguments (no shell
+/// metacharacters in them) and collects what it printed.
+inline GameRun runProgram(const std::string& program, const std::string& arguments) {
     const std::string command =
-        std::string(PAWTRIALS_BINARY_DIR) + "/pawtrials " + arguments + " 2>&1";
+        std::string(PAWTRIALS_BINARY_DIR) + "/" + program + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     std::array<char, 256> buffer{};
     while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+/// Runs the game executable.
+inline GameRun runGame(const std::string& arguments) {
+    return runProgram("pawtrials", arguments);
 }

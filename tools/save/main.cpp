@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,11 +44,46 @@ GameData readSave(const std::string& path) {
     }
 }
 
+/// The library's own words without its "[json.exception.parse_error.101] " tag and, for a parse
+/// error, without the place it names (the caller names the place as FILE:LINE:COLUMN).
+std::string plainWords(const nlohmann::json::exception& e) {
+    std::string what = e.what();
+    if (const auto tag = what.find("] ");
+        what.rfind("[json.exception.", 0) == 0 && tag != what.npos)
+        what.erase(0, tag + 2);
+    if (what.rfind("parse error", 0) == 0)
+        if (const auto colon = what.find(": "); colon != what.npos) what.erase(0, colon + 2);
+    return what;
+}
+
+/// FILE:LINE:COLUMN of the byte `offset` (counted from 1) of text.
+std::string placeIn(const std::string& path, const std::string& text, std::size_t offset) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i + 1 < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return path + ":" + std::to_string(line) + ":" + std::to_string(column);
+}
+
 GameData readDescription(const std::string& path) {
     std::ifstream in(path);
     if (!in) throw InvalidFile("cannot open " + path);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    nlohmann::ordered_json description;
     try {
-        return GameDataJson::fromJson(nlohmann::ordered_json::parse(in));
+        description = nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw InvalidFile(placeIn(path, text, e.byte) + ": " + plainWords(e));
+    }
+    try {
+        return GameDataJson::fromJson(description);
+    } catch (const nlohmann::json::exception& e) {
+        throw InvalidFile(path + ": " + plainWords(e));
     } catch (const std::exception& e) {
         throw InvalidFile(path + ": " + e.what());
     }

@@ -111,6 +111,9 @@ class Behaviour : public Object {
     virtual void onContactBegin(const Contact& /*contact*/) {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    /// The game's window lost or got back the focus (on a phone: the game went to the background
+    /// or came back). Reaches every running component, between frames.
+    virtual void onApplicationFocus(bool /*focused*/) {}
 
     // Engine internals.
     const ClassInfo& classInfo() const { return *classInfo_; }

@@ -55,6 +55,7 @@ void Engine::shutdown() {
     if (left > 0)
         log_.write("Closing: " + std::to_string(left) +
                    " objects made while the game closed go without their hooks");
+    errorRepeats_.flush();
 }
 
 void Engine::loadProjectSettings() {
@@ -347,9 +348,23 @@ std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
     return found;
 }
 
+void Engine::setApplicationFocus(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    // A hook may add or remove components; those added meanwhile hear of the next change.
+    std::vector<Ref<Behaviour>> running;
+    for (const auto* list : {&behaviours_, &joining_})
+        for (Behaviour* b : *list)
+            if (b->runnable_) running.emplace_back(*b);
+    for (const Ref<Behaviour>& b : running)
+        if (b && b->runnable_)
+            guarded(*b, "onApplicationFocus", [&] { b->onApplicationFocus(focused); });
+}
+
 void Engine::logError(const Behaviour& component, std::string_view step, std::string_view what) {
-    log_.write("Error in " + component.className() + "." + std::string(step) + " on '" +
-               component.gameObject().name() + "': " + std::string(what));
+    errorRepeats_.report("Error in " + component.className() + "." + std::string(step) + " on '" +
+                             component.gameObject().name() + "'",
+                         what, time_.frameCount);
 }
 
 void Engine::runFrame(float frameSeconds) {
@@ -390,6 +405,7 @@ void Engine::runFrame(float frameSeconds) {
 
     endOfFrame();
     for (auto& s : systems_) s->endFrame();
+    errorRepeats_.endFrame(time_.frameCount);
 }
 
 void Engine::startNewComponents() {

@@ -13,6 +13,7 @@
 #include "platform/core/GameTime.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogRepeats.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
@@ -176,8 +177,15 @@ class Engine {
     void shutdown();
     bool closing() const { return closing_; }
 
+    /// Tells the game that its window lost or got back the focus: every running component gets
+    /// onApplicationFocus, each as a guarded step. Repeating the state it already has does
+    /// nothing. The game starts focused.
+    void setApplicationFocus(bool focused);
+    bool hasApplicationFocus() const { return focused_; }
+
     /// Runs f as one step of a component's hook; an error is logged as one line and ends only
-    /// that step.
+    /// that step. The same error of the same step in consecutive frames is written once, then
+    /// counted (see LogRepeats).
     template <class F>
     void guarded(Behaviour& component, const char* step, F&& f) {
         try {
@@ -219,6 +227,7 @@ class Engine {
     const ClassRegistry& registry_;
     AssetLocator assets_;
     Log log_;
+    LogRepeats errorRepeats_{log_};
     GameTime time_;
     Layers layers_;
     Application application_;
@@ -251,6 +260,7 @@ class Engine {
     bool inFrame_ = false;
     bool removing_ = false;  // runRemovals is running
     bool closing_ = false;   // shutdown has begun
+    bool focused_ = true;
     static constexpr int maxTeardownRounds = 8;
     int goingLive_ = 0;  // nesting depth of goLive; removals outside a frame wait for its end
 };

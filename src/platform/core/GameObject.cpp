@@ -51,10 +51,11 @@ void GameObject::sendMessage(std::string_view op, const Argument& argument) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour& component = *components_[i];
-        if (component.classInfo().findOperation(op)) {
-            received = true;
-            component.call(op, argument);
-        }
+        if (!component.classInfo().findOperation(op)) continue;
+        received = true;
+        // Each receiver is a step of its own: one that fails is logged, the rest and the sender
+        // go on.
+        engine_.guarded(component, std::string(op).c_str(), [&] { component.call(op, argument); });
     }
     if (!received) engine_.log().write("SendMessage " + std::string(op) + " has no receiver!");
 }

@@ -103,7 +103,9 @@ class GameObject : public Object {
     Behaviour& addComponent(std::string_view className);
 
     /// Runs operation `op` on every component of this object whose class has it, in component
-    /// order. Logs "SendMessage <op> has no receiver!" when none has it.
+    /// order, each in its own guarded step: an error in one receiver is logged as
+    /// "Error in CLASS.OP on 'OBJECT': …" and the other receivers and the sender go on. Logs
+    /// "SendMessage <op> has no receiver!" when none has it.
     void sendMessage(std::string_view op, const Argument& argument = {});
 
     Engine& engine() const { return engine_; }

@@ -11,7 +11,7 @@ class GameObject;
 /// A panel of buttons that the keyboard and a game pad move through (see FocusNavigator): a
 /// menu, a settings page, a pause panel, a world map's level panel. While it is the topmost
 /// active group with a button to press, the focus stays among the interactable buttons below
-/// its object; Escape (a pad's Start) presses its back button, when it has one.
+/// its object; Escape (a pad's Back or East button) presses its back button, when it has one.
 ///
 /// Its operations Show and Hide switch its own object on and off, so that a button can open
 /// and close the panel.

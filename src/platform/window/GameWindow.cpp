@@ -14,7 +14,9 @@ namespace engine {
 
 namespace {
 
-constexpr float longestFrame = 0.1f;  // seconds; a stall is not replayed as a jump
+constexpr float longestFrame = 0.1f;     // seconds; a stall is not replayed as a jump
+constexpr int fallbackRefreshRate = 60;  // frames a second, when the display does not say
+constexpr int idleFramesPerSecond = 10;  // while the window is unfocused or minimised
 
 /// SDL falls back to drivers that show nothing when there is no display; those count as no
 /// display unless asked for by name (SDL_VIDEODRIVER).
@@ -69,10 +71,11 @@ void GameWindow::addEventHandler(EventHandler handler) {
     handlers_.push_back(std::move(handler));
 }
 
-void GameWindow::run() {
+void GameWindow::run(long frames) {
     auto& render = *engine_.system<RenderSystem>();
     Uint64 last = SDL_GetPerformanceCounter();
-    while (!engine_.application().quitRequested()) {
+    for (long frame = 1; !engine_.application().quitRequested() && (frames <= 0 || frame <= frames);
+         ++frame) {
         SDL_Event event;
         while (SDL_PollEvent(&event))
             if (!handle(event)) return;
@@ -80,12 +83,41 @@ void GameWindow::run() {
         const float seconds = static_cast<float>(now - last) / SDL_GetPerformanceFrequency();
         last = now;
         engine_.runFrame(std::min(seconds, longestFrame));
-        render.drawFrame();
+        if (!minimised()) render.drawFrame();
+        waitForNextFrame(now);
     }
+}
+
+bool GameWindow::minimised() const {
+    return SDL_GetWindowFlags(target_.window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
+
+void GameWindow::waitForNextFrame(Uint64 frameStart) const {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const bool idle = minimised() || !engine_.hasApplicationFocus();
+    const Uint64 period = frequency / (idle ? idleFramesPerSecond : framesPerSecond());
+    const Uint64 elapsed = SDL_GetPerformanceCounter() - frameStart;
+    if (elapsed >= period) return;
+    const auto milliseconds = static_cast<Uint32>((period - elapsed) * 1000 / frequency);
+    // Idle, any event (a click, the focus coming back) ends the wait; playing, the pace holds
+    // (a moving mouse must not speed the loop up). With vsync the present has waited already.
+    if (idle)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
+    else
+        SDL_Delay(milliseconds);
+}
+
+int GameWindow::framesPerSecond() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(target_.window());
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return fallbackRefreshRate;
 }
 
 bool GameWindow::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) return false;
+    if (const auto focus = focusAfter(event)) engine_.setApplicationFocus(*focus);
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
         toggleFullscreen();
     const SDL_Event moved = inView(event);
@@ -167,6 +199,21 @@ void GameWindow::forwardPointer(const SDL_Event& event) {
             break;
         default:
             break;
+    }
+}
+
+std::optional<bool> GameWindow::focusAfter(const SDL_Event& event) {
+    if (event.type == SDL_APP_WILLENTERBACKGROUND) return false;
+    if (event.type == SDL_APP_DIDENTERFOREGROUND) return true;
+    if (event.type != SDL_WINDOWEVENT) return std::nullopt;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return false;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return true;
+        default:
+            return std::nullopt;
     }
 }
 

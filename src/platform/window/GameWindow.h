@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,11 @@ class Engine;
 class WindowTarget;
 
 /// The desktop game window and its loop: a resizable window (letterboxed 16:9, F11 switches
-/// fullscreen, vsync) that the engine draws into every frame. The pointer (mouse and touch)
+/// fullscreen, vsync) that the engine draws into every frame. The loop never runs faster than
+/// the display's refresh rate (60 frames a second when the display does not say), with vsync or
+/// without; while the window is unfocused or minimised it runs 10 frames a second and sleeps in
+/// between (minimised, it draws nothing), and the engine hears of the focus
+/// (Engine::setApplicationFocus). The pointer (mouse and touch)
 /// goes to the UI first (the first finger down, for touch); every event then goes to the
 /// handlers added by the input layer. Pointer coordinates in the events handed on are already
 /// in game-view pixels (mouse x/y; touch x/y as 0..1 of the game view), the space that
@@ -34,14 +40,22 @@ class GameWindow {
     /// follows; they must outlive the loop.
     void addEventHandler(EventHandler handler);
 
-    /// Runs frames (real time, at most 0.1 s per frame) until the window is closed or the game
-    /// asks to quit.
-    void run();
+    /// Runs frames (real time, at most 0.1 s per frame) until the window is closed, the game
+    /// asks to quit, or `frames` frames have run (when it is positive).
+    void run(long frames = 0);
 
   private:
     GameWindow(Engine& engine, WindowTarget& target);
     /// Handles one event; false when the window was closed.
     bool handle(const SDL_Event& event);
+    /// Whether the event gives or takes the focus (nothing for other events).
+    static std::optional<bool> focusAfter(const SDL_Event& event);
+    bool minimised() const;
+    /// The display's refresh rate, or 60.
+    int framesPerSecond() const;
+    /// Sleeps until a frame begun at frameStart (a performance-counter reading) has lasted its
+    /// share of a second.
+    void waitForNextFrame(std::uint64_t frameStart) const;
     /// The event with its pointer coordinates moved into the game view.
     SDL_Event inView(const SDL_Event& event) const;
     void forwardPointer(const SDL_Event& event);

@@ -1,0 +1,19 @@
+#pragma once
+#include <filesystem>
+
+/// A new, empty folder under the system's temporary folder for the life of a run, removed with
+/// everything in it at the end: where a headless run keeps its save and settings when it is
+/// given no data folder, so that it never touches the player's own.
+class ScratchFolder {
+  public:
+    /// Throws std::runtime_error when no folder can be made.
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
