@@ -6,7 +6,7 @@
 
 /// Lets the player leave a scene of the game's flow for the scene it leads to in the end: the
 /// scene its own sequence would load (a story scene's next scene, a placeholder's menu). The
-/// player skips with Escape (the Android back key, a pad's Start), with a tap that lands on no
+/// player skips with Escape (the Android back key, a pad's Back or B), with a tap that lands on no
 /// button, or through a button bound to Skip (a menu's button that only loads a scene is one
 /// with neither of the others).
 class SkipToScene : public engine::Behaviour {

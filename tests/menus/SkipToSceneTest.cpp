@@ -56,9 +56,9 @@ TEST_F(SkipToSceneTest, EscapeSkipsToTheEndOfTheSequence) {
     EXPECT_TRUE(world.logged("Skipped to Next"));
 }
 
-TEST_F(SkipToSceneTest, TheStartButtonOfAPadSkips) {
+TEST_F(SkipToSceneTest, TheBackButtonOfAPadSkips) {
     start();
-    engine::Input::of(world.engine()).setGamepadButton(engine::GamepadButton::Start, true);
+    engine::Input::of(world.engine()).setGamepadButton(engine::GamepadButton::East, true);
     world.frames(1);
     EXPECT_EQ(scene(), "Next");
 }
