@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <map>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -26,11 +25,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
         ConsoleReporter::ReportRuns(runs);
     }
 
-    void printRatio(const std::string& name, const std::string& ours,
+    /// False when either benchmark did not run (filtered out).
+    bool printRatio(const std::string& name, const std::string& ours,
                     const std::string& reference) const {
         const double a = timeOf(ours), b = timeOf(reference);
-        if (a <= 0 || b <= 0) return;
+        if (a <= 0 || b <= 0) return false;
         std::printf("ratio %s: %.2f\n", name.c_str(), a / b);
+        return true;
     }
 
   private:
@@ -44,16 +45,25 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> medians_;  // with repetitions: their median
 };
 
-/// main() body shared by the benchmark executables: ratios are (name, ours, reference).
-inline int runWithRatios(
-    int argc, char** argv,
-    const std::vector<std::tuple<std::string, std::string, std::string>>& ratios) {
+/// One figure a benchmark executable prints: ours over the reference, and the goal it must stay
+/// at or under (0: no goal).
+struct Ratio {
+    std::string name, ours, reference;
+    double goal = 0;
+};
+
+/// main() body shared by the benchmark executables. After the tables it prints "ratio NAME: X.XX"
+/// for each figure and, for those with a goal, "goal NAME: X.XX" (tools/bench.sh sums them up).
+inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::fflush(stdout);
     std::printf("\n");  // the table's last line may end in a colour reset, not a line break
-    for (const auto& [name, ours, reference] : ratios) reporter.printRatio(name, ours, reference);
+    for (const Ratio& r : ratios) {
+        if (!reporter.printRatio(r.name, r.ours, r.reference) || r.goal <= 0) continue;
+        std::printf("goal %s: %.2f\n", r.name.c_str(), r.goal);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     fs::create_directories(folder);
     const int status = runWithRatios(
         argc, argv,
-        {{"save_vs_temp_fsync_rename", "Save", "TempFsyncRename"},
+        {{"save_vs_temp_fsync_rename", "Save", "TempFsyncRename", 1.2},
          {"save_vs_temp_fsync_rename_folder_sync", "Save", "TempFsyncRenameFolderSync"},
          {"save_vs_plain_fwrite", "Save", "PlainFwrite"},
          {"load_vs_plain_fread", "Load", "PlainFread"}});

@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     return runWithRatios(
         argc, argv,
         {{"frame_loop_1000", "BM_EngineFrame/1000", "BM_PlainVirtualLoop/1000"},
-         {"frame_loop_10000", "BM_EngineFrame/10000", "BM_PlainVirtualLoop/10000"},
-         {"frame_loop_100000", "BM_EngineFrame/100000", "BM_PlainVirtualLoop/100000"},
+         {"frame_loop_10000", "BM_EngineFrame/10000", "BM_PlainVirtualLoop/10000", 2.0},
+         {"frame_loop_100000", "BM_EngineFrame/100000", "BM_PlainVirtualLoop/100000", 2.0},
          {"pending_calls_10000", "BM_FrameWith10000PendingCalls", "BM_FrameWithoutPendingCalls"}});
 }

@@ -77,7 +77,7 @@ void BM_FrameAloneFrame(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::tuple<std::string, std::string, std::string>> ratios;
+    std::vector<Ratio> ratios;
     for (const std::string& level : levelMaps()) {
         benchmark::RegisterBenchmark(("BM_LoadLevel/" + level).c_str(), BM_LoadLevel, level)
             ->Unit(benchmark::kMillisecond);

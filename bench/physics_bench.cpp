@@ -1,12 +1,14 @@
-// One physics step of a platformer-like world: merged tile ground, N dynamic crates in stacks,
-// N/2 kinematic triggers sweeping back and forth through them, and a behaviour on every crate
-// that receives its events. Measured through the engine and against raw Box2D stepping the same
-// world with a counting contact listener, in the same run.
+// One physics step of a platformer-like world in play: merged tile ground, N dynamic crates in
+// stacks that walk back and forth (their horizontal velocity set every step, as walkers do, so
+// none falls asleep), N/2 kinematic triggers sweeping back and forth through them, and a
+// behaviour on every crate that receives its events. Measured through the engine and against raw
+// Box2D stepping the same world with a counting contact listener, in the same run.
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
 #include "RatioReporter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -30,8 +32,7 @@ constexpr float crateSize = 0.5f;
 constexpr int stackHeight = 5;
 constexpr int stepsPerSweep = 25;  // triggers turn round this often
 constexpr int warmUpSteps = 50;
-/// Both worlds are measured over the same steps after the warm-up: the stacks settle during them
-/// and most crates fall asleep, so the window holds awake and resting phases alike.
+/// Both worlds are measured over the same steps after the warm-up (the stacks land during it).
 constexpr int measuredSteps = 150;
 
 /// Where everything stands, shared by both worlds.
@@ -48,10 +49,14 @@ struct Layout {
         return {5 + 2 * static_cast<float>(i % columns) + 0.5f,
                 1.2f + static_cast<float>(i / columns)};
     }
-    static float sweepSpeed(int i, long stepNumber) {
-        const float direction = (stepNumber / stepsPerSweep) % 2 == 0 ? 1.0f : -1.0f;
-        return (i % 2 == 0 ? 2.0f : -2.0f) * direction;
+    static float direction(long stepNumber) {
+        return (stepNumber / stepsPerSweep) % 2 == 0 ? 1.0f : -1.0f;
     }
+    static float sweepSpeed(int i, long stepNumber) {
+        return (i % 2 == 0 ? 2.0f : -2.0f) * direction(stepNumber);
+    }
+    /// Every crate walks at this horizontal speed, turning round with the triggers.
+    static float walkSpeed(long stepNumber) { return 0.5f * direction(stepNumber); }
 
     int crates;
     int columns;
@@ -91,7 +96,7 @@ class EngineWorld {
         for (int i = 0; i < layout.crates; ++i) {
             engine::GameObject& crate = engine_.createObject("Crate");
             crate.transform().setPosition({layout.crate(i).x, layout.crate(i).y, 0});
-            crate.addComponent<engine::PhysicsBody>();
+            crates_.push_back(&crate.addComponent<engine::PhysicsBody>());
             crate.addComponent<engine::BoxCollider>().setSize({crateSize, crateSize});
             crate.addComponent<EventCounter>();
         }
@@ -109,10 +114,17 @@ class EngineWorld {
     }
 
     void step() {
+        for (engine::PhysicsBody* crate : crates_)
+            crate->setVelocity({Layout::walkSpeed(stepNumber_), crate->velocity().y});
         for (size_t i = 0; i < sweepers_.size(); ++i)
             sweepers_[i]->setVelocity({Layout::sweepSpeed(static_cast<int>(i), stepNumber_), 0});
         world_.physicsStep(::step);
         ++stepNumber_;
+    }
+
+    long awakeCrates() const {
+        return std::count_if(crates_.begin(), crates_.end(),
+                             [](const engine::PhysicsBody* b) { return b->isAwake(); });
     }
 
   private:
@@ -126,6 +138,7 @@ class EngineWorld {
 
     engine::Engine engine_;
     engine::PhysicsWorld& world_;
+    std::vector<engine::PhysicsBody*> crates_;
     std::vector<engine::PhysicsBody*> sweepers_;
     long stepNumber_ = 0;
 };
@@ -153,7 +166,9 @@ class RawWorld {
             def.angularDamping = 0.05f;
             b2PolygonShape box;
             box.SetAsBox(crateSize / 2, crateSize / 2);
-            addFixture(*world_.CreateBody(&def), box, false);
+            b2Body* body = world_.CreateBody(&def);
+            addFixture(*body, box, false);
+            crates_.push_back(body);
         }
         for (int i = 0; i < layout.crates / 2; ++i) {
             b2BodyDef def;
@@ -169,11 +184,19 @@ class RawWorld {
     }
 
     void step() {
+        for (b2Body* crate : crates_)
+            crate->SetLinearVelocity(
+                {Layout::walkSpeed(stepNumber_), crate->GetLinearVelocity().y});
         for (size_t i = 0; i < sweepers_.size(); ++i)
             sweepers_[i]->SetLinearVelocity(
                 {Layout::sweepSpeed(static_cast<int>(i), stepNumber_), 0});
         world_.Step(::step, 8, 3);
         ++stepNumber_;
+    }
+
+    long awakeCrates() const {
+        return std::count_if(crates_.begin(), crates_.end(),
+                             [](const b2Body* b) { return b->IsAwake(); });
     }
 
   private:
@@ -188,6 +211,7 @@ class RawWorld {
 
     CountingListener listener_;
     b2World world_;
+    std::vector<b2Body*> crates_;
     std::vector<b2Body*> sweepers_;
     long stepNumber_ = 0;
 };
@@ -197,6 +221,7 @@ void stepWorld(benchmark::State& state) {
     const Layout layout(static_cast<int>(state.range(0)));
     World world(layout);
     for (auto _ : state) world.step();
+    state.counters["awake"] = static_cast<double>(world.awakeCrates());  // all of them
 }
 
 void engineStep(benchmark::State& state) {
@@ -206,10 +231,11 @@ void rawBox2dStep(benchmark::State& state) {
     stepWorld<RawWorld>(state);
 }
 
-/// Both worlds are measured alike: the same sizes, steps and repetitions.
+/// Both worlds are measured alike: the same sizes and steps (repetitions as the command line
+/// asks, --benchmark_repetitions).
 void sizesAndSteps(benchmark::internal::Benchmark* b) {
     b->Arg(100)->Arg(1000)->Arg(10000);
-    b->Iterations(measuredSteps)->Repetitions(3)->ReportAggregatesOnly();
+    b->Iterations(measuredSteps);
     b->Unit(benchmark::kMicrosecond);
 }
 
@@ -221,6 +247,6 @@ BENCHMARK(rawBox2dStep)->Apply(sizesAndSteps);
 int main(int argc, char** argv) {
     return runWithRatios(argc, argv,
                          {{"physics_step_100", "engineStep/100", "rawBox2dStep/100"},
-                          {"physics_step_1000", "engineStep/1000", "rawBox2dStep/1000"},
-                          {"physics_step_10000", "engineStep/10000", "rawBox2dStep/10000"}});
+                          {"physics_step_1000", "engineStep/1000", "rawBox2dStep/1000", 1.3},
+                          {"physics_step_10000", "engineStep/10000", "rawBox2dStep/10000", 1.3}});
 }

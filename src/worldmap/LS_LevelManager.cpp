@@ -507,6 +507,7 @@ void LS_LevelManager::CompleteLevel(std::string vScore) {
     const std::string score = scoreToStore(vScore);
     Levels& level = *vCurrentSelected;
     if (level.vAnimator) level.vAnimator->setTrigger(level.vEndStageAnim);
+    cancelInvoke("delayPlay");
     LevelPanel->setActive(false);
     level.Completed = true;
     level.score = score;
@@ -516,6 +517,7 @@ void LS_LevelManager::CompleteLevel(std::string vScore) {
 }
 
 void LS_LevelManager::CloseLevel() {
+    cancelInvoke("delayPlay");
     LevelPanel->setActive(false);
     vCurrentSelected = nullptr;
     PlaySound(vClosedevel);

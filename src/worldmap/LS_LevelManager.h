@@ -122,7 +122,8 @@ class LS_LevelManager : public engine::Behaviour, public LevelManagerRecords {
     void ModifyScoreType(std::string newscoretype);
     /// Loads the scene with this build index.
     void ChangeDemoScene(int vindex);
-    /// Shows the level panel (9 seconds after each opening, also when closed in between).
+    /// Shows the level panel again 9 seconds after an opening, if something hid it while its
+    /// level was still selected; closing or completing the level cancels it.
     void delayPlay();
 
     /// Opens the level panel for a level (a click on the character's own level does): its
@@ -133,6 +134,8 @@ class LS_LevelManager : public engine::Behaviour, public LevelManagerRecords {
     /// the map's controls and for tests.
     bool isWalking() const { return playerismoving; }
     const Levels* selectedLevel() const { return vCurrentSelected; }
+    /// Whether the level panel shows (also when delayPlay showed it with no level selected).
+    bool isPanelShown() const { return LevelPanel && LevelPanel->activeSelf(); }
     /// The level the character stands on, its Chapter filled in; throws MissingReference before
     /// the first frame has placed the character.
     Levels& characterLevel();

@@ -7,31 +7,35 @@
 
 void MapControls::onFrame() {
     followTheDevice();
-    openOrCloseThePanel();
+    if (!levelManager->isPanelShown() && !panelShowed_) useTheKeys();
+    panelShowed_ = levelManager->isPanelShown();
 }
 
 void MapControls::followTheDevice() const {
     const auto& input = engine::Input::of(engine());
-    if (input.axisRaw("Horizontal") != 0 || input.axisRaw("Vertical") != 0) {
-        levelManager->vPlayer.UseMousetoMove = false;
+    LS_LevelManager& map = *levelManager;
+    if (map.isPanelShown()) {
+        map.vPlayer.UseMousetoMove = true;
+    } else if (input.axisRaw("Horizontal") != 0 || input.axisRaw("Vertical") != 0) {
+        map.vPlayer.UseMousetoMove = false;
     } else if (input.pointerDown()) {
         const auto* ui = engine().system<engine::UiSystem>();
-        if (!ui || !ui->isOverUi(input.pointerPosition()))
-            levelManager->vPlayer.UseMousetoMove = true;
+        if (!ui || !ui->isOverUi(input.pointerPosition())) map.vPlayer.UseMousetoMove = true;
     }
 }
 
-void MapControls::openOrCloseThePanel() const {
+void MapControls::useTheKeys() const {
     const auto& input = engine::Input::of(engine());
     LS_LevelManager& map = *levelManager;
-    if (map.selectedLevel() && input.keyDown(engine::Key::Escape)) {
-        map.CloseLevel();
-    } else if (!map.selectedLevel() && !map.isWalking() &&
+    if (input.keyDown(engine::Key::Escape)) {
+        if (backButton) backButton->click();
+    } else if (!map.isWalking() &&
                (input.buttonDown("Jump") || input.keyDown(engine::Key::Return))) {
         map.OpenLevelPanel(map.characterLevel());
     }
 }
 
 void MapControls::describe(engine::Describer<MapControls>& d) {
-    d.field("levelManager", &MapControls::levelManager);
+    d.field("levelManager", &MapControls::levelManager)
+        .field("backButton", &MapControls::backButton);
 }

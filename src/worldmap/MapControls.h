@@ -2,21 +2,26 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
 
 class LS_LevelManager;
 
 /// Lets the world map be played with whatever the player holds. A direction pressed switches the
 /// character to walking by the axes, a click on the map (not on its UI) to walking by pointer,
-/// so the mouse, the arrow keys and a pad all walk without a setting. "Jump" (Space, the pad's
-/// south button) or Return opens the panel of the level the character stands on, as a click on
-/// it does; Escape closes an open panel.
+/// so the mouse, the arrow keys and a pad all walk without a setting. While the level panel
+/// shows, directions belong to the panel (its FocusGroup moves the focus over its buttons) and
+/// walk nobody. With the panel closed, "Jump" (Space, the pad's south button) or Return opens
+/// the panel of the level the character stands on, as a click on it does, and Escape (the
+/// pad's east button) presses backButton; the frame in which the panel closes takes neither.
 ///
 /// Place it before the map's component (on an earlier object, or earlier on the same one), so
-/// that the switch counts in the same frame as the press. Needs the engine's Input.
+/// that a switch counts in the same frame as the press. Needs the engine's Input.
 class MapControls : public engine::Behaviour {
   public:
     /// The map it drives.
     engine::Ref<LS_LevelManager> levelManager;
+    /// Pressed by Escape while no panel shows; optional.
+    engine::Ref<engine::Button> backButton;
 
     void onFrame() override;
 
@@ -24,5 +29,8 @@ class MapControls : public engine::Behaviour {
 
   private:
     void followTheDevice() const;
-    void openOrCloseThePanel() const;
+    void useTheKeys() const;
+
+    /// Whether the panel showed in the last frame: the keys that closed it open nothing.
+    bool panelShowed_ = false;
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/GameRun.h"
-#include "support/Screenshots.h"
+#include "support/ScriptedRun.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -1,15 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/GameRun.h"
-#include "support/Screenshots.h"
-#include "support/TempFolder.h"
+#include "support/ScriptedRun.h"
 
 namespace {
 
@@ -39,45 +35,22 @@ constexpr int heroX = 448, heroY = 557;
 class SandboxPlay : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        folder = std::make_unique<TempFolder>();
-        std::ofstream(folder->path() / "track.txt") << "# run right, jump, double jump\n"
-                                                       "10 axis Horizontal 1\n"
-                                                       "40 tap Jump\n"
-                                                       "70 tap Jump\n";
-        std::string shots;
-        for (int frame : {104, 300, 360, 5500, 16590})
-            shots += " --screenshot " + shot(frame).string() + " --at " + std::to_string(frame);
-        run = std::make_unique<GameRun>(
-            runGame("--headless --scene Sandbox --frames 16600 --data-dir " +
-                    (folder->path() / "data").string() + " --input " +
-                    (folder->path() / "track.txt").string() + " --log " +
-                    (folder->path() / "log.txt").string() + shots));
+        run = std::make_unique<ScriptedRun>("Sandbox", 16600,
+                                            "# run right, jump, double jump\n"
+                                            "10 axis Horizontal 1\n"
+                                            "40 tap Jump\n"
+                                            "70 tap Jump\n",
+                                            std::vector<int>{104, 300, 360, 5500, 16590});
     }
-    static void TearDownTestSuite() {
-        run.reset();
-        folder.reset();
-    }
-    static std::filesystem::path shot(int frame) {
-        return folder->path() / ("frame" + std::to_string(frame) + ".png");
-    }
-    static Surface picture(int frame) {
-        Surface s = loadPicture(shot(frame));
-        if (!s) ADD_FAILURE() << "no screenshot of frame " << frame << ": " << run->output;
-        return s;
-    }
-    static std::vector<std::string> logLines() {
-        std::ifstream in(folder->path() / "log.txt");
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
+    static void TearDownTestSuite() { run.reset(); }
+    static Surface picture(int frame) { return run->picture(frame); }
+    static std::vector<std::string> logLines() { return run->logLines(); }
 
-    static inline std::unique_ptr<TempFolder> folder;
-    static inline std::unique_ptr<GameRun> run;
+    static inline std::unique_ptr<ScriptedRun> run;
 };
 
 TEST_F(SandboxPlay, RunsToTheEndWithoutAnError) {
-    EXPECT_EQ(run->exitCode, 0) << run->output;
+    EXPECT_EQ(run->result().exitCode, 0) << run->result().output;
     const std::vector<std::string> lines = logLines();
     for (const std::string& line : lines)
         EXPECT_THAT(line, testing::Not(testing::StartsWith("Error")));

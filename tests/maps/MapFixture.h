@@ -37,15 +37,15 @@ class Holder : public engine::Behaviour {
 };
 
 /// Loads a scene by name in its first frame step.
-class SceneSwitch : public engine::Behaviour {
+class LoadSceneOnFrame : public engine::Behaviour {
   public:
     std::string scene;
     void onFrame() override {
         if (!done_) engine().loadScene(scene);
         done_ = true;
     }
-    static void describe(engine::Describer<SceneSwitch>& d) {
-        d.field("scene", &SceneSwitch::scene);
+    static void describe(engine::Describer<LoadSceneOnFrame>& d) {
+        d.field("scene", &LoadSceneOnFrame::scene);
     }
 
   private:
@@ -64,7 +64,7 @@ class MapTest : public ::testing::Test {
         : engine([](engine::ClassRegistry& r) {
               engine::registerEngineClasses(r);
               r.add<Holder>("Holder");
-              r.add<SceneSwitch>("SceneSwitch");
+              r.add<LoadSceneOnFrame>("LoadSceneOnFrame");
           }) {
         engine::installPresentation(*engine, engine::PresentationMode::Headless);
         engine::installPhysics(*engine);

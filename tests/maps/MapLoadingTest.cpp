@@ -241,7 +241,7 @@ TEST_F(MapTest, ABrokenMapLoadedDuringPlayIsLoggedAndTheGameStaysInItsScene) {
     engine->loadSceneData(
         {{"objects",
           {{{"name", "Switch"},
-            {"components", {{{"class", "SceneSwitch"}, {"fields", {{"scene", "Bad"}}}}}}}}}},
+            {"components", {{{"class", "LoadSceneOnFrame"}, {"fields", {{"scene", "Bad"}}}}}}}}}},
         "Start");
     engine.frames(2);
     EXPECT_EQ(engine->activeScene().name(), "Start");

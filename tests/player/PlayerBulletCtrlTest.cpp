@@ -77,6 +77,35 @@ INSTANTIATE_TEST_SUITE_P(Others, BulletPass,
                                           frameLengths),
                          caseName);
 
+/// Switches an object on in its first physics step, as a trigger handler might in mid-frame.
+class SwitchOnInAStep : public engine::Behaviour {
+  public:
+    engine::Ref<engine::GameObject> target;
+    void onPhysicsStep() override {
+        if (target && !target->activeSelf()) target->setActive(true);
+    }
+};
+
+TEST(Bullet, SwitchedOnOverAnEnemyInASlowFrameItStartsFirstAndHits) {
+    TestLevel level;
+    level.test().registry().add<SwitchOnInAStep>("SwitchOnInAStep");
+    level.test().setFrameSeconds(0.05f);  // three physics steps a frame
+    level.load();
+    level.frames(1);
+    engine::GameObject& enemy = level.engine().createObject("Enemy nearby");
+    enemy.setTag("Enemy");
+    enemy.transform().setPosition({4, 3, 0});
+    enemy.addComponent<engine::BoxCollider>();
+    engine::GameObject& bullet =
+        level.engine().instantiate(level.engine().templates().get("bullet_right"), {4, 3, 0});
+    bullet.setActive(false);
+    level.engine().createObject("Switch").addComponent<SwitchOnInAStep>().target = bullet;
+    level.frames(2);
+    EXPECT_EQ(level.times("playerHIt"), 1);
+    EXPECT_EQ(level.errors(), 0) << "the bullet found its screen shake before the hit";
+    EXPECT_EQ(level.copies("BigCoin").size(), 1u);
+}
+
 TEST(Bullet, KeepsItsOwnVelocityWhateverPushesIt) {
     TestLevel level;
     level.load();

@@ -33,12 +33,13 @@ json heroController() {
 
 class AnimatorTest : public PresentationTest {
   protected:
-    void SetUp() override {
-        load({{{"name", "Hero"},
-               {"position", {3, 4, 0}},
-               {"components",
-                {{{"class", "SpriteRenderer"}},
-                 {{"class", "Animator"}, {"fields", {{"controller", heroController()}}}}}}}});
+    void SetUp() override { load({hero()}); }
+    static json hero() {
+        return {{"name", "Hero"},
+                {"position", {3, 4, 0}},
+                {"components",
+                 {{{"class", "SpriteRenderer"}},
+                  {{"class", "Animator"}, {"fields", {{"controller", heroController()}}}}}}};
     }
     engine::Animator& animator() {
         return engine().find("Hero")->requireComponent<engine::Animator>();
@@ -89,6 +90,18 @@ TEST_F(AnimatorTest, PlayByNameMovesByOffsetsAndGivesThePositionBack) {
     const engine::Vec3 rest = engine().find("Hero")->transform().position();
     EXPECT_NEAR(rest.x, 3, 1e-4);
     EXPECT_NEAR(rest.y, 4, 1e-4);
+}
+
+TEST_F(AnimatorTest, FarOutOfViewItKeepsItsTimeAndShowsTheRightFrameOnceNear) {
+    load({camera(500, 0), hero()});  // the view is 80 units wide: the hero is far outside it
+    animator().setInteger("State", 1);
+    frames(1);  // into "run", showing its first frame
+    frames(10);
+    EXPECT_EQ(shownFrame(), "Tiles:quad");  // its frames wait...
+    EXPECT_NEAR(animator().stateTime(), 0.2f, 1e-4f);
+    engine().find("Camera")->transform().setPosition({3, 4, -10});
+    frames(1);
+    EXPECT_EQ(shownFrame(), "Tiles:framed");  // ...but its time went on: 0.22 s, the third frame
 }
 
 TEST_F(AnimatorTest, DisabledAnimatorHoldsItsFrame) {

@@ -3,6 +3,8 @@
 
 #include "PresentationFixture.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Painter.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace {
@@ -89,6 +91,23 @@ TEST_F(SpriteDrawing, ThePointerRayStartsUnderThePixelAtTheCamerasDepthAndLooksI
     EXPECT_EQ(ray->at(10), (engine::Vec3{5, 1, 0}));
 }
 
+TEST_F(SpriteDrawing, TheMainCameraIsTheFirstRunningOneTaggedSo) {
+    auto second = camera(100, 0);
+    second["name"] = "Second";
+    load({camera(), second});
+    engine::GameObject& first = *engine().find("Camera");
+    engine::GameObject& other = *engine().find("Second");
+    EXPECT_EQ(&engine::Camera::main(engine())->gameObject(), &first);
+    first.setActive(false);
+    EXPECT_EQ(&engine::Camera::main(engine())->gameObject(), &other);
+    first.setActive(true);  // enabled again, after the second
+    EXPECT_EQ(&engine::Camera::main(engine())->gameObject(), &other);
+    other.setTag("Untagged");
+    EXPECT_EQ(&engine::Camera::main(engine())->gameObject(), &first);
+    first.requireComponent<engine::Camera>().setEnabled(false);
+    EXPECT_EQ(engine::Camera::main(engine()), nullptr);
+}
+
 TEST_F(SpriteDrawing, TiledLayerShiftsByItsTextureOffset) {
     // A 4 × 1 unit strip of "quad" tiles, shifted by half a texture width: the left edge now
     // shows the right half of a tile (blue on top).
@@ -101,6 +120,66 @@ TEST_F(SpriteDrawing, TiledLayerShiftsByItsTextureOffset) {
     layer.material().setTextureOffset({0, 0});
     EXPECT_EQ(pixelAfterDrawing(610, 354), red);
 }
+
+/// Both ways of scaling: from pictures scaled once (the software renderer's) and by SDL as it
+/// copies (a GPU's).
+class BothScalings : public PresentationTest,
+                     public ::testing::WithParamInterface<engine::Painter::Scaling> {
+  protected:
+    BothScalings() { render().setScaling(GetParam()); }
+
+    /// Adds the sheet "Glass": 2 × 2 pixels, one unit wide (drawn at 8× here), all opaque white
+    /// but the bottom-right pixel, a half see-through red.
+    void addGlass() {
+        const std::uint32_t opaqueWhite = 0xffffffff, halfRed = 0x800000ff;  // bytes r, g, b, a
+        engine().system<engine::SpriteLibrary>()->add(std::make_shared<engine::SpriteSheet>(
+            "Glass", 2, 2,
+            std::vector<std::uint32_t>{opaqueWhite, opaqueWhite, opaqueWhite, halfRed}, 2));
+    }
+    static nlohmann::json glass(float x, float y) {
+        return {{"name", "Glass"},
+                {"position", {x, y, 0}},
+                {"components", {{{"class", "SpriteRenderer"}, {"fields", {{"sprite", "Glass"}}}}}}};
+    }
+};
+
+TEST_P(BothScalings, ASpriteWithOneTranslucentPixelStillBlends) {
+    addGlass();
+    load({camera(), sprite("Under", "white", 0, 0, {{"color", {0, 1, 0, 1}}, {"sortingOrder", -1}}),
+          glass(0, 0)});
+    EXPECT_EQ(pixelAfterDrawing(636, 356), white);  // an opaque pixel covers what lies below
+    const Pixel mixed = pixel(644, 364);            // half red over green
+    EXPECT_NEAR(mixed[0], 128, 2);
+    EXPECT_NEAR(mixed[1], 128, 2);
+    EXPECT_EQ(mixed[2], 0);
+    EXPECT_FALSE(
+        engine::Sprite(engine().system<engine::SpriteLibrary>()->sheet("Glass"), 0).isOpaque());
+}
+
+TEST_P(BothScalings, OnlyABackdropThatHidesEveryPixelSparesTheClear) {
+    // Frame one leaves red in the middle; then a view-wide tiled backdrop of white is drawn,
+    // opaque or half see-through. Through the see-through one, the black background must show,
+    // not the red of the frame before.
+    load({camera(), sprite("Red", "quad", 0.5f, -0.5f)});
+    render().drawFrame();
+    for (const float alpha : {1.0f, 0.5f}) {
+        load({camera(),
+              sprite("Backdrop", "white", 0, 0,
+                     {{"drawMode", "tiled"}, {"size", {80, 45}}, {"color", {1, 1, 1, alpha}}})});
+        const Pixel middle = pixelAfterDrawing(640, 360);
+        EXPECT_NEAR(middle[0], 255 * alpha, 1) << alpha;
+        EXPECT_NEAR(middle[1], 255 * alpha, 1) << alpha;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, BothScalings,
+                         ::testing::Values(engine::Painter::Scaling::Prescaled,
+                                           engine::Painter::Scaling::WhenDrawn),
+                         [](const auto& info) {
+                             return std::string(info.param == engine::Painter::Scaling::Prescaled
+                                                    ? "Prescaled"
+                                                    : "WhenDrawn");
+                         });
 
 /// Whether any pixel of a square of the target differs from the black background.
 bool paintedNear(PresentationTest& test, int x, int y, int radius) {

@@ -90,7 +90,7 @@ TEST_F(UiTest, CornerAnchoredImageStaysInItsCornerAfterAResize) {
              {{{"class", "Image"}, {"fields", {{"color", {1, 0, 0, 1}}}}}})})});
     EXPECT_EQ(pixelAfterDrawing(1275, 5), red);
     EXPECT_EQ(pixel(1170, 5), black);
-    target().resize(640, 480);
+    render().setTarget(std::make_unique<engine::SoftwareTarget>(640, 480));
     // The canvas scales by sqrt(0.5 × 0.667): the badge is about 58 × 29 pixels, top right.
     EXPECT_EQ(pixelAfterDrawing(635, 5), red);
     EXPECT_EQ(pixel(570, 5), black);

@@ -141,6 +141,7 @@ struct BadgeCase {
     int fullStars;      // Stars mode
     const char* kind;   // the part left active; nullptr: the whole badge is hidden
     const char* shown;  // the text shown, or the score kept
+    friend void PrintTo(const BadgeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BadgeByMode : public WorldMapTest, public ::testing::WithParamInterface<BadgeCase> {};
@@ -216,6 +217,7 @@ struct MalformedCase {
     int secondChapterOrder;
     const char* score;
     const char* line;
+    friend void PrintTo(const MalformedCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class MalformedMap : public WorldMapTest, public ::testing::WithParamInterface<MalformedCase> {};

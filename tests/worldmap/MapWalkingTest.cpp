@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "WorldMapFixture.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "worldmap/MapControls.h"
 
 namespace {
 
@@ -107,11 +109,31 @@ TEST_F(MapWalking, TheControlsWalkByWhateverThePlayerUsesAndOpenThePanelFromTheK
                   .requireComponent<engine::Text>()
                   .text(),
               "1 - 3");
+    // While the panel shows, directions walk nobody (they move the panel's focus).
+    input().setKey(Key::Left, true);
+    frames(1);
+    input().setKey(Key::Left, false);
+    EXPECT_FALSE(manager().isWalking());
+    // The key that closes the panel (through its focus) opens nothing in the same frame.
+    manager().CloseLevel();
+    input().setKey(Key::Return, true);
+    frames(1);
+    input().setKey(Key::Return, false);
+    EXPECT_FALSE(panelOpen());
+    frames(1);
+    input().setKey(Key::Left, true);
+    frames(1);
+    input().setKey(Key::Left, false);
+    EXPECT_TRUE(manager().isWalking()) << "with the panel closed the keys walk again";
+    // Escape presses the map's back button.
+    int backs = 0;
+    auto& back = game->createObject("Back").addComponent<engine::Button>();
+    back.addClickListener([&] { ++backs; });
+    object("Controls").requireComponent<MapControls>().backButton = &back;
     input().setKey(Key::Escape, true);
     frames(1);
     input().setKey(Key::Escape, false);
-    EXPECT_EQ(manager().selectedLevel(), nullptr);
-    EXPECT_FALSE(panelOpen());
+    EXPECT_EQ(backs, 1);
     EXPECT_EQ(errors(), 0);
 }
 

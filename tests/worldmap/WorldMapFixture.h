@@ -22,6 +22,8 @@
 struct LevelSpec {
     engine::Vec2 at;
     nlohmann::json fields = nlohmann::json::object();
+    /// Components the marker carries besides its renderer and collider.
+    nlohmann::json markerComponents = nlohmann::json::array();
 };
 
 /// One chapter: its levels, the chapters its last level opens, and its order (0: its place).
@@ -45,8 +47,9 @@ class WorldMapTest : public ::testing::Test {
     }
 
     /// A level at (x, y) with fields of its own.
-    static LevelSpec spot(float x, float y, nlohmann::json fields = nlohmann::json::object()) {
-        return {{x, y}, std::move(fields)};
+    static LevelSpec spot(float x, float y, nlohmann::json fields = nlohmann::json::object(),
+                          nlohmann::json markerComponents = nlohmann::json::array()) {
+        return {{x, y}, std::move(fields), std::move(markerComponents)};
     }
 
     /// Loads the map; its first frame has not run yet. `fields` and `character` are merged
@@ -65,7 +68,7 @@ class WorldMapTest : public ::testing::Test {
             nlohmann::json levels = nlohmann::json::array();
             for (size_t l = 0; l < chapters[c].levels.size(); ++l) {
                 const LevelSpec& spec = chapters[c].levels[l];
-                objects.push_back(marker(markerName(c, l), spec.at));
+                objects.push_back(marker(markerName(c, l), spec.at, spec.markerComponents));
                 nlohmann::json level = {{"order", l + 1}, {"vObject", markerName(c, l)}};
                 level.update(spec.fields);
                 levels.push_back(level);
@@ -196,13 +199,14 @@ class WorldMapTest : public ::testing::Test {
     bool withControls = false;
 
   private:
-    static nlohmann::json marker(const std::string& name, engine::Vec2 at) {
-        return {{"name", name},
-                {"position", {at.x, at.y, 0}},
-                {"components",
-                 {{{"class", "SpriteRenderer"},
-                   {"fields", {{"sprite", "worldmap:marker_todo"}, {"sortingOrder", 10}}}},
-                  {{"class", "BoxCollider"}, {"fields", {{"isTrigger", true}}}}}}};
+    static nlohmann::json marker(const std::string& name, engine::Vec2 at,
+                                 const nlohmann::json& more) {
+        nlohmann::json components = {
+            {{"class", "SpriteRenderer"},
+             {"fields", {{"sprite", "worldmap:marker_todo"}, {"sortingOrder", 10}}}},
+            {{"class", "BoxCollider"}, {"fields", {{"isTrigger", true}}}}};
+        for (const auto& component : more) components.push_back(component);
+        return {{"name", name}, {"position", {at.x, at.y, 0}}, {"components", components}};
     }
     static nlohmann::json roadStyle(const std::string& texture) {
         return {{"class", "Polyline"},

@@ -1,16 +1,15 @@
 #include "platform/audio/AudioClip.h"
 
-#include <SDL_mixer.h>
-
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/ClipSamples.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/render/AssetError.h"
 
 namespace engine {
 
 ClipSamples::~ClipSamples() {
-    Mix_FreeChunk(chunk);
+    MixerLibrary::get().freeChunk(chunk);
 }
 
 AudioClip::AudioClip(std::string name, float seconds, std::shared_ptr<const ClipSamples> samples)

@@ -1,11 +1,12 @@
 #include "platform/audio/AudioSystem.h"
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <algorithm>
 
 #include "platform/audio/ClipSamples.h"
 #include "platform/audio/MixerAudioDevice.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/audio/MixerSession.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/core/Engine.h"
@@ -16,12 +17,28 @@ namespace engine {
 AudioSystem::AudioSystem(Engine& engine, bool silent) : engine_(engine), silent_(silent) {}
 
 AudioSystem::~AudioSystem() {
-    if (device_ && !silent_) Mix_HaltChannel(-1);
+    if (device_ && !silent_) MixerLibrary::get().haltChannel(-1);
     device_.reset();
 }
 
-void AudioSystem::openMixer() {
-    if (session_) return;
+namespace {
+
+/// The length of a WAV file, read without a mixer; throws AssetError naming the file.
+float wavSeconds(const std::filesystem::path& file) {
+    SDL_AudioSpec spec;
+    Uint8* samples = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &samples, &bytes))
+        throw AssetError("cannot read sound '" + file.string() + "': " + SDL_GetError());
+    SDL_FreeWAV(samples);
+    const int bytesPerSecond = spec.freq * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    return bytesPerSecond > 0 ? static_cast<float>(bytes) / bytesPerSecond : 0;
+}
+
+}  // namespace
+
+void AudioSystem::openDevice() {
+    if (device_) return;
     if (!silent_) {
         try {
             session_ = MixerSession::open(false);
@@ -32,7 +49,6 @@ void AudioSystem::openMixer() {
             silent_ = true;
         }
     }
-    session_ = MixerSession::open(true);
     device_ = std::make_unique<SilentAudioDevice>();
 }
 
@@ -52,9 +68,13 @@ AudioClip AudioSystem::load(const std::string& name) {
     if (file.empty()) file = engine_.assets().find("sounds/" + name + ".ogg");
     if (file.empty())
         throw AssetError("missing sound '" + name + "' (sounds/" + name + ".wav or .ogg)");
-    openMixer();
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) throw AssetError("cannot read sound '" + file.string() + "': " + Mix_GetError());
+    openDevice();
+    // The silent device needs only lengths, which a WAV file tells without any sound device.
+    if (silent_ && file.extension() == ".wav") return AudioClip(name, wavSeconds(file), nullptr);
+    // Every other clip is decoded by the mixer; a silent run opens it on SDL's silent driver.
+    if (!session_) session_ = MixerSession::open(true);
+    Mix_Chunk* chunk = MixerLibrary::get().loadWavRw(SDL_RWFromFile(file.c_str(), "rb"), 1);
+    if (!chunk) throw AssetError("cannot read sound '" + file.string() + "': " + SDL_GetError());
     const float seconds = static_cast<float>(chunk->alen) / session_->bytesPerSecond();
     return AudioClip(name, seconds, std::make_shared<ClipSamples>(chunk, session_));
 }
@@ -67,7 +87,7 @@ int AudioSystem::start(const AudioClip& clip, const std::string& source, Vec3 po
                        float volume, float pan, float pitch, bool loop) {
     if (!clip) return -1;
     record_.push_back({clip.name(), source, position, now(), volume});
-    openMixer();
+    openDevice();
     return device_->play(clip, std::clamp(volume, 0.0f, 1.0f), std::clamp(pan, -1.0f, 1.0f), pitch,
                          loop, now());
 }

@@ -27,10 +27,11 @@ struct PlayedSound {
 };
 
 /// Loads clips, plays them on its device and keeps the record of everything played, so tests
-/// can check which cues sounded. The mixer is opened when the first clip is loaded (on SDL's
-/// silent "dummy" driver for headless runs, whose device then keeps each voice playing for its
-/// clip's length in game time). Installed by installPresentation; reached with
-/// engine.system<AudioSystem>().
+/// can check which cues sounded. The device is chosen when the first clip is loaded: the mixer
+/// on the sound device, or the silent device, which keeps each voice playing for its clip's
+/// length in game time. The silent device opens no sound device at all: it reads only the
+/// lengths of WAV clips (other formats are measured by the mixer on SDL's silent "dummy"
+/// driver). Installed by installPresentation; reached with engine.system<AudioSystem>().
 class AudioSystem : public System {
   public:
     /// `silent` selects the silent device. When no sound device can be opened the system logs
@@ -61,7 +62,7 @@ class AudioSystem : public System {
     int timesPlayed(std::string_view clip) const;
 
   private:
-    void openMixer();
+    void openDevice();
     AudioClip load(const std::string& name);
     double now() const;
 

@@ -1,10 +1,9 @@
 #include "platform/audio/MixerAudioDevice.h"
 
-#include <SDL_mixer.h>
-
 #include <cmath>
 
 #include "platform/audio/ClipSamples.h"
+#include "platform/audio/MixerLibrary.h"
 
 namespace engine {
 
@@ -17,11 +16,12 @@ int mixerVolume(float volume) {
 int MixerAudioDevice::play(const AudioClip& clip, float volume, float pan, float, bool loop,
                            double) {
     if (!clip.samples()) return -1;
-    const int channel = Mix_PlayChannel(-1, clip.samples()->chunk, loop ? -1 : 0);
+    const int channel =
+        MixerLibrary::get().playChannelTimed(-1, clip.samples()->chunk, loop ? -1 : 0, -1);
     if (channel < 0) return -1;
-    Mix_Volume(channel, mixerVolume(volume));
+    MixerLibrary::get().volume(channel, mixerVolume(volume));
     const auto right = static_cast<Uint8>(std::lround(127.5f * (1 + pan)));
-    Mix_SetPanning(channel, static_cast<Uint8>(255 - right), right);
+    MixerLibrary::get().setPanning(channel, static_cast<Uint8>(255 - right), right);
     const int voice = nextVoice_++;
     if (auto old = channelOwner_.find(channel); old != channelOwner_.end())
         voiceChannel_.erase(old->second);
@@ -36,17 +36,18 @@ int MixerAudioDevice::channelOf(int voice) const {
 }
 
 void MixerAudioDevice::stop(int voice) {
-    if (const int channel = channelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+    if (const int channel = channelOf(voice); channel >= 0)
+        MixerLibrary::get().haltChannel(channel);
 }
 
 bool MixerAudioDevice::isPlaying(int voice, double) const {
     const int channel = channelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    return channel >= 0 && MixerLibrary::get().playing(channel) != 0;
 }
 
 void MixerAudioDevice::setVolume(int voice, float volume) {
     if (const int channel = channelOf(voice); channel >= 0)
-        Mix_Volume(channel, mixerVolume(volume));
+        MixerLibrary::get().volume(channel, mixerVolume(volume));
 }
 
 }  // namespace engine

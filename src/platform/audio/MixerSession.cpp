@@ -1,10 +1,11 @@
 #include "platform/audio/MixerSession.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <stdexcept>
 #include <string>
+
+#include "platform/audio/MixerLibrary.h"
 
 namespace engine {
 
@@ -15,23 +16,24 @@ constexpr int mixingChannels = 32;
 }  // namespace
 
 std::shared_ptr<MixerSession> MixerSession::open(bool silent) {
+    const MixerLibrary& mixer = MixerLibrary::get();  // first: a failure leaves nothing open
     if (silent) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw std::runtime_error(std::string("cannot start SDL audio: ") + SDL_GetError());
-    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, chunkSize) != 0) {
+    if (mixer.openAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, chunkSize) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw std::runtime_error(std::string("cannot open the sound mixer: ") + Mix_GetError());
+        throw std::runtime_error(std::string("cannot open the sound mixer: ") + SDL_GetError());
     }
-    Mix_AllocateChannels(mixingChannels);
+    mixer.allocateChannels(mixingChannels);
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    mixer.querySpec(&frequency, &format, &channels);
     const int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
     return std::shared_ptr<MixerSession>(new MixerSession(frequency * channels * bytesPerSample));
 }
 
 MixerSession::~MixerSession() {
-    Mix_CloseAudio();
+    MixerLibrary::get().closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

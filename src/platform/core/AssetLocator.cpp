@@ -1,5 +1,6 @@
 #include "platform/core/AssetLocator.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -28,7 +29,10 @@ std::filesystem::path AssetLocator::find(std::string_view relative) const {
     for (const auto& root : roots_) {
         auto candidate = root / relative;
         std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+        if (!std::filesystem::is_regular_file(candidate, error)) continue;
+        if (std::find(found_->begin(), found_->end(), candidate) == found_->end())
+            found_->push_back(candidate);
+        return candidate;
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@ namespace engine {
 /// Finds asset files by their path relative to an asset root ("scenes/Menu.json",
 /// "sprites/hero.png"). Roots are searched in order: generated content (built next to the
 /// executable) comes before the sources, so a build can add files without touching the tree.
+/// Copies share one record of the files found.
 class AssetLocator {
   public:
     AssetLocator() = default;
@@ -28,8 +30,14 @@ class AssetLocator {
     /// Parses a JSON asset; throws SceneError naming the file when it is missing or malformed.
     nlohmann::json readJson(std::string_view relative) const;
 
+    /// Every file found so far by this locator or a copy of it, once each, in the order first
+    /// found: what the scenes loaded so far needed (to see what a start reads).
+    const std::vector<std::filesystem::path>& filesFound() const { return *found_; }
+
   private:
     std::vector<std::filesystem::path> roots_;
+    std::shared_ptr<std::vector<std::filesystem::path>> found_ =
+        std::make_shared<std::vector<std::filesystem::path>>();
 };
 
 }  // namespace engine

@@ -37,6 +37,7 @@ Engine::Engine(EngineConfig config)
 
 Engine::~Engine() {
     shutdown();
+    systemsByType_.clear();
     systems_.clear();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Application.h"
@@ -82,14 +83,21 @@ class Engine {
     T& addSystem(std::unique_ptr<T> system) {
         T& ref = *system;
         systems_.push_back(std::move(system));
+        systemsByType_.clear();
         return ref;
     }
-    /// The subsystem of type T, or nullptr.
+    /// The subsystem of type T, or nullptr. Cheap enough for every frame: each type is looked
+    /// for once, then remembered.
     template <class T>
     T* system() const {
+        const std::type_info* type = &typeid(T);
+        for (const auto& [known, found] : systemsByType_)
+            if (known == type) return static_cast<T*>(found);
+        T* found = nullptr;
         for (const auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.get()))) break;
+        systemsByType_.emplace_back(type, found);
+        return found;
     }
 
     // Scenes.
@@ -238,6 +246,8 @@ class Engine {
     SceneLoader loader_{*this};
     Templates templates_{*this};
     std::vector<std::unique_ptr<System>> systems_;
+    /// The answers of system<T>() so far, by type; forgotten when a system is added.
+    mutable std::vector<std::pair<const std::type_info*, System*>> systemsByType_;
 
     std::vector<std::string> buildList_;
     std::map<std::string, std::string, std::less<>> standIns_;  // scene name → stand-in file

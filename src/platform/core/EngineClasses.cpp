@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/SceneSwitch.h"
 #include "platform/physics/PhysicsClasses.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -41,6 +43,7 @@ void registerUiClasses(ClassRegistry& registry) {
     registry.add<Slider>("Slider");
     registry.add<Button>("Button");
     registry.add<ScrollView>("ScrollView");
+    registry.add<InputField>("InputField");
     registry.add<FocusGroup>("FocusGroup");
 }
 
@@ -50,6 +53,7 @@ void registerEngineClasses(ClassRegistry& registry) {
     registerDrawingClasses(registry);
     registerUiClasses(registry);
     registry.add<AudioSource>("AudioSource");
+    registry.add<SceneSwitch>("SceneSwitch");
     registerPhysicsClasses(registry);
 }
 

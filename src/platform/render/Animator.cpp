@@ -91,12 +91,17 @@ bool Animator::stateEnded() const {
     return !s.loop && stateTime_ >= s.length();
 }
 
-void Animator::advance(float deltaTime) {
+void Animator::advance(float deltaTime, const Rect* near) {
     if (state_ < 0) return;
     stateTime_ += deltaTime * speed_;
     applyRules();
-    showFrame();
     applyOffset();
+    if (renderer() && (!near || near->contains(transform().position().xy()))) showFrame();
+}
+
+SpriteRenderer* Animator::renderer() {
+    if (!renderer_) renderer_ = gameObject().getComponent<SpriteRenderer>();
+    return renderer_;
 }
 
 void Animator::enter(int state) {
@@ -170,12 +175,13 @@ void Animator::showFrame() {
     if (state_ < 0) return;
     const AnimatorState& s = controller_.states[state_];
     if (s.frames.empty()) return;
-    auto* renderer = gameObject().getComponent<SpriteRenderer>();
-    if (!renderer) return;
+    SpriteRenderer* shown = renderer();
+    if (!shown) return;
     const int count = static_cast<int>(s.frames.size());
     // The tolerance keeps summed frame times (0.02 × 5 = 0.0999…) on the frame they mean.
     const int step = static_cast<int>(std::floor(stateTime_ * s.fps + 1e-3f));
-    renderer->setSprite(s.frames[s.loop ? step % count : std::min(step, count - 1)]);
+    const Sprite& frame = s.frames[s.loop ? step % count : std::min(step, count - 1)];
+    if (!(shown->sprite() == frame)) shown->setSprite(frame);
 }
 
 Vec3 Animator::offsetAt(const AnimatorState& state, float time) const {

@@ -6,6 +6,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/render/AnimatorController.h"
+#include "platform/render/Rect.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ class SpriteRenderer;
 /// state names. Parameters set by code
 /// are read by the rules once per frame, after every component's frame step (so a value set in
 /// onFrame shows in the same frame). A disabled animator holds its current frame and offset.
+/// Far out of the main camera's view an animator keeps its time, rules and offsets going but
+/// does not touch its renderer's sprite; the right frame is shown as soon as it comes near.
 ///
 /// Setting a parameter the controller does not declare, or playing an unknown state, logs one
 /// line ("Animator on 'OBJECT': no parameter 'NAME'") and changes nothing.
@@ -47,9 +50,10 @@ class Animator : public Behaviour {
     const AnimatorController& controller() const { return controller_; }
     void setController(AnimatorController controller);
 
-    /// Advances by deltaTime seconds of game time: applies the rules, then shows the frame and
-    /// offset of the current state. Called by the render system once per frame.
-    void advance(float deltaTime);
+    /// Advances by deltaTime seconds of game time: applies the rules, then shows the offset and,
+    /// when the object stands inside `near` (world units; everywhere when null), the frame of
+    /// the current state. Called by the render system once per frame.
+    void advance(float deltaTime, const Rect* near = nullptr);
 
     void onCreate() override;
     void onEnable() override;
@@ -69,6 +73,9 @@ class Animator : public Behaviour {
     void applyOffset();
     void showChildren();
     Vec3 offsetAt(const AnimatorState& state, float time) const;
+    /// The SpriteRenderer on the object, looked up until there is one (components of an
+    /// object live as long as it does).
+    SpriteRenderer* renderer();
 
     AnimatorController controller_;
     float speed_ = 1;
@@ -76,6 +83,7 @@ class Animator : public Behaviour {
     int state_ = -1;
     float stateTime_ = 0;
     Vec3 appliedOffset_;
+    SpriteRenderer* renderer_ = nullptr;
 };
 
 }  // namespace engine

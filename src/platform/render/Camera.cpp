@@ -1,14 +1,21 @@
 #include "platform/render/Camera.h"
 
 #include "platform/core/Engine.h"
+#include "platform/render/RenderSystem.h"
 
 namespace engine {
 
 Camera* Camera::main(const Engine& engine) {
-    for (GameObject* object : engine.findAllWithTag("MainCamera"))
-        if (auto* camera = object->getComponent<Camera>(); camera && camera->isActiveAndEnabled())
-            return camera;
-    return nullptr;
+    const auto* render = engine.system<RenderSystem>();
+    return render ? render->mainCamera() : nullptr;
+}
+
+void Camera::onEnable() {
+    if (auto* render = engine().system<RenderSystem>()) render->add(*this);
+}
+
+void Camera::onDisable() {
+    if (auto* render = engine().system<RenderSystem>()) render->remove(*this);
 }
 
 float Camera::scale(int targetHeight) const {

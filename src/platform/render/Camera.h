@@ -11,8 +11,9 @@ class Engine;
 
 /// An orthographic view of the world, centred on its object's position (so a script moves the
 /// camera by moving the object, and a camera that is a child of another object follows it).
-/// The main camera is the one on the active object tagged "MainCamera"; the render system draws
-/// the world through it.
+/// The main camera is the running one on an object tagged "MainCamera" (the first enabled, if
+/// several are); the render system, which knows every running camera, draws the world through
+/// it.
 ///
 /// The view height in world units is 2 × size; with pixelsPerUnit above 0 it is instead the
 /// drawing target's height over pixelsPerUnit (pixel-exact art). The width follows the target's
@@ -21,7 +22,7 @@ class Engine;
 /// Scene data: {"size": 5, "pixelsPerUnit": 0, "background": [r, g, b, a]}.
 class Camera : public Behaviour {
   public:
-    /// The camera on the first active object tagged "MainCamera", or nullptr.
+    /// The main camera (RenderSystem::mainCamera), or nullptr; also without a render system.
     static Camera* main(const Engine& engine);
 
     /// Half the view height in world units.
@@ -42,6 +43,9 @@ class Camera : public Behaviour {
     /// own depth, and looks into the scene along +z. Objects at a lower z than the camera are
     /// drawn but lie behind the ray.
     Ray rayThrough(Vec2 screen, int targetWidth, int targetHeight) const;
+
+    void onEnable() override;
+    void onDisable() override;
 
     static void describe(Describer<Camera>& d);
 

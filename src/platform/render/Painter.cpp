@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/render/AssetError.h"
 #include "platform/render/ColorMath.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/render/ScaledPictures.h"
 
 namespace engine {
 
@@ -34,7 +36,7 @@ SDL_Rect snap(float left, float top, float right, float bottom) {
             static_cast<int>(std::lround(bottom)) - y0};
 }
 
-std::vector<std::uint32_t> mirrored(const SpriteSheet& sheet, bool x, bool y) {
+std::vector<std::uint32_t> mirroredPixels(const SpriteSheet& sheet, bool x, bool y) {
     const int w = sheet.width(), h = sheet.height();
     std::vector<std::uint32_t> out(sheet.pixels().size());
     for (int row = 0; row < h; ++row)
@@ -66,6 +68,11 @@ struct TextTexture {
     bool used = true;
 };
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 struct Painter::Impl {
@@ -73,11 +80,17 @@ struct Painter::Impl {
     const AssetLocator& assets;
     View view;
     int drawCount = 0;
+    Scaling scaling;
+    std::optional<SDL_Rect> clip;  // as SDL's clip rectangle has it
     std::map<const SpriteSheet*, SheetTextures> sheets;
+    std::unique_ptr<ScaledPictures> scaled;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     std::map<std::string, TextTexture> texts;
 
-    Impl(RenderTarget& t, const AssetLocator& a) : target(t), assets(a) {
+    Impl(RenderTarget& t, const AssetLocator& a)
+        : target(t),
+          assets(a),
+          scaling(isSoftware(t.renderer()) ? Scaling::Prescaled : Scaling::WhenDrawn) {
         if (!TTF_WasInit() && TTF_Init() != 0)
             throw std::runtime_error(std::string("cannot start the font library: ") +
                                      TTF_GetError());
@@ -93,13 +106,23 @@ struct Painter::Impl {
 
     SDL_Renderer* renderer() const { return target.renderer(); }
 
-    SDL_Texture* upload(const SpriteSheet& sheet, const std::vector<std::uint32_t>& pixels) {
-        SDL_Texture* t = SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STATIC, sheet.width(), sheet.height());
-        if (!t) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
-        SDL_UpdateTexture(t, nullptr, pixels.data(), sheet.width() * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    /// The sheet's pixels as a texture in the target's own pixel format, so that copies need no
+    /// conversion.
+    SDL_Texture* upload(const SpriteSheet& sheet, std::vector<std::uint32_t> pixels) {
+        const int w = sheet.width(), h = sheet.height();
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4, target.pixelFormat(),
+                          pixels.data(), w * 4);
+        SDL_Texture* t = makeTexture(w, h, pixels.data(), w * 4);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+        return t;
+    }
+
+    /// A texture over pixels already in the target's pixel format.
+    SDL_Texture* makeTexture(int width, int height, const void* pixels, int pitch) {
+        SDL_Texture* t = SDL_CreateTexture(renderer(), target.pixelFormat(),
+                                           SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!t) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+        SDL_UpdateTexture(t, nullptr, pixels, pitch);
         return t;
     }
 
@@ -109,17 +132,59 @@ struct Painter::Impl {
         SDL_Texture*& t = entry.byFlip[(flipX ? 1 : 0) + (flipY ? 2 : 0)];
         if (!t) {
             const SpriteSheet& sheet = sprite.sheet();
-            t = upload(sheet, flipX || flipY ? mirrored(sheet, flipX, flipY) : sheet.pixels());
+            t = upload(sheet,
+                       flipX || flipY ? mirroredPixels(sheet, flipX, flipY) : sheet.pixels());
         }
         return t;
     }
 
-    /// The frame's rectangle in the (possibly mirrored) picture.
-    static SDL_Rect source(const Sprite& sprite, bool flipX, bool flipY) {
+    /// The frame's rectangle in the sheet's own picture.
+    static SDL_Rect frameRect(const Sprite& sprite) {
         const SpriteFrame& f = sprite.frame();
-        const SpriteSheet& s = sprite.sheet();
-        return {flipX ? s.width() - f.x - f.width : f.x, flipY ? s.height() - f.y - f.height : f.y,
-                f.width, f.height};
+        return {f.x, f.y, f.width, f.height};
+    }
+
+    /// Where a region of the sheet's picture lies in its mirrored picture.
+    static SDL_Rect mirrored(const SpriteSheet& s, const SDL_Rect& r, bool flipX, bool flipY) {
+        return {flipX ? s.width() - r.x - r.w : r.x, flipY ? s.height() - r.y - r.h : r.y, r.w,
+                r.h};
+    }
+
+    /// Where drawing can land now: the clip rectangle, else the whole target.
+    SDL_Rect visible() const {
+        return clip.value_or(SDL_Rect{0, 0, target.width(), target.height()});
+    }
+
+    void setClip(std::optional<SDL_Rect> rect) {
+        clip = rect;
+        SDL_RenderSetClipRect(renderer(), clip ? &*clip : nullptr);
+    }
+
+    ScaledPictures& scaledPictures() {
+        if (!scaled) scaled = std::make_unique<ScaledPictures>(renderer(), target.pixelFormat());
+        return *scaled;
+    }
+
+    /// One copy of a region of a sprite's sheet (its own pixels, mirrored as asked) over dst:
+    /// from a picture scaled once, or scaled by the renderer as it copies; without blending
+    /// when the frame is opaque and the tint does not make it see-through.
+    void drawRegion(const Sprite& sprite, const SDL_Rect& region, bool flipX, bool flipY,
+                    const SDL_Rect& dst, Color tint) {
+        if (dst.w <= 0 || dst.h <= 0) return;
+        ++drawCount;
+        const SDL_Color c = toSdl(tint);
+        if (scaling == Scaling::Prescaled) {
+            const std::uint8_t channels[4] = {c.r, c.g, c.b, c.a};
+            scaledPictures().draw(sprite.sharedSheet(), region, flipX, flipY, dst, channels,
+                                  visible());
+            return;
+        }
+        SDL_Texture* t = texture(sprite, flipX, flipY);
+        this->tint(t, tint);
+        SDL_SetTextureBlendMode(
+            t, sprite.isOpaque() && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_Rect src = mirrored(sprite.sheet(), region, flipX, flipY);
+        SDL_RenderCopy(renderer(), t, &src, &dst);
     }
 
     void tint(SDL_Texture* t, Color c) {
@@ -132,12 +197,6 @@ struct Painter::Impl {
         const Vec2 topLeft = view.toPixels({r.x, r.top()});
         const Vec2 bottomRight = view.toPixels({r.right(), r.y});
         return snap(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
-    }
-
-    void copy(SDL_Texture* t, const SDL_Rect& src, const SDL_Rect& dst) {
-        if (dst.w <= 0 || dst.h <= 0) return;
-        SDL_RenderCopy(renderer(), t, &src, &dst);
-        ++drawCount;
     }
 
     std::filesystem::path fontFile(std::string_view name) const {
@@ -159,19 +218,31 @@ struct Painter::Impl {
         return f;
     }
 
-    /// The white texture of one line, made once and tinted when drawn.
-    TextTexture* line(std::string_view text, std::string_view fontName, int pixels) {
+    /// The texture of one line in its colour, made once. The colour is drawn in, not tinted
+    /// in when copied: a software renderer blends an untinted copy several times faster.
+    TextTexture* line(std::string_view text, std::string_view fontName, int pixels, Color color) {
         if (text.empty()) return nullptr;
-        std::string key = std::string(fontName) + "|" + std::to_string(pixels) + "|";
+        const SDL_Color c = toSdl(color);
+        std::string key = std::string(fontName) + "|" + std::to_string(pixels) + "|" +
+                          std::to_string(c.r << 24 | c.g << 16 | c.b << 8 | c.a) + "|";
         key += text;
         if (auto it = texts.find(key); it != texts.end()) {
             it->second.used = true;
             return &it->second;
         }
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font(fontName, pixels), std::string(text).c_str(),
-                                                {255, 255, 255, 255});
-        if (!s) throw AssetError(std::string("cannot draw text: ") + TTF_GetError());
-        TextTexture made{SDL_CreateTextureFromSurface(renderer(), s), s->w, s->h};
+        SDL_Surface* drawn =
+            TTF_RenderUTF8_Blended(font(fontName, pixels), std::string(text).c_str(), c);
+        if (!drawn) throw AssetError(std::string("cannot draw text: ") + TTF_GetError());
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(drawn, target.pixelFormat(), 0);
+        SDL_FreeSurface(drawn);
+        if (!s) throw AssetError(std::string("cannot draw text: ") + SDL_GetError());
+        TextTexture made{nullptr, s->w, s->h};
+        try {
+            made.texture = makeTexture(s->w, s->h, s->pixels, s->pitch);
+        } catch (...) {
+            SDL_FreeSurface(s);
+            throw;
+        }
         SDL_FreeSurface(s);
         SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
         return &texts.emplace(std::move(key), made).first->second;
@@ -198,18 +269,28 @@ const View& Painter::view() const {
 }
 
 void Painter::clear(Color color) {
+    // A fill, not SDL_RenderClear: that would paint a window's bars beside the view too.
     const SDL_Color c = toSdl(color);
+    const SDL_Rect all{0, 0, impl_->target.width(), impl_->target.height()};
+    SDL_SetRenderDrawBlendMode(impl_->renderer(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(impl_->renderer(), c.r, c.g, c.b, c.a);
-    SDL_RenderClear(impl_->renderer());
+    SDL_RenderFillRect(impl_->renderer(), &all);
 }
 
 void Painter::setClip(const Rect& rect) {
-    const SDL_Rect clip = impl_->toPixels(rect);
-    SDL_RenderSetClipRect(impl_->renderer(), &clip);
+    impl_->setClip(impl_->toPixels(rect));
 }
 
 void Painter::clearClip() {
-    SDL_RenderSetClipRect(impl_->renderer(), nullptr);
+    impl_->setClip(std::nullopt);
+}
+
+void Painter::setScaling(Scaling scaling) {
+    impl_->scaling = scaling;
+}
+
+Painter::Scaling Painter::scaling() const {
+    return impl_->scaling;
 }
 
 void Painter::drawSprite(const Sprite& sprite, Vec2 pivot, Vec2 scale, float degrees, bool flipX,
@@ -226,13 +307,15 @@ void Painter::drawSprite(const Sprite& sprite, Vec2 pivot, Vec2 scale, float deg
     const Vec2 at = impl_->view.toPixels(pivot);
     const float left = at.x - px * w, top = at.y - (1 - py) * h;
     const SDL_Rect dst = snap(left, top, left + w, top + h);
-    SDL_Texture* t = impl_->texture(sprite, flipX, flipY);
-    impl_->tint(t, tint);
-    const SDL_Rect src = Impl::source(sprite, flipX, flipY);
     if (degrees == 0) {
-        impl_->copy(t, src, dst);
+        impl_->drawRegion(sprite, Impl::frameRect(sprite), flipX, flipY, dst, tint);
         return;
     }
+    // Turned copies are left to the renderer: no picture scaled beforehand would fit them.
+    SDL_Texture* t = impl_->texture(sprite, flipX, flipY);
+    impl_->tint(t, tint);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    const SDL_Rect src = Impl::mirrored(sprite.sheet(), Impl::frameRect(sprite), flipX, flipY);
     const SDL_Point center{static_cast<int>(std::lround(at.x)) - dst.x,
                            static_cast<int>(std::lround(at.y)) - dst.y};
     SDL_RenderCopyEx(impl_->renderer(), t, &src, &dst, -degrees, &center, SDL_FLIP_NONE);
@@ -241,12 +324,10 @@ void Painter::drawSprite(const Sprite& sprite, Vec2 pivot, Vec2 scale, float deg
 
 void Painter::drawSpriteInRect(const Sprite& sprite, const Rect& rect, Color tint, bool sliced) {
     if (!sprite) return;
-    SDL_Texture* t = impl_->texture(sprite, false, false);
-    impl_->tint(t, tint);
-    const SDL_Rect src = Impl::source(sprite, false, false);
+    const SDL_Rect src = Impl::frameRect(sprite);
     const SDL_Rect dst = impl_->toPixels(rect);
     if (!sliced || !sprite.frame().hasBorder()) {
-        impl_->copy(t, src, dst);
+        impl_->drawRegion(sprite, src, false, false, dst, tint);
         return;
     }
     // Nine slices: borders keep their size (one canvas unit per picture pixel), shrunk together
@@ -269,7 +350,7 @@ void Painter::drawSpriteInRect(const Sprite& sprite, const Rect& rect, Color tin
                              srcY[row + 1] - srcY[row]};
             const SDL_Rect d{dstX[col], dstY[row], dstX[col + 1] - dstX[col],
                              dstY[row + 1] - dstY[row]};
-            if (s.w > 0 && s.h > 0) impl_->copy(t, s, d);
+            if (s.w > 0 && s.h > 0) impl_->drawRegion(sprite, s, false, false, d, tint);
         }
 }
 
@@ -280,24 +361,24 @@ void Painter::drawTiled(const Sprite& sprite, const Rect& area, Vec2 offset, Vec
     const float tileW = size.x / textureScale.x, tileH = size.y / textureScale.y;
     const float ppu = impl_->view.pixelsPerUnit;
     if (tileW * ppu < 1 || tileH * ppu < 1) return;
-    SDL_Texture* t = impl_->texture(sprite, false, false);
-    impl_->tint(t, tint);
-    const SDL_Rect src = Impl::source(sprite, false, false);
-    const SDL_Rect clip = impl_->toPixels(area);
-    SDL_RenderSetClipRect(impl_->renderer(), &clip);
+    const SDL_Rect src = Impl::frameRect(sprite);
+    const std::optional<SDL_Rect> outerClip = impl_->clip;
+    impl_->setClip(impl_->toPixels(area));
     const float startX = area.x - (offset.x - std::floor(offset.x)) * tileW;
     const float startY = area.y - (offset.y - std::floor(offset.y)) * tileH;
     for (float y = startY; y < area.top(); y += tileH)
         for (float x = startX; x < area.right(); x += tileW)
-            impl_->copy(t, src, impl_->toPixels({x, y, tileW, tileH}));
-    SDL_RenderSetClipRect(impl_->renderer(), nullptr);
+            impl_->drawRegion(sprite, src, false, false, impl_->toPixels({x, y, tileW, tileH}),
+                              tint);
+    impl_->setClip(outerClip);
 }
 
 void Painter::fillRect(const Rect& rect, Color color) {
     const SDL_Rect dst = impl_->toPixels(rect);
     if (dst.w <= 0 || dst.h <= 0 || color.a <= 0) return;
     const SDL_Color c = toSdl(color);
-    SDL_SetRenderDrawBlendMode(impl_->renderer(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(impl_->renderer(),
+                               c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(impl_->renderer(), c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(impl_->renderer(), &dst);
     ++impl_->drawCount;
@@ -314,7 +395,7 @@ void Painter::drawBand(Vec2 a, Vec2 b, float widthA, float widthB, Color colorA,
     SDL_Texture* t = texture ? impl_->texture(texture, false, false) : nullptr;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (t) {
-        const SDL_Rect src = Impl::source(texture, false, false);
+        const SDL_Rect src = Impl::frameRect(texture);
         const float w = static_cast<float>(texture.sheet().width());
         const float h = static_cast<float>(texture.sheet().height());
         u0 = src.x / w, u1 = (src.x + src.w) / w, v0 = src.y / h, v1 = (src.y + src.h) / h;
@@ -344,7 +425,7 @@ void Painter::drawText(std::string_view text, std::string_view font, float lineH
     else if (alignment.vertical == TextAlignment::Vertical::Bottom)
         top = box.y + blockHeight;
     for (std::string_view content : lines) {
-        TextTexture* line = impl_->line(content, font, pixels);
+        TextTexture* line = impl_->line(content, font, pixels, color);
         if (line) {
             const float width = line->width / ppu;
             float left = box.x;
@@ -354,10 +435,9 @@ void Painter::drawText(std::string_view text, std::string_view font, float lineH
                 left = box.right() - width;
             const Vec2 at = impl_->view.toPixels({left, top});
             const float lineTop = at.y + (lineHeight * ppu - line->height) / 2;
-            impl_->tint(line->texture, color);
-            const SDL_Rect src{0, 0, line->width, line->height};
-            impl_->copy(line->texture, src,
-                        snap(at.x, lineTop, at.x + line->width, lineTop + line->height));
+            const SDL_Rect dst = snap(at.x, lineTop, at.x + line->width, lineTop + line->height);
+            SDL_RenderCopy(impl_->renderer(), line->texture, nullptr, &dst);
+            ++impl_->drawCount;
         }
         top -= lineHeight;
     }
@@ -367,7 +447,7 @@ int Painter::takeDrawCount() {
     return std::exchange(impl_->drawCount, 0);
 }
 
-void Painter::releaseUnusedText() {
+void Painter::endFrame() {
     for (auto it = impl_->texts.begin(); it != impl_->texts.end();) {
         if (it->second.used) {
             it->second.used = false;
@@ -377,6 +457,7 @@ void Painter::releaseUnusedText() {
             it = impl_->texts.erase(it);
         }
     }
+    if (impl_->scaled) impl_->scaled->endFrame();
 }
 
 }  // namespace engine

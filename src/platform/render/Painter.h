@@ -25,10 +25,20 @@ struct View {
 
 /// Paints sprites, tiles, bands, rectangles and text on a render target, in the units of the
 /// current view. Keeps the textures it makes from sprite sheets and text (a flipped sprite is
-/// drawn from a mirrored copy of its sheet, made once). Owned by the render system; used only
-/// while it draws a frame. The target must outlive the painter.
+/// drawn from a mirrored copy of its sheet, made once). A frame whose pixels are all opaque is
+/// copied without blending. Owned by the render system; used only while it draws a frame. The
+/// target must outlive the painter.
 class Painter {
   public:
+    /// How a sprite drawn larger or smaller than its picture is scaled.
+    enum class Scaling {
+        /// From a copy of the picture scaled once to the size it is drawn at (ScaledPictures):
+        /// the default on a software renderer, where scaling while copying is slow.
+        Prescaled,
+        /// By the renderer, on every copy: the default on a GPU, where scaling costs nothing.
+        WhenDrawn,
+    };
+
     Painter(RenderTarget& target, const AssetLocator& assets);
     ~Painter();
     Painter(const Painter&) = delete;
@@ -38,6 +48,12 @@ class Painter {
     void setView(const View& view);
     const View& view() const;
 
+    /// Both ways paint the same pixels (except that a copy cut by a clip rectangle may keep
+    /// its proportions better when prescaled); turned sprites are always scaled when drawn.
+    void setScaling(Scaling scaling);
+    Scaling scaling() const;
+
+    /// Paints the whole target one colour (only the view of a window).
     void clear(Color color);
     /// Limits painting to a rectangle in units of the current view, until clearClip.
     void setClip(const Rect& rect);
@@ -63,8 +79,9 @@ class Painter {
                   TextAlignment alignment, Color color);
     /// Sprites, tiles and bands drawn since the last call (culling is tested on this).
     int takeDrawCount();
-    /// Drops text textures that were not drawn since the last call.
-    void releaseUnusedText();
+    /// Ends a frame: drops the text textures that were not drawn since the last call and the
+    /// scaled pictures not drawn for a while.
+    void endFrame();
 
   private:
     struct Impl;

@@ -42,8 +42,16 @@ void RenderSystem::setTarget(std::unique_ptr<RenderTarget> target) {
 }
 
 Painter& RenderSystem::painter() {
-    if (!painter_) painter_ = std::make_unique<Painter>(*target_, engine_.assets());
+    if (!painter_) {
+        painter_ = std::make_unique<Painter>(*target_, engine_.assets());
+        if (scaling_) painter_->setScaling(*scaling_);
+    }
     return *painter_;
+}
+
+void RenderSystem::setScaling(Painter::Scaling scaling) {
+    scaling_ = scaling;
+    if (painter_) painter_->setScaling(scaling);
 }
 
 void RenderSystem::drawFrame() {
@@ -53,7 +61,7 @@ void RenderSystem::drawFrame() {
     drawWorld(p);
     for (DrawPass* pass : passes_) pass->draw(p);
     lastDrawCount_ = p.takeDrawCount();
-    p.releaseUnusedText();
+    p.endFrame();
     target_->endFrame();
 }
 
@@ -63,19 +71,19 @@ void RenderSystem::screenshot(const std::filesystem::path& path) {
 }
 
 std::optional<Vec3> RenderSystem::screenToWorld(Vec2 pixel) const {
-    const Camera* camera = Camera::main(engine_);
+    const Camera* camera = mainCamera();
     if (!camera || !target_) return std::nullopt;
     return camera->screenToWorld(pixel, target_->width(), target_->height());
 }
 
 std::optional<Ray> RenderSystem::pointerRay(Vec2 pixel) const {
-    const Camera* camera = Camera::main(engine_);
+    const Camera* camera = mainCamera();
     if (!camera || !target_) return std::nullopt;
     return camera->rayThrough(pixel, target_->width(), target_->height());
 }
 
 void RenderSystem::drawWorld(Painter& painter) {
-    const Camera* camera = Camera::main(engine_);
+    const Camera* camera = mainCamera();
     if (!camera) {
         painter.clear({0, 0, 0, 1});
         return;
@@ -83,8 +91,11 @@ void RenderSystem::drawWorld(Painter& painter) {
     const int width = target_->width(), height = target_->height();
     const Rect view = camera->view(width, height);
     painter.setView({{view.x, view.top()}, camera->scale(height)});
-    painter.clear(camera->background());
-    for (const Visible& v : visibleRenderers(view))
+    const std::vector<Visible> visible = visibleRenderers(view);
+    // A backdrop that paints the whole view opaquely leaves no pixel of the background showing.
+    if (visible.empty() || !visible.front().renderer->coversOpaquely(view))
+        painter.clear(camera->background());
+    for (const Visible& v : visible)
         engine_.guarded(*v.renderer, "draw", [&] { v.renderer->draw(painter); });
 }
 
@@ -129,6 +140,19 @@ void RenderSystem::remove(Renderer& renderer) {
     renderers_.pop_back();
 }
 
+Camera* RenderSystem::mainCamera() const {
+    for (Camera* camera : cameras_)
+        if (camera->gameObject().tag() == "MainCamera") return camera;
+    return nullptr;
+}
+
+void RenderSystem::add(Camera& camera) {
+    cameras_.push_back(&camera);
+}
+void RenderSystem::remove(Camera& camera) {
+    eraseOne(cameras_, camera);
+}
+
 void RenderSystem::add(Animator& animator) {
     animators_.push_back(&animator);
 }
@@ -150,8 +174,16 @@ void RenderSystem::remove(DrawPass& pass) {
 
 void RenderSystem::lateFrame() {
     const float delta = engine_.time().deltaTime;
+    // Animators far outside the view skip their frames: near is the view and as much again all
+    // round, so no sprite standing outside it (nor a shake of the camera) can reach into view.
+    std::optional<Rect> near;
+    if (const Camera* camera = mainCamera(); camera && target_) {
+        const Rect view = camera->view(target_->width(), target_->height());
+        near = Rect{view.x - view.width, view.y - view.height, 3 * view.width, 3 * view.height};
+    }
     for (Animator* animator : std::vector<Animator*>(animators_))
-        engine_.guarded(*animator, "animate", [&] { animator->advance(delta); });
+        engine_.guarded(*animator, "animate",
+                        [&] { animator->advance(delta, near ? &*near : nullptr); });
     for (ParticleSystem* particles : std::vector<ParticleSystem*>(particles_))
         engine_.guarded(*particles, "particles", [&] { particles->advance(delta); });
 }

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Animator;
+class Camera;
 class DrawPass;
 class Engine;
 class ParticleSystem;
@@ -30,7 +31,8 @@ class RenderSystem : public System {
     explicit RenderSystem(Engine& engine);
     ~RenderSystem() override;
 
-    /// Takes the target (replacing any earlier one); drawing needs one.
+    /// Takes the target (replacing any earlier one, and the textures made for it); drawing
+    /// needs one. A target of another size is a new target.
     void setTarget(std::unique_ptr<RenderTarget> target);
     bool hasTarget() const { return target_ != nullptr; }
     /// Only with a target.
@@ -49,16 +51,26 @@ class RenderSystem : public System {
     std::optional<Ray> pointerRay(Vec2 pixel) const;
     /// Sprites, tiles and bands painted by the last drawFrame.
     int lastDrawCount() const { return lastDrawCount_; }
+    /// How pictures drawn at another size are scaled (Painter::Scaling); the default suits the
+    /// target's renderer. Kept for later targets.
+    void setScaling(Painter::Scaling scaling);
 
     /// Sorting layer names, back to front.
     void setSortingLayers(std::vector<std::string> names) { sortingLayers_ = std::move(names); }
     /// The position of a layer in that list; -1 when unknown.
     int sortingLayerIndex(std::string_view name) const;
 
-    /// Renderers, animators, particle systems and passes join and leave here (from their
-    /// onEnable / onDisable); none is owned.
+    /// The camera of the first running Camera, in order of enabling, whose object is tagged
+    /// "MainCamera"; nullptr when there is none. Cameras are known here, so finding the main one
+    /// never walks the scene.
+    Camera* mainCamera() const;
+
+    /// Renderers, cameras, animators, particle systems and passes join and leave here (from
+    /// their onEnable / onDisable); none is owned.
     void add(Renderer& renderer);
     void remove(Renderer& renderer);
+    void add(Camera& camera);
+    void remove(Camera& camera);
     void add(Animator& animator);
     void remove(Animator& animator);
     void add(ParticleSystem& particles);
@@ -86,9 +98,11 @@ class RenderSystem : public System {
     Engine& engine_;
     std::unique_ptr<RenderTarget> target_;
     std::unique_ptr<Painter> painter_;
+    std::optional<Painter::Scaling> scaling_;
     std::vector<std::string> sortingLayers_{"Default"};
     std::vector<Entry> renderers_;
     unsigned long long nextSequence_ = 0;
+    std::vector<Camera*> cameras_;
     std::vector<Animator*> animators_;
     std::vector<ParticleSystem*> particles_;
     std::vector<DrawPass*> passes_;

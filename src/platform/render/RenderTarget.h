@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 
 #include "platform/core/Vec.h"
@@ -14,6 +15,9 @@ class RenderTarget {
     virtual ~RenderTarget() = default;
 
     virtual SDL_Renderer* renderer() const = 0;
+    /// The SDL pixel format (SDL_PIXELFORMAT_...) in which textures copy fastest: the format of
+    /// the pixels drawn into, with an alpha channel.
+    virtual std::uint32_t pixelFormat() const = 0;
     /// The drawn area in pixels (for a window, the letterboxed game view).
     virtual int width() const = 0;
     virtual int height() const = 0;

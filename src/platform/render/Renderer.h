@@ -36,6 +36,9 @@ class Renderer : public Behaviour {
     virtual Rect worldBounds() const = 0;
     /// Paints the renderer in world units; called only by the render system, during drawing.
     virtual void draw(Painter& painter) const = 0;
+    /// Whether draw paints every pixel of the world rectangle `view` with opaque colour (then
+    /// whatever lies below it cannot show, and the frame need not be cleared first).
+    virtual bool coversOpaquely(const Rect&) const { return false; }
 
     void onEnable() override;
     void onDisable() override;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/render/RenderTarget.h"
 
@@ -18,19 +19,17 @@ class SoftwareTarget : public RenderTarget {
     SoftwareTarget& operator=(const SoftwareTarget&) = delete;
 
     SDL_Renderer* renderer() const override { return renderer_; }
+    std::uint32_t pixelFormat() const override;
     int width() const override;
     int height() const override;
     void savePng(const std::filesystem::path& path) const override;
 
     /// The colour of a pixel of the last drawn frame (x right, y down from the top-left).
     Color pixel(int x, int y) const;
-    /// Starts over with a picture of a new size (the content is lost).
-    void resize(int width, int height);
+    /// The whole last drawn frame, row after row from the top, 32-bit RGBA (bytes r, g, b, a).
+    std::vector<std::uint32_t> pixels() const;
 
   private:
-    void create(int width, int height);
-    void release();
-
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };

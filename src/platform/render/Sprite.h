@@ -23,6 +23,8 @@ class Sprite {
     const std::shared_ptr<const SpriteSheet>& sharedSheet() const { return sheet_; }
     int frameIndex() const { return frame_; }
     const SpriteFrame& frame() const { return sheet_->frame(frame_); }
+    /// Whether every pixel of the frame is opaque; only for a non-empty sprite.
+    bool isOpaque() const { return sheet_->isOpaque(frame_); }
     /// The frame's size in world units (pixels over the sheet's pixels per unit); zero if empty.
     Vec2 worldSize() const;
     /// "SHEET:FRAME", as scene data names it; "" when empty.

@@ -67,10 +67,19 @@ void SpriteRenderer::draw(Painter& painter) const {
                            flipY_, color_);
         return;
     }
-    const Sprite& texture = material().texture ? material().texture : sprite_;
+    const Sprite& texture = tiledTexture();
     const Rect area = worldBounds();
     painter.drawTiled(texture, area, material().textureOffset, material().textureScale,
                       multiply(color_, material().color));
+}
+
+bool SpriteRenderer::coversOpaquely(const Rect& view) const {
+    if (drawMode_ != DrawMode::Tiled || transform().rotation() != 0) return false;
+    const Sprite& texture = tiledTexture();
+    const Rect area = worldBounds();
+    return texture && texture.isOpaque() && multiply(color_, material().color).a >= 1 &&
+           area.x <= view.x && area.y <= view.y && area.right() >= view.right() &&
+           area.top() >= view.top();
 }
 
 void SpriteRenderer::describe(Describer<SpriteRenderer>& d) {

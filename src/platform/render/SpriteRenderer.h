@@ -35,10 +35,15 @@ class SpriteRenderer : public Renderer {
 
     Rect worldBounds() const override;
     void draw(Painter& painter) const override;
+    /// Only a tiled area with an opaque texture, untinted alpha and no turn can tell.
+    bool coversOpaquely(const Rect& view) const override;
 
     static void describe(Describer<SpriteRenderer>& d);
 
   private:
+    /// What a tiled area repeats: the material's texture, else the sprite.
+    const Sprite& tiledTexture() const { return material().texture ? material().texture : sprite_; }
+
     Sprite sprite_;
     bool flipX_ = false;
     bool flipY_ = false;

@@ -15,7 +15,17 @@ SpriteSheet::SpriteSheet(std::string name, int width, int height, std::vector<st
         throw std::invalid_argument("sprite sheet '" + name_ + "': pixels do not match its size");
     if (pixelsPerUnit_ <= 0)
         throw std::invalid_argument("sprite sheet '" + name_ + "': pixelsPerUnit must be above 0");
-    frames_.push_back({name_, 0, 0, width_, height_});
+    setFrames({{name_, 0, 0, width_, height_}});
+}
+
+bool SpriteSheet::isOpaque(const SpriteFrame& f) const {
+    for (int y = f.y; y < f.y + f.height; ++y)
+        for (int x = f.x; x < f.x + f.width; ++x) {
+            const auto* rgba = reinterpret_cast<const unsigned char*>(
+                &pixels_[static_cast<size_t>(y) * width_ + x]);
+            if (rgba[3] != 255) return false;
+        }
+    return true;
 }
 
 void SpriteSheet::setFrames(std::vector<SpriteFrame> frames) {
@@ -25,7 +35,10 @@ void SpriteSheet::setFrames(std::vector<SpriteFrame> frames) {
             throw std::invalid_argument("sprite sheet '" + name_ + "': frame '" + f.name +
                                         "' lies outside the picture");
     }
-    if (!frames.empty()) frames_ = std::move(frames);
+    if (frames.empty()) return;
+    frames_ = std::move(frames);
+    opaque_.clear();
+    for (const SpriteFrame& f : frames_) opaque_.push_back(isOpaque(f));
 }
 
 void SpriteSheet::addAnimation(std::string name, SpriteAnimation animation) {

@@ -20,30 +20,40 @@ void Button::removeAllClickListeners() {
 }
 
 void Button::click() {
-    run(onClick_, "click");
     const std::vector<Listener> listeners = listeners_;
-    for (const Listener& listener : listeners)
-        engine().guarded(*this, "click", [&] { listener(); });
+    const Ref<Button> self(this);
+    Engine& game = engine();
+    if (!run(onClick_, "click")) return;
+    for (const Listener& listener : listeners) {
+        if (!self) return;
+        game.guarded(*this, "click", [&] { listener(); });
+    }
 }
 
 bool Button::press() {
     if (!interactable_) return false;
-    if (holders_++ == 0) run(onPress_, "press");
+    if (holders_++ == 0 && !run(onPress_, "press")) return true;
     showState();
     return true;
 }
 
 void Button::release() {
     if (holders_ == 0) return;
-    if (--holders_ == 0) run(onRelease_, "release");
+    if (--holders_ == 0 && !run(onRelease_, "release")) return;
     showState();
 }
 
-// A copy, because a binding may change the button (or remove it at the end of the frame).
-void Button::run(const std::vector<ClickBinding>& bindings, const char* moment) {
+// A copy, because a binding may change the button, or remove it with its scene (a scene loaded
+// at once, outside a frame): then nothing more of the button runs.
+bool Button::run(const std::vector<ClickBinding>& bindings, const char* moment) {
     const std::vector<ClickBinding> copy = bindings;
-    for (const ClickBinding& binding : copy)
-        engine().guarded(*this, moment, [&] { binding.run(); });
+    const Ref<Button> self(this);
+    Engine& game = engine();
+    for (const ClickBinding& binding : copy) {
+        if (!self) return false;
+        game.guarded(*this, moment, [&] { binding.run(); });
+    }
+    return static_cast<bool>(self);
 }
 
 void Button::onEnable() {

@@ -49,7 +49,8 @@ class Button : public Behaviour {
 
   private:
     void showState();
-    void run(const std::vector<ClickBinding>& bindings, const char* moment);
+    /// Runs the bindings in order; false when one of them removed the button.
+    bool run(const std::vector<ClickBinding>& bindings, const char* moment);
 
     bool interactable_ = true;
     std::vector<ClickBinding> onClick_;

@@ -41,12 +41,10 @@ FocusNavigator::FocusNavigator(Engine& engine, Input& input, UiSystem& ui)
 }
 
 FocusGroup* FocusNavigator::topmostGroup() const {
+    // The UI system knows the running canvases: no walk over every object of the scene.
     std::vector<Canvas*> canvases;
-    engine_.forEachObject([&](GameObject& object) {
-        if (auto* canvas = object.getComponent<Canvas>();
-            canvas && canvas->isActiveAndEnabled() && !object.parent())
-            canvases.push_back(canvas);
-    });
+    for (Canvas* canvas : ui_.canvases())
+        if (!canvas->gameObject().parent()) canvases.push_back(canvas);
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder() < b->sortingOrder();
     });

@@ -35,8 +35,11 @@ class UiSystem : public System, public DrawPass {
     explicit UiSystem(Engine& engine);
     ~UiSystem() override;
 
+    /// Canvases join and leave here (from their onEnable / onDisable); none is owned.
     void add(Canvas& canvas);
     void remove(Canvas& canvas);
+    /// The running canvases, in order of enabling.
+    const std::vector<Canvas*>& canvases() const { return canvases_; }
 
     /// Pointer events; each returns whether the UI took the pointer. A pointer id stays the same
     /// from its down to its up event.

@@ -25,6 +25,20 @@ bool showsNothing() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+/// The window's renderer: a GPU's when the machine has one (SDL tries its accelerated drivers
+/// first), else SDL's software renderer. The log says which it got.
+SDL_Renderer* createRenderer(SDL_Window* window, Log& log) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_RendererInfo info;
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
+        log.write(
+            std::string("Drawing with the ") + info.name +
+            ((info.flags & SDL_RENDERER_SOFTWARE) ? " renderer (software)" : " renderer (GPU)"));
+    return renderer;
+}
+
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::open(Engine& engine, const std::string& title, int width,
@@ -46,11 +60,7 @@ std::unique_ptr<GameWindow> GameWindow::open(Engine& engine, const std::string& 
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer =
-        window
-            ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-            : nullptr;
-    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = window ? createRenderer(window, engine.log()) : nullptr;
     if (!renderer) {
         error = std::string("no display can be opened (") + SDL_GetError() + ")";
         if (window) SDL_DestroyWindow(window);

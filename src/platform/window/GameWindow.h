@@ -28,8 +28,9 @@ class GameWindow {
     using EventHandler = std::function<void(const SDL_Event&)>;
 
     /// Opens a window of width × height and attaches it to the engine's render system (which
-    /// must be installed, in window mode). Returns nullptr and sets error to a one-line reason
-    /// when no display can be opened.
+    /// must be installed, in window mode), drawing on the GPU where there is one and else with
+    /// SDL's software renderer; one log line names the renderer. Returns nullptr and sets error
+    /// to a one-line reason when no display can be opened.
     static std::unique_ptr<GameWindow> open(Engine& engine, const std::string& title, int width,
                                             int height, std::string& error);
     ~GameWindow();

@@ -17,6 +17,7 @@ class WindowTarget : public RenderTarget {
     WindowTarget& operator=(const WindowTarget&) = delete;
 
     SDL_Renderer* renderer() const override { return renderer_; }
+    std::uint32_t pixelFormat() const override;
     SDL_Window* window() const { return window_; }
     int width() const override { return viewWidth_; }
     int height() const override { return viewHeight_; }
@@ -24,6 +25,7 @@ class WindowTarget : public RenderTarget {
     int viewX() const { return viewX_; }
     int viewY() const { return viewY_; }
 
+    /// Places the game view for the window's size and paints the bars beside it black.
     void beginFrame() override;
     void endFrame() override;
     void savePng(const std::filesystem::path& path) const override;

@@ -1,0 +1,90 @@
+// The start of the game as a whole process: `pawtrials --headless --scene Sandbox --frames 1`,
+// against the floor program (bench/floor) that loads with SDL2 alone the very asset files this
+// start reads, and exits. Both run in a data folder the game has already set up, as on every
+// start after the first.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <benchmark/benchmark.h>
+
+#include "RatioReporter.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "support/ShippedGame.h"
+#include "support/TempFolder.h"
+
+extern char** environ;
+
+namespace {
+
+/// Runs a program to its end with its output thrown away; throws unless it exits with 0.
+void runToEnd(const std::vector<std::string>& command) {
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int error = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    int status = 0;
+    if (error != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        throw std::runtime_error(command.front() + " did not run to a clean end");
+}
+
+/// The asset files the game reads to start the Sandbox and run its first frame, found by doing
+/// just that in this process with the game's own engine.
+std::vector<std::string> filesTheStartReads() {
+    ShippedGame game;
+    game->loadScene("Sandbox");
+    game->runFrame(1.0f / 60);
+    std::vector<std::string> files;
+    for (const auto& file : game->assets().filesFound()) files.push_back(file.string());
+    return files;
+}
+
+const TempFolder& dataFolder() {
+    static const TempFolder folder;
+    return folder;
+}
+
+std::vector<std::string> gameStart() {
+    return {PAWTRIALS_BINARY_DIR "/pawtrials",
+            "--headless",
+            "--scene",
+            "Sandbox",
+            "--frames",
+            "1",
+            "--data-dir",
+            dataFolder().path()};
+}
+
+void startup_game(benchmark::State& state) {
+    const auto command = gameStart();
+    runToEnd(command);  // the first start copies the seed save; every later one reads it
+    for (auto _ : state) runToEnd(command);
+}
+
+void startup_floor(benchmark::State& state) {
+    std::vector<std::string> command{PAWTRIALS_BINARY_DIR "/bench/floor/startup_floor"};
+    for (std::string& file : filesTheStartReads()) command.push_back(std::move(file));
+    for (auto _ : state) runToEnd(command);
+    state.counters["files"] = static_cast<double>(command.size() - 1);
+}
+
+// The time that counts is the children's, so iterations are planned by real time.
+BENCHMARK(startup_game)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(startup_floor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return runWithRatios(argc, argv, {{"startup", "startup_game", "startup_floor", 1.1}});
+}

@@ -1,0 +1,80 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support/GameRun.h"
+#include "support/TempFolder.h"
+
+/// A picture as SDL_image loaded it (RGBA32), or empty.
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// A pixel's colour, 0..255 a channel.
+struct Rgb {
+    int r, g, b;
+    friend std::ostream& operator<<(std::ostream& out, Rgb c) {
+        return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+    }
+};
+
+inline Rgb pixel(const SDL_Surface& picture, int x, int y) {
+    const auto* row = static_cast<const Uint8*>(picture.pixels) + y * picture.pitch;
+    const Uint8* p = row + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+/// A PNG as RGBA32, or an empty surface when it cannot be read.
+inline Surface loadPicture(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return Surface(nullptr, SDL_FreeSurface);
+    Surface rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    SDL_FreeSurface(loaded);
+    return rgba;
+}
+
+/// One headless run of the built game from a scene, on a scripted input track, in a folder of
+/// its own (its data folder, the track, the log and a screenshot at each frame asked for): the
+/// real game as end-to-end tests play it.
+class ScriptedRun {
+  public:
+    ScriptedRun(const std::string& scene, int frames, const std::string& track,
+                const std::vector<int>& screenshotFrames) {
+        std::ofstream(folder_ / "track.txt") << track;
+        std::string shots;
+        for (int frame : screenshotFrames)
+            shots += " --screenshot " + shot(frame).string() + " --at " + std::to_string(frame);
+        result_ = runGame("--headless --scene " + scene + " --frames " + std::to_string(frames) +
+                          " --data-dir " + (folder_ / "data").string() + " --input " +
+                          (folder_ / "track.txt").string() + " --log " +
+                          (folder_ / "log.txt").string() + shots);
+    }
+
+    const GameRun& result() const { return result_; }
+    std::vector<std::string> logLines() const {
+        std::ifstream in(folder_ / "log.txt");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    /// The screenshot after `frame` frames; empty, and a failure of the test, when there is none.
+    Surface picture(int frame) const {
+        Surface s = loadPicture(shot(frame));
+        if (!s) ADD_FAILURE() << "no screenshot of frame " << frame << ": " << result_.output;
+        return s;
+    }
+
+  private:
+    std::filesystem::path shot(int frame) const {
+        return folder_ / ("frame" + std::to_string(frame) + ".png");
+    }
+
+    TempFolder folder_;
+    GameRun result_;
+};
