@@ -8,13 +8,7 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh clang-14 libclang-rt-14-dev  # the compiler and its fuzzing runtime
 seconds=${1:-60}
 build_dir=${BUILD_DIR:-build-fuzz}
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitizers" \
-    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
-    -DPAWTRIALS_FUZZ=ON -DPAWTRIALS_BENCH=OFF >/dev/null
-cmake --build "$build_dir" -j 6 --target pawtrials_fuzz_save pawtrials_seed_save
+BUILD_DIR=$build_dir tools/fuzz-build.sh pawtrials_fuzz_save pawtrials_seed_save
 corpus="$build_dir/fuzz-corpus"
 mkdir -p "$corpus"
 cp "$build_dir/assets/streaming/game.dat" "$corpus/seed.dat"

@@ -74,8 +74,9 @@ void DataCtrl::placeSeed(const engine::FileAccess::Bytes& seed) const {
 }
 
 void DataCtrl::RefreshData() {
-    if (!engine::FileAccess::exists(dataFilePath)) return;
-    data = std::make_shared<GameData>(bf.load(dataFilePath));
+    auto stored = bf.loadOrSetAside(engine(), dataFilePath);
+    if (!stored) return;
+    data = std::make_shared<GameData>(std::move(*stored));
     log("Data Refreshed");
 }
 

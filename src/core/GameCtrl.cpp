@@ -13,7 +13,6 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
-#include "platform/core/FileAccess.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -150,14 +149,16 @@ void GameCtrl::HandleFirstBoot() {
 // The file.
 
 void GameCtrl::Refreshdata() {
-    if (!engine::FileAccess::exists(dataFilePath)) return;
-    data = std::make_shared<GameData>(bf.load(dataFilePath));
+    auto stored = bf.loadOrSetAside(engine(), dataFilePath);
+    if (!stored) return;
+    data = std::make_shared<GameData>(std::move(*stored));
     log("Data Refreshed");
 }
 
 void GameCtrl::LoadData() {
-    if (!engine::FileAccess::exists(dataFilePath)) return;
-    data = std::make_shared<GameData>(bf.load(dataFilePath));
+    auto stored = bf.loadOrSetAside(engine(), dataFilePath);
+    if (!stored) return;
+    data = std::make_shared<GameData>(std::move(*stored));
     const GameData& shared = liveProgress();
     ui.txtCoinCount->setText("x" + std::to_string(shared.coinCount));
     ui.txtScore->setText("Score:" + std::to_string(shared.score));

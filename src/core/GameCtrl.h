@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/GameData.h"
@@ -33,6 +35,9 @@ class GameCtrl : public engine::Behaviour {
   public:
     /// The kinds of scoring event.
     enum class Item { Coin = 0, BigCoin = 1, Enemy = 2 };
+    friend constexpr std::array<std::string_view, 3> enumNames(Item) {
+        return {"Coin", "BigCoin", "Enemy"};
+    }
 
     /// The live level controller; the first of a scene, empty between levels.
     static engine::Ref<GameCtrl> instance;

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr const char* notSavedNotice = "Progress could not be saved";
+constexpr const char* setAsideNotice = "Your save file could not be read and was kept aside";
 
 }  // namespace
 
@@ -21,6 +22,25 @@ GameData SaveFile::load(const std::filesystem::path& path) const {
         return SaveFileReader::decode(bytes);
     } catch (const SaveFileError& e) {
         throw std::runtime_error(path.string() + " is not a valid save: " + e.what());
+    }
+}
+
+std::optional<GameData> SaveFile::loadOrSetAside(engine::Engine& engine,
+                                                 const std::filesystem::path& path) const {
+    if (!engine::FileAccess::exists(path)) return std::nullopt;
+    try {
+        return load(path);
+    } catch (const std::exception& e) {
+        std::string kept;
+        try {
+            kept = "kept as " + engine::FileAccess::moveAside(path).string();
+        } catch (const std::exception& moveError) {
+            kept = moveError.what();
+        }
+        engine.log().write(std::string("Save file not read: ") + e.what() + "; " + kept +
+                           ", playing on without it");
+        engine::Notices::tell(engine, setAsideNotice);
+        return std::nullopt;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 
 #include "core/GameData.h"
 
@@ -15,6 +16,13 @@ class SaveFile {
     /// cannot be read, and naming the path and the byte offset when it is not a valid save. The
     /// file is read whole and closed before decoding, on every path, and never changed.
     GameData load(const std::filesystem::path& path) const;
+
+    /// The record in the file at path, or nothing when there is no file. A file that cannot be
+    /// read as a save is never used and never lost: it is moved aside to "PATH.bad", logged with
+    /// its cause, and the player is told by a short notice; the game goes on as with no file
+    /// (the next save writes a new one).
+    std::optional<GameData> loadOrSetAside(engine::Engine& engine,
+                                           const std::filesystem::path& path) const;
 
     /// Replaces the file at path with data, never leaving it half-written: the message goes to a
     /// temporary file in the same folder, is flushed to disk and renamed over the old file. On

@@ -45,7 +45,7 @@ PublishingSettings PublishingSettings::read(const engine::Engine& engine) {
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(path.string() + ": " + e.what());
     }
     if (!document.is_object()) throw std::runtime_error(path.string() + ": expected an object");

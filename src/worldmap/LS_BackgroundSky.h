@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <string_view>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
@@ -14,6 +17,9 @@ class LS_BackgroundSky : public engine::Behaviour {
   public:
     /// Stored in scene data as 0 and 1.
     enum class Direction { East = 0, West = 1 };
+    friend constexpr std::array<std::string_view, 2> enumNames(Direction) {
+        return {"East", "West"};
+    }
 
     /// World units per second; made negative for West before the first frame.
     float Speed = 1;

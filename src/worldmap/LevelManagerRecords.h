@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/FieldCodec.h"
@@ -20,6 +22,9 @@
 struct LevelManagerRecords {
     /// How scores are entered and shown; stored in scene data as 0 to 3.
     enum class ScoreType { Stars = 0, Numbers = 1, Times = 2, Nothing = 3 };
+    friend constexpr std::array<std::string_view, 4> enumNames(ScoreType) {
+        return {"Stars", "Numbers", "Times", "Nothing"};
+    }
 
     struct Levels;
 

@@ -4,6 +4,7 @@
 #include "../render/PresentationFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/SilentAudioDevice.h"
 
 namespace {
 
@@ -91,6 +92,33 @@ TEST_F(SilentAudio, MissingSoundIsRefusedWithItsName) {
         EXPECT_THAT(e.what(), ::testing::HasSubstr("Horn"));
         EXPECT_THAT(e.what(), ::testing::HasSubstr("missing sound 'honk'"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SilentAudio, ALongRunKeepsItsRecordAndVoicesBoundedAndCountsEverySound) {
+    load({speaker("Coin", json::object())});
+    const int sounds = 3 * static_cast<int>(engine::AudioSystem::keptRecord) + 7;
+    for (int i = 0; i < sounds; ++i) {
+        source("Coin").play();
+        engine().runFrame(0.1f);
+    }
+    EXPECT_LE(audio().record().size(), 2 * engine::AudioSystem::keptRecord);
+    EXPECT_GE(audio().record().size(), engine::AudioSystem::keptRecord);
+    EXPECT_EQ(audio().timesPlayed("beep"), sounds) << "the count survives what the record forgets";
+    EXPECT_NEAR(audio().record().back().time, engine().time().time - 0.1, 1e-6)
+        << "the latest kept";
+}
+
+TEST(SilentAudioDevice, ForgetsTheVoicesThatEnded) {
+    engine::SilentAudioDevice device;
+    const engine::AudioClip clip("beep", 0.5f, nullptr);
+    const int looping = device.play(clip, 1, 0, 1, true, 0);
+    for (int i = 1; i <= 10000; ++i) device.play(clip, 1, 0, 1, false, i * 0.1);
+    EXPECT_LE(device.heldVoices(), 7u) << "the looping voice and the last few half-second ones";
+    EXPECT_TRUE(device.isPlaying(looping, 2000));
 }
 
 }  // namespace

@@ -182,16 +182,24 @@ TEST_F(DataCtrlTest, RefreshReplacesTheRecordWithANewObject) {
 class DataCtrlRefusedFile : public DataCtrlTest,
                             public testing::WithParamInterface<FileAccess::Bytes> {};
 
-TEST_P(DataCtrlRefusedFile, LeavesTheFileAndTheRecordAsTheyWere) {
+TEST_P(DataCtrlRefusedFile, IsKeptAsideAndTheGameGoesOnAsWithNoFile) {
     FileAccess::writeAllBytes(savePath(), GetParam());
     start(Platform::Android);
-    EXPECT_TRUE(loggedError());
-    const auto held = controller().data;
-    EXPECT_THROW(controller().RefreshData(), std::runtime_error);
-    EXPECT_EQ(controller().data, held);
-    EXPECT_EQ(*held, placed);
-    EXPECT_EQ(FileAccess::readAllBytes(savePath()), GetParam());
-    controller().SaveData();  // the file was closed: a save can replace it
+    EXPECT_FALSE(loggedError()) << "the enable step runs to its end";
+    EXPECT_EQ(*controller().data, placed) << "the record placed in the scene stays";
+    EXPECT_FALSE(FileAccess::exists(savePath()));
+    EXPECT_EQ(FileAccess::readAllBytes(savePath().string() + ".bad"), GetParam()) << "not lost";
+    EXPECT_EQ(log().count("Notice: Your save file could not be read and was kept aside"), 1);
+    EXPECT_EQ(log().lines()[1].rfind(
+                  "Save file not read: " + savePath().string() + " is not a valid save: ", 0),
+              0u)
+        << log().lines()[1];
+    EXPECT_NE(log().lines()[1].find("; kept as " + savePath().string() + ".bad"),
+              std::string::npos);
+
+    controller().RefreshData();  // nothing to read now, nothing more to tell
+    EXPECT_EQ(log().count("Notice: Your save file could not be read and was kept aside"), 1);
+    controller().SaveData();
     EXPECT_EQ(FileAccess::readAllBytes(savePath()), SaveFileWriter::encode(placed));
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/TestLevel.h"
+#include "platform/core/FileAccess.h"
+#include "platform/ui/Notices.h"
 
 namespace {
 
@@ -217,6 +219,22 @@ INSTANTIATE_TEST_SUITE_P(Lives, GameCtrlHearts,
                                          HeartCase{2, true, false, false},
                                          HeartCase{1, true, true, false},
                                          HeartCase{0, false, false, false}));
+
+TEST_F(GameCtrlHud, ABrokenSaveIsKeptAsideAndTheLevelStartsWhole) {
+    const engine::FileAccess::Bytes broken{'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
+    engine::FileAccess::writeAllBytes(level.savePath(), broken);
+    level.load();
+    level.frames(1);
+    EXPECT_TRUE(level.ctrl().timerOn);
+    EXPECT_NEAR(level.ctrl().timeLeft, 60 - 1.0f / 60, 1e-4);
+    EXPECT_EQ(level.picture("Canvas/Heart1"), level.fullHeart);
+    EXPECT_EQ(level.picture("Canvas/Heart3"), level.fullHeart);
+    EXPECT_EQ(level.progress(), TestLevel::placedRecord());
+    EXPECT_EQ(level.errors(), 0);
+    EXPECT_EQ(engine::FileAccess::readAllBytes(level.savePath().string() + ".bad"), broken);
+    EXPECT_EQ(level.engine().system<engine::Notices>()->showing(),
+              std::vector<std::string>{"Your save file could not be read and was kept aside"});
+}
 
 TEST_F(GameCtrlHud, OnlyTheSelectedHeroStaysActive) {
     level.load();

@@ -19,6 +19,7 @@ class Holder : public engine::Behaviour {
         }
     };
     enum class Mode { Vanish = 0, Fly = 1 };
+    friend constexpr std::array<std::string_view, 2> enumNames(Mode) { return {"Vanish", "Fly"}; }
 
     int count = 0;
     std::string text;

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
 
 #include "engine/Recorder.h"
 #include "platform/core/FileAccess.h"
@@ -8,7 +14,27 @@
 
 using nlohmann::json;
 
+/// While set, every fsync of the test program fails as a full or broken disk makes it fail.
+std::atomic<bool> failingFlushes{false};
+
+extern "C" int fsync(int fd) {
+    if (failingFlushes) {
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
 namespace {
+
+std::size_t openFiles() {
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        (void)entry;
+        ++count;
+    }
+    return count;
+}
 
 TEST(StoredSettings, SurviveARestartAndKeepOneKindPerKey) {
     TestEngine engine;
@@ -45,6 +71,46 @@ TEST(FileAccess, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_THROW(engine::FileAccess::writeAllText(file, "new"), std::runtime_error);
     const auto bytes = engine::FileAccess::readAllBytes(file);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "old progress");
+}
+
+TEST(FileAccess, AFailedFlushClosesItsFileAndLeavesNoTemporary) {
+    TempFolder folder;
+    const auto file = folder / "game.dat";
+    engine::FileAccess::writeAllText(file, "old progress");
+    const auto openBefore = openFiles();
+    failingFlushes = true;
+    for (int i = 0; i < 20; ++i)
+        EXPECT_THROW(engine::FileAccess::writeAllText(file, "new"), std::runtime_error);
+    failingFlushes = false;
+    EXPECT_EQ(openFiles(), openBefore) << "every failed flush closed its file";
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp-" + std::to_string(::getpid())));
+    const auto bytes = engine::FileAccess::readAllBytes(file);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "old progress");
+}
+
+TEST(FileAccess, TemporariesOfAnEarlierRunAreRemovedAtStart) {
+    TestEngine engine;
+    const auto& data = engine.dataFolder();
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = ".tmp-" + std::to_string(gone);
+    const std::string alive = ".tmp-" + std::to_string(::getppid());  // another game still saving
+    for (const std::string& name :
+         {"game.dat" + dead, "settings.json" + dead, "game.dat" + alive, std::string("notes.txt")})
+        engine::FileAccess::writeAllText(data / name, "x");
+    std::filesystem::create_directory(data / ("folder" + dead));
+
+    engine.restart();
+    EXPECT_FALSE(std::filesystem::exists(data / ("game.dat" + dead)));
+    EXPECT_FALSE(std::filesystem::exists(data / ("settings.json" + dead)));
+    EXPECT_TRUE(std::filesystem::exists(data / ("game.dat" + alive)));
+    EXPECT_TRUE(std::filesystem::exists(data / "notes.txt"));
+    EXPECT_TRUE(std::filesystem::exists(data / ("folder" + dead))) << "only files go";
+    EXPECT_TRUE(
+        engine->log().contains("Removed 2 unfinished temporary file(s) that an earlier run "
+                               "left in " +
+                               data.path().string()));
 }
 
 class Tweens : public ::testing::Test {

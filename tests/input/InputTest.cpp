@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -172,7 +175,7 @@ TEST_F(InputTest, AScriptedHoldKeepsThePointerDownUntilLifted) {
 }
 
 TEST(InputScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string_view, std::string_view> cases[] = {
         {"1 press", "s:1: 'press' takes 1 argument(s)"},
         {"\n\n0 press Jump", "s:3: '0' is not a frame number (1 or more) or a time (like 1.5s)"},
         {"x1 press Jump", "s:1: 'x1' is not a frame number (1 or more) or a time (like 1.5s)"},
@@ -180,14 +183,46 @@ TEST(InputScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {
         {"2 jump", "s:1: unknown action 'jump'"},
         {"2", "s:1: a time needs an action"},
         {"2 axis Horizontal 2", "s:1: an axis value lies between -1 and 1"},
-        {"2 click 10 y", "s:1: 'y' is not a number"},
+        {"2 click 10 y", "s:1: 'y' is not a finite number"},
+        {"2 axis Horizontal nan", "s:1: 'nan' is not a finite number"},
+        {"2 axis Horizontal -inf", "s:1: '-inf' is not a finite number"},
+        {"2 click 1e39 0", "s:1: '1e39' is not a finite number"},
+        {"2 click 0 2e6", "s:1: a screen point lies within 1000000 pixels of the origin"},
+        {"nans press Jump", "s:1: 'nans' is not a time in seconds (like 1.5s)"},
+        {"infs press Jump", "s:1: 'infs' is not a time in seconds (like 1.5s)"},
+        {"1e400s press Jump", "s:1: '1e400s' is not a time in seconds (like 1.5s)"},
+        {"1e8s press Jump", "s:1: '1e8s' lies beyond the latest time, 10000000s"},
+        {"99999999999 press Jump", "s:1: '99999999999' lies beyond the latest frame, 1000000000"},
+        {"99999999999999999999 press Jump",
+         "s:1: '99999999999999999999' is not a frame number (1 or more) or a time (like 1.5s)"},
+        {std::string_view("1 press Jump\n2 press Ju\0mp", 25), "s:2: holds a NUL byte"},
+        {"2 jumpjumpjumpjumpjumpjumpjumpjumpjumpjumpjump",
+         "s:1: unknown action 'jumpjumpjumpjumpjumpjumpjumpjumpjumpjump\u2026'"},
     };
     for (const auto& [text, message] : cases) {
         try {
             InputScript::parse(text, "s");
             ADD_FAILURE() << "accepted " << text;
         } catch (const engine::InputScriptError& e) {
-            EXPECT_STREQ(e.what(), message);
+            EXPECT_EQ(e.what(), message);
+        }
+    }
+}
+
+TEST(InputScriptTest, ATrackThatIsAFolderOrWhoseNameHoldsANulIsRefused) {
+    const TempFolder folder;
+    const std::string cases[] = {folder.path().string(), std::string("track\0.txt", 10),
+                                 (folder / "missing.txt").string()};
+    const std::string messages[] = {
+        folder.path().string() + ": is a folder, not an input track",
+        "'track?.txt': the name of an input track holds a NUL byte",
+        (folder / "missing.txt").string() + ": cannot read the input script"};
+    for (int i = 0; i < 3; ++i) {
+        try {
+            InputScript::load(cases[i]);
+            ADD_FAILURE() << "accepted " << cases[i];
+        } catch (const engine::InputScriptError& e) {
+            EXPECT_EQ(std::string(e.what()), messages[i]);
         }
     }
 }

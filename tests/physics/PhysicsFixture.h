@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Engine.h"
@@ -70,6 +72,15 @@ class SwitchOnInAStep : public engine::Behaviour {
     }
 };
 
+/// Runs one piece of code in its next frame step, as game code would.
+class RunOnce : public engine::Behaviour {
+  public:
+    std::function<void()> action;
+    void onFrame() override {
+        if (auto run = std::exchange(action, nullptr)) run();
+    }
+};
+
 inline const engine::ClassRegistry& testRegistry() {
     static const engine::ClassRegistry registry = [] {
         engine::ClassRegistry r;
@@ -79,6 +90,7 @@ inline const engine::ClassRegistry& testRegistry() {
         r.add<DestroyOnEnter>("DestroyOnEnter");
         r.add<StartThenEvents>("StartThenEvents");
         r.add<SwitchOnInAStep>("SwitchOnInAStep");
+        r.add<RunOnce>("RunOnce");
         return r;
     }();
     return registry;

@@ -1,5 +1,7 @@
 #pragma once
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "app/GameClasses.h"
 #include "platform/core/Engine.h"
@@ -13,14 +15,16 @@
 /// The game as it ships, run headless in a test: every game class, the built and the source
 /// assets (scenes, templates, settings), its own persistent-data folder, physics, input with
 /// focus navigation, and the local services.
-/// No scene is loaded yet; the log is kept but not printed.
+/// No scene is loaded yet; the log is kept but not printed. Asset folders given are searched
+/// before the game's own (a test's own scenes and templates beside the shipped ones).
 class ShippedGame {
   public:
-    ShippedGame() {
+    explicit ShippedGame(std::vector<std::filesystem::path> firstAssets = {}) {
         engine::EngineConfig config;
         config.registry = &gameClassRegistry();
-        config.assets =
-            engine::AssetLocator({PAWTRIALS_BINARY_DIR "/assets", PAWTRIALS_SOURCE_DIR "/assets"});
+        firstAssets.push_back(PAWTRIALS_BINARY_DIR "/assets");
+        firstAssets.push_back(PAWTRIALS_SOURCE_DIR "/assets");
+        config.assets = engine::AssetLocator(std::move(firstAssets));
         config.dataDir = data_.path();
         engine_ = std::make_unique<engine::Engine>(std::move(config));
         engine_->log().silence();

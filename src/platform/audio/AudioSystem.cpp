@@ -86,7 +86,10 @@ void AudioSystem::playClipAtPoint(const AudioClip& clip, Vec3 position, float vo
 int AudioSystem::start(const AudioClip& clip, const std::string& source, Vec3 position,
                        float volume, float pan, float pitch, bool loop) {
     if (!clip) return -1;
+    if (record_.size() == 2 * keptRecord)  // forget the older half at once: cheap per sound
+        record_.erase(record_.begin(), record_.begin() + keptRecord);
     record_.push_back({clip.name(), source, position, now(), volume});
+    ++timesPlayed_[clip.name()];
     openDevice();
     return device_->play(clip, std::clamp(volume, 0.0f, 1.0f), std::clamp(pan, -1.0f, 1.0f), pitch,
                          loop, now());
@@ -105,8 +108,8 @@ void AudioSystem::setVolume(int voice, float volume) {
 }
 
 int AudioSystem::timesPlayed(std::string_view clip) const {
-    return static_cast<int>(std::count_if(record_.begin(), record_.end(),
-                                          [&](const PlayedSound& p) { return p.clip == clip; }));
+    const auto it = timesPlayed_.find(clip);
+    return it == timesPlayed_.end() ? 0 : it->second;
 }
 
 }  // namespace engine

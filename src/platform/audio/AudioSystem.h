@@ -34,6 +34,10 @@ struct PlayedSound {
 /// driver). Installed by installPresentation; reached with engine.system<AudioSystem>().
 class AudioSystem : public System {
   public:
+    /// The record keeps at least the last keptRecord starts, never twice as many, so a long
+    /// run keeps its memory flat; timesPlayed counts every start all the same.
+    static constexpr std::size_t keptRecord = 4096;
+
     /// `silent` selects the silent device. When no sound device can be opened the system logs
     /// one line and goes on with the silent device; loading a clip throws std::runtime_error
     /// naming SDL's reason when not even the silent mixer opens.
@@ -55,10 +59,13 @@ class AudioSystem : public System {
     bool isPlaying(int voice) const;
     void setVolume(int voice, float volume);
 
-    /// Everything played since the engine started or since clearRecord, in order.
+    /// The latest sounds played since the engine started or since clearRecord, in order.
     const std::vector<PlayedSound>& record() const { return record_; }
-    void clearRecord() { record_.clear(); }
-    /// How many times a clip of this name started.
+    void clearRecord() {
+        record_.clear();
+        timesPlayed_.clear();
+    }
+    /// How many times a clip of this name started since the start or clearRecord.
     int timesPlayed(std::string_view clip) const;
 
   private:
@@ -72,6 +79,7 @@ class AudioSystem : public System {
     std::unique_ptr<AudioDevice> device_;
     std::map<std::string, AudioClip, std::less<>> clips_;
     std::vector<PlayedSound> record_;
+    std::map<std::string, int, std::less<>> timesPlayed_;
 };
 
 }  // namespace engine

@@ -43,7 +43,7 @@ nlohmann::json AssetLocator::readJson(std::string_view relative) const {
     std::ifstream in(path);
     try {
         return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number beyond double
         throw SceneError(std::string(relative) + ": not valid JSON: " + e.what());
     }
 }

@@ -72,7 +72,7 @@ WaitSeconds Behaviour::wait(float seconds) const {
 
 void Behaviour::setField(std::string_view field, const nlohmann::json& value) {
     LoadContext context(engine(), "set by code", engine().activeScene(), nullptr);
-    context.setObject(gameObject().name());
+    context.setObject(&gameObject());
     FieldScope scope(context, className());
     classInfo_->fields.load(*this, nlohmann::json{{std::string(field), value}}, context);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Errors.h"
+#include "platform/core/FileAccess.h"
 #include "platform/core/ObjectTemplate.h"
 #include "platform/maps/TiledMapReader.h"
 
@@ -33,7 +34,12 @@ Engine::Engine(EngineConfig config)
       settings_(std::make_unique<StoredSettings>(
           application_.persistentDataPath() / "settings.json", log_)),
       active_(std::make_unique<Scene>("Untitled", -1)),
-      kept_(std::make_unique<Scene>("Kept", -1)) {}
+      kept_(std::make_unique<Scene>("Kept", -1)) {
+    const auto& folder = application_.persistentDataPath();
+    if (const int removed = FileAccess::removeStaleTemporaries(folder); removed > 0)
+        log_.write("Removed " + std::to_string(removed) +
+                   " unfinished temporary file(s) that an earlier run left in " + folder.string());
+}
 
 Engine::~Engine() {
     shutdown();

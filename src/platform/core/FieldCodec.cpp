@@ -16,7 +16,8 @@ void readFloats(const nlohmann::json& j, LoadContext& c, float* out, int minCoun
         c.fail(expected);
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) c.fail(expected);
-        out[i] = j[i].get<float>();
+        FieldScope scope(c, "[" + std::to_string(i) + "]");
+        out[i] = checkedNumber<float>(j[i], c);
     }
 }
 
@@ -53,7 +54,7 @@ void FieldCodec<Ref<GameObject>>::read(const nlohmann::json& j, LoadContext& c,
 
 void FieldCodec<LayerMask>::read(const nlohmann::json& j, LoadContext& c, LayerMask& out) {
     if (j.is_number_integer()) {
-        out.bits = j.get<std::uint32_t>();
+        out.bits = checkedNumber<std::uint32_t>(j, c);
         return;
     }
     if (!j.is_array()) c.fail("expected a list of layer names");

@@ -1,11 +1,15 @@
 #pragma once
+#include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -94,28 +98,76 @@ struct FieldCodec<bool> {
     }
 };
 
-/// Integers and enumerations (stored as integers).
+/// The one check of every number that scene data gives: a number of the right kind (a whole
+/// number for integers) that is finite and fits T. Anything else fails the load, naming the value
+/// and the range ("1e+39 does not fit a float", "4294967296 does not fit -2147483648 to
+/// 2147483647"), so that no float overflow, NaN or wrapped integer reaches a component.
+template <class T>
+T checkedNumber(const nlohmann::json& j, LoadContext& c) {
+    using Limits = std::numeric_limits<T>;
+    if constexpr (std::is_integral_v<T>) {
+        if (!j.is_number_integer()) c.fail("expected a whole number");
+        const bool fits = j.is_number_unsigned() ? std::in_range<T>(j.get<std::uint64_t>())
+                                                 : std::in_range<T>(j.get<std::int64_t>());
+        if (!fits)
+            c.fail(j.dump() + " does not fit " + std::to_string(Limits::min()) + " to " +
+                   std::to_string(Limits::max()));
+        return j.get<T>();
+    } else {
+        if (!j.is_number()) c.fail("expected a number");
+        const double value = j.get<double>();
+        if (!std::isfinite(value)) c.fail("expected a finite number");
+        if (std::fabs(value) > static_cast<double>(Limits::max()))
+            c.fail(j.dump() + " does not fit a " + (sizeof(T) == 4 ? "float" : "double"));
+        return static_cast<T>(value);
+    }
+}
+
+/// Integers.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void read(const nlohmann::json& j, LoadContext& c, T& out) {
-        if (!j.is_number_integer()) c.fail("expected a whole number");
-        out = j.get<T>();
+        out = checkedNumber<T>(j, c);
     }
+};
+
+/// Enumerations, stored as the whole number of a value. Every enumeration that scene data sets
+/// names its values 0, 1, 2, … with a function found next to it (in its namespace or class):
+///
+///     constexpr std::array<std::string_view, 3> enumNames(BodyType) {
+///         return {"Dynamic", "Kinematic", "Static"};
+///     }
+///
+/// so that a number outside them is refused with the names it could have been.
+template <class T>
+concept NamedEnum = std::is_enum_v<T> && requires(T value) {
+    { enumNames(value).size() } -> std::convertible_to<std::size_t>;
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static_assert(NamedEnum<T>, "an enumeration read from scene data needs enumNames (see above)");
     static void read(const nlohmann::json& j, LoadContext& c, T& out) {
         if (!j.is_number_integer()) c.fail("expected an enumeration value (a whole number)");
-        out = static_cast<T>(j.get<int>());
+        constexpr auto names = enumNames(T{});
+        const bool known = j.is_number_unsigned() ? j.get<std::uint64_t>() < names.size()
+                                                  : j.get<std::int64_t>() >= 0 &&
+                                                        j.get<std::int64_t>() <
+                                                            static_cast<std::int64_t>(names.size());
+        if (!known) {
+            std::string choices;
+            for (std::size_t i = 0; i < names.size(); ++i)
+                choices += (i ? ", " : "") + std::to_string(i) + " " + std::string(names[i]);
+            c.fail(j.dump() + " is none of " + choices);
+        }
+        out = static_cast<T>(j.get<std::uint64_t>());
     }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void read(const nlohmann::json& j, LoadContext& c, T& out) {
-        if (!j.is_number()) c.fail("expected a number");
-        out = j.get<T>();
+        out = checkedNumber<T>(j, c);
     }
 };
 

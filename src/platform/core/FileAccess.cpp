@@ -1,12 +1,15 @@
 #include "platform/core/FileAccess.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 namespace engine {
@@ -14,6 +17,21 @@ namespace engine {
 namespace {
 
 constexpr size_t readChunk = 4096;
+constexpr std::string_view temporaryMark = ".tmp-";
+
+/// The process id in a temporary file's name ("game.dat.tmp-4242"), or 0.
+pid_t writerOf(const std::string& name) {
+    const auto mark = name.rfind(temporaryMark);
+    if (mark == std::string::npos || mark == 0) return 0;
+    const std::string_view digits = std::string_view(name).substr(mark + temporaryMark.size());
+    pid_t pid = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    return ec == std::errc() && end == digits.data() + digits.size() && pid > 0 ? pid : 0;
+}
+
+bool isRunning(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
 
 [[noreturn]] void fail(const std::string& what, const std::filesystem::path& path, int error) {
     throw std::runtime_error(what + " " + path.string() + ": " + std::strerror(error));
@@ -63,7 +81,7 @@ void FileAccess::writeAllBytes(const std::filesystem::path& path, const Bytes& b
     const auto folder = path.parent_path();
     std::error_code folderError;
     if (!folder.empty()) std::filesystem::create_directories(folder, folderError);
-    const auto temporary = path.string() + ".tmp-" + std::to_string(::getpid());
+    const auto temporary = path.string() + std::string(temporaryMark) + std::to_string(::getpid());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) fail("cannot create", temporary, errno);
     size_t written = 0;
@@ -78,8 +96,11 @@ void FileAccess::writeAllBytes(const std::filesystem::path& path, const Bytes& b
         }
         written += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int error = errno;
+    const bool flushed = ::fsync(fd) == 0;
+    const int flushError = errno;
+    const bool closed = ::close(fd) == 0;  // closed whatever the flush said
+    if (!flushed || !closed) {
+        const int error = flushed ? errno : flushError;
         ::unlink(temporary.c_str());
         fail("cannot flush", path, error);
     }
@@ -97,6 +118,23 @@ void FileAccess::writeAllText(const std::filesystem::path& path, const std::stri
 
 void FileAccess::copy(const std::filesystem::path& from, const std::filesystem::path& to) {
     writeAllBytes(to, readAllBytes(from));
+}
+
+std::filesystem::path FileAccess::moveAside(const std::filesystem::path& path) {
+    const std::filesystem::path aside = path.string() + ".bad";
+    if (::rename(path.c_str(), aside.c_str()) != 0) fail("cannot move aside", path, errno);
+    return aside;
+}
+
+int FileAccess::removeStaleTemporaries(const std::filesystem::path& folder) {
+    std::error_code error;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const pid_t writer = writerOf(entry.path().filename().string());
+        if (writer == 0 || writer == ::getpid() || isRunning(writer)) continue;
+        if (entry.is_regular_file(error) && std::filesystem::remove(entry.path(), error)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine

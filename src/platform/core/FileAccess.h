@@ -22,6 +22,14 @@ class FileAccess {
     static void writeAllText(const std::filesystem::path& path, const std::string& text);
     /// Copies a file over another, with the same guarantee as writeAllBytes.
     static void copy(const std::filesystem::path& from, const std::filesystem::path& to);
+
+    /// Keeps a file that cannot be used out of the way without losing it: renames it to
+    /// "PATH.bad" (replacing an older one) and returns that path.
+    static std::filesystem::path moveAside(const std::filesystem::path& path);
+    /// Removes the temporary files that writeAllBytes leaves in folder when the game is killed
+    /// mid-write ("NAME.tmp-PID" of a process that no longer runs); returns how many it removed.
+    /// A folder that does not exist holds none.
+    static int removeStaleTemporaries(const std::filesystem::path& folder);
 };
 
 }  // namespace engine

@@ -6,10 +6,26 @@
 
 namespace engine {
 
+namespace {
+
+std::string pathOf(const GameObject& object) {
+    std::vector<const std::string*> names;
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        names.push_back(&t->gameObject().name());
+    std::string path;
+    for (auto it = names.rbegin(); it != names.rend(); ++it)
+        path += (path.empty() ? "" : "/") + **it;
+    return path;
+}
+
+}  // namespace
+
 void LoadContext::fail(std::string_view what) const {
+    std::string objectPath = object_ ? pathOf(*object_) : "";
+    if (unnamed_) objectPath += objectPath.empty() ? "?" : "/?";
     std::string message =
         file_ + ": " +
-        (origin_.empty() ? "object '" + (objectPath_.empty() ? "-" : objectPath_) + "'" : origin_);
+        (origin_.empty() ? "object '" + (objectPath.empty() ? "-" : objectPath) + "'" : origin_);
     if (!fieldPath_.empty()) {
         std::string field;
         for (const auto& part : fieldPath_) {

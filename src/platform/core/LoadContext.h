@@ -19,12 +19,18 @@ class LoadContext {
     Engine& engine() const { return engine_; }
     const std::string& file() const { return file_; }
 
-    /// The object whose fields are being read, as a path ("Canvas/HUD/Timer"). An origin, when
-    /// given, names it instead in errors (where a generated object came from: "layer 'Objects':
-    /// object 12").
-    void setObject(std::string path, std::string origin = {}) {
-        objectPath_ = std::move(path);
+    /// The object whose properties or fields are being read; errors name it by its path
+    /// ("Canvas/HUD/Timer"), worked out only then. An origin, when given, names it instead
+    /// (where a generated object came from: "layer 'Objects': object 12").
+    void setObject(const GameObject* object, std::string origin = {}) {
+        object_ = object;
+        unnamed_ = false;
         origin_ = std::move(origin);
+    }
+    /// An object without a name (yet) under parent (nullptr: at the top): "PARENT/?".
+    void setUnnamedChildOf(const GameObject* parent, std::string origin = {}) {
+        setObject(parent, std::move(origin));
+        unnamed_ = true;
     }
     /// Where references resolve from: a template's root, or nullptr for the scene's roots.
     void setReferenceRoot(GameObject* root) { templateRoot_ = root; }
@@ -45,7 +51,8 @@ class LoadContext {
     std::string file_;
     Scene& scene_;
     GameObject* templateRoot_;
-    std::string objectPath_;
+    const GameObject* object_ = nullptr;
+    bool unnamed_ = false;
     std::string origin_;
     std::vector<std::string> fieldPath_;
 };

@@ -19,7 +19,10 @@ void Log::write(std::string_view message) {
         std::fputc('\n', sink_);
         std::fflush(sink_);
     }
+    if (lines_.size() == 2 * keptLines)  // forget the older half at once: cheap per line
+        lines_.erase(lines_.begin(), lines_.begin() + keptLines);
     lines_.push_back(std::move(line));
+    ++written_;
 }
 
 void Log::echoToStderr() {

@@ -18,7 +18,6 @@ namespace {
 struct PendingFields {
     Behaviour* component;
     const nlohmann::json* fields;
-    std::string objectPath;
     std::string origin;
     /// Where the fields' references resolve from; nullptr: the scene's roots.
     GameObject* referenceRoot;
@@ -35,24 +34,26 @@ class Builder {
     Builder(Engine& engine, const std::string& file, Scene& scene)
         : engine_(engine), file_(file), scene_(scene) {}
 
-    GameObject& build(const nlohmann::json& data, Transform* parent, const std::string& parentPath,
+    /// Builds an object and its children; depth counts the objects above it, template contents
+    /// included.
+    GameObject& build(const nlohmann::json& data, Transform* parent, int depth,
                       LoadContext& context) {
+        context.setUnnamedChildOf(parent ? &parent->gameObject() : nullptr, origin_);
         if (!data.is_object()) context.fail("an object must be a JSON object");
-        if (data.contains("template")) return buildInstance(data, parent, parentPath, context);
+        if (data.contains("template")) return buildInstance(data, parent, depth, context);
         const auto nameIt = data.find("name");
-        if (nameIt == data.end() || !nameIt->is_string()) {
-            context.setObject(parentPath.empty() ? "?" : parentPath + "/?");
+        if (nameIt == data.end() || !nameIt->is_string())
             context.fail("an object needs a \"name\" string");
-        }
-        const std::string path = parentPath.empty() ? nameIt->get<std::string>()
-                                                    : parentPath + "/" + nameIt->get<std::string>();
         OriginScope origin(*this, data);
-        context.setObject(path, origin_);
 
         auto owned = std::make_unique<GameObject>(engine_, nameIt->get<std::string>());
         GameObject& object = scene_.add(std::move(owned));
         built_.push_back(&object);
         if (parent) object.transform().setParent(parent, false);
+        context.setObject(&object, origin_);
+        if (depth >= SceneLoader::maxNesting)
+            context.fail("objects nest deeper than " + std::to_string(SceneLoader::maxNesting) +
+                         " levels");
 
         for (const auto& [key, value] : data.items()) {
             FieldScope scope(context, key);
@@ -79,7 +80,7 @@ class Builder {
                 readFloats(value, context, &scale.x, 2, 3);
                 object.transform().setLocalScale(scale);
             } else if (key == "components") {
-                buildComponents(object, value, path, context);
+                buildComponents(object, value, context);
             } else if (key == "children") {
                 if (!value.is_array()) context.fail("expected an array of objects");
             } else if (key == "origin") {
@@ -89,7 +90,8 @@ class Builder {
             }
         }
         if (const auto children = data.find("children"); children != data.end())
-            for (const auto& child : *children) build(child, &object.transform(), path, context);
+            for (const auto& child : *children)
+                build(child, &object.transform(), depth + 1, context);
         return object;
     }
 
@@ -97,7 +99,7 @@ class Builder {
     /// defaultRoot (a template being instantiated), or from the scene's roots when null.
     void fillFields(LoadContext& context, GameObject* defaultRoot = nullptr) {
         for (const PendingFields& pending : fields_) {
-            context.setObject(pending.objectPath, pending.origin);
+            context.setObject(&pending.component->gameObject(), pending.origin);
             context.setReferenceRoot(pending.referenceRoot ? pending.referenceRoot : defaultRoot);
             FieldScope scope(context, pending.component->className());
             pending.component->classInfo().fields.load(*pending.component, *pending.fields,
@@ -133,10 +135,10 @@ class Builder {
     /// instance, with the instance's "fields" ({"Class": {field: value}}) set on the first
     /// component of each class on its root, after the template's own values. The template's
     /// references resolve inside the copy; the instance's from where the instance stands.
-    GameObject& buildInstance(const nlohmann::json& data, Transform* parent,
-                              const std::string& parentPath, LoadContext& context) {
+    GameObject& buildInstance(const nlohmann::json& data, Transform* parent, int depth,
+                              LoadContext& context) {
         OriginScope origin(*this, data);
-        context.setObject(parentPath.empty() ? "?" : parentPath + "/?", origin_);
+        context.setUnnamedChildOf(parent ? &parent->gameObject() : nullptr, origin_);
         FieldScope scope(context, "template");
         const auto& nameValue = data["template"];
         if (!nameValue.is_string()) context.fail("expected a template name");
@@ -157,7 +159,7 @@ class Builder {
         }
         GameObject* const outerRoot = referenceRoot_;
         const size_t firstPending = fields_.size();
-        GameObject& object = build(merged, parent, parentPath, context);
+        GameObject& object = build(merged, parent, depth, context);
         for (size_t i = firstPending; i < fields_.size(); ++i)
             if (fields_[i].referenceRoot == outerRoot) fields_[i].referenceRoot = &object;
         if (const auto overrides = data.find("fields"); overrides != data.end()) {
@@ -174,9 +176,7 @@ class Builder {
                     FieldScope classScope(context, className);
                     context.fail("the template's object has no " + className + " component");
                 }
-                const std::string path =
-                    parentPath.empty() ? object.name() : parentPath + "/" + object.name();
-                fields_.push_back({component, &values, path, origin_, outerRoot});
+                fields_.push_back({component, &values, origin_, outerRoot});
             }
         }
         return object;
@@ -184,7 +184,7 @@ class Builder {
 
     int readLayer(const nlohmann::json& value, LoadContext& context) {
         if (value.is_number_integer()) {
-            const int layer = value.get<int>();
+            const int layer = checkedNumber<int>(value, context);
             if (layer < 0 || layer > 31) context.fail("a layer index is 0 to 31");
             return layer;
         }
@@ -194,8 +194,7 @@ class Builder {
         return layer;
     }
 
-    void buildComponents(GameObject& object, const nlohmann::json& list, const std::string& path,
-                         LoadContext& context) {
+    void buildComponents(GameObject& object, const nlohmann::json& list, LoadContext& context) {
         if (!list.is_array()) context.fail("expected an array of components");
         for (size_t i = 0; i < list.size(); ++i) {
             const auto& entry = list[i];
@@ -215,7 +214,7 @@ class Builder {
                     FieldCodec<bool>::read(value, context, enabled);
                     component.setEnabledQuietly(enabled);
                 } else if (key == "fields") {
-                    fields_.push_back({&component, &value, path, origin_, referenceRoot_});
+                    fields_.push_back({&component, &value, origin_, referenceRoot_});
                 } else {
                     FieldScope keyScope(context, key);
                     context.fail("unknown component property (use \"fields\")");
@@ -253,7 +252,7 @@ std::vector<GameObject*> SceneLoader::buildScene(const nlohmann::json& document,
         if (objects == document.end() || !objects->is_array())
             context.fail("a scene file needs an \"objects\" array");
         for (const auto& data : *objects)
-            roots.push_back(&builder.build(data, nullptr, "", context));
+            roots.push_back(&builder.build(data, nullptr, 0, context));
         builder.fillFields(context);
     } catch (...) {
         builder.discard();
@@ -267,7 +266,7 @@ GameObject& SceneLoader::buildTemplate(const nlohmann::json& object, const std::
     Builder builder(engine_, file, scene);
     LoadContext shell(engine_, file, scene, nullptr);
     try {
-        GameObject& root = builder.build(object, nullptr, "", shell);
+        GameObject& root = builder.build(object, nullptr, 0, shell);
         LoadContext context(engine_, file, scene, &root);
         builder.fillFields(context, &root);
         return root;

@@ -21,6 +21,10 @@ class Scene;
 /// "fields"}], "children" [...]}; only "name" is required.
 class SceneLoader {
   public:
+    /// How deep objects may nest in one file (children of children …); deeper is refused
+    /// naming the object. Templates that include templates are bounded the same way.
+    static constexpr int maxNesting = 64;
+
     explicit SceneLoader(Engine& engine) : engine_(engine) {}
 
     /// Builds all objects of a scene file; returns the root objects in file order.

@@ -22,10 +22,14 @@ void StoredSettings::load() {
             values_[key] = value.get<float>();
     } catch (const std::exception& e) {
         values_.clear();
-        std::error_code error;
-        std::filesystem::rename(file_, file_.string() + ".bad", error);
+        std::string kept;
+        try {
+            kept = "the file is kept as " + FileAccess::moveAside(file_).string();
+        } catch (const std::exception& moveError) {
+            kept = moveError.what();
+        }
         log_.write("Stored settings " + file_.string() + " are unreadable (" + e.what() +
-                   "); starting without them, the file is kept as " + file_.string() + ".bad");
+                   "); starting without them, " + kept);
     }
 }
 

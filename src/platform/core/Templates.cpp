@@ -1,5 +1,7 @@
 #include "platform/core/Templates.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Scene.h"
@@ -10,22 +12,30 @@ namespace engine {
 const ObjectTemplate& Templates::get(std::string_view name) {
     if (auto it = cache_.find(name); it != cache_.end()) return it->second;
     const std::string file = "templates/" + std::string(name) + ".json";
+    if (std::find(checking_.begin(), checking_.end(), name) != checking_.end())
+        throw SceneError(file + ": template '" + std::string(name) +
+                         "' includes itself: " + chainTo(name));
+    if (checking_.size() >= maxIncludeDepth)
+        throw SceneError(file + ": templates include templates deeper than " +
+                         std::to_string(maxIncludeDepth) + " levels: " + chainTo(name));
     auto data = std::make_shared<const nlohmann::json>(engine_.assets().readJson(file));
-    ObjectTemplate objectTemplate(std::string(name), file, data);
-    // A template may name itself (a spawner of its own kind); it is checked once.
-    if (checking_.contains(name))
-        return cache_.emplace(std::string(name), objectTemplate).first->second;
-    checking_.emplace(name);
+    checking_.emplace_back(name);
     try {
         Scene scratch("template check", -1);
         engine_.sceneLoader().buildTemplate(*data, file, scratch);
     } catch (...) {
-        checking_.erase(checking_.find(name));
-        cache_.erase(std::string(name));
+        checking_.pop_back();
         throw;
     }
-    checking_.erase(checking_.find(name));
-    return cache_.insert_or_assign(std::string(name), objectTemplate).first->second;
+    checking_.pop_back();
+    return cache_.emplace(std::string(name), ObjectTemplate(std::string(name), file, data))
+        .first->second;
+}
+
+std::string Templates::chainTo(std::string_view name) const {
+    std::string chain;
+    for (const std::string& outer : checking_) chain += outer + " \u2192 ";
+    return chain + std::string(name);
 }
 
 void FieldCodec<ObjectTemplate>::read(const nlohmann::json& j, LoadContext& c,

@@ -146,10 +146,11 @@ void Input::checkNames(const InputScript& script) const {
             case InputScript::Action::Release:
             case InputScript::Action::Tap:
                 if (bindings_.buttonIndex(line.name) < 0 && !keyNamed(line.name))
-                    fail("no button or key named '" + line.name + "'");
+                    fail("no button or key named " + InputScript::quoted(line.name));
                 break;
             case InputScript::Action::Axis:
-                if (bindings_.axisIndex(line.name) < 0) fail("no axis named '" + line.name + "'");
+                if (bindings_.axisIndex(line.name) < 0)
+                    fail("no axis named " + InputScript::quoted(line.name));
                 break;
             default:
                 break;

@@ -1,6 +1,9 @@
 #include "platform/input/InputScript.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -49,34 +52,47 @@ InputScript::Line parseLine(const std::vector<std::string>& words, int number, F
     if (!when.empty() && when.back() == 's') {
         line.byTime = true;
         if (!parseNumber(std::string_view(when).substr(0, when.size() - 1), line.seconds) ||
-            line.seconds < 0)
-            fail("'" + when + "' is not a time in seconds (like 1.5s)");
+            !std::isfinite(line.seconds) || line.seconds < 0)
+            fail(InputScript::quoted(when) + " is not a time in seconds (like 1.5s)");
+        if (line.seconds > InputScript::latestSeconds)
+            fail(InputScript::quoted(when) + " lies beyond the latest time, " +
+                 std::to_string(static_cast<long>(InputScript::latestSeconds)) + "s");
     } else if (!parseNumber(std::string_view(when), line.frame) || line.frame < 1) {
-        fail("'" + when + "' is not a frame number (1 or more) or a time (like 1.5s)");
+        fail(InputScript::quoted(when) +
+             " is not a frame number (1 or more) or a time (like 1.5s)");
+    } else if (line.frame > InputScript::latestFrame) {
+        fail(InputScript::quoted(when) + " lies beyond the latest frame, " +
+             std::to_string(InputScript::latestFrame));
     }
     if (words.size() < 2) fail("a time needs an action");
     const ActionWord* action = nullptr;
     for (const ActionWord& a : actionWords)
         if (a.word == words[1]) action = &a;
-    if (!action) fail("unknown action '" + words[1] + "'");
+    if (!action) fail("unknown action " + InputScript::quoted(words[1]));
     line.action = action->action;
     const size_t expected = 2 + (action->named ? 1 : 0) + static_cast<size_t>(action->numbers);
     if (words.size() != expected)
-        fail("'" + words[1] + "' takes " + std::to_string(expected - 2) + " argument(s)");
+        fail(InputScript::quoted(words[1]) + " takes " + std::to_string(expected - 2) +
+             " argument(s)");
     size_t next = 2;
     if (action->named) line.name = words[next++];
     float numbers[2] = {0, 0};
     for (int i = 0; i < action->numbers; ++i, ++next)
-        if (!parseNumber(std::string_view(words[next]), numbers[i]))
-            fail("'" + words[next] + "' is not a number");
+        if (!parseNumber(std::string_view(words[next]), numbers[i]) || !std::isfinite(numbers[i]))
+            fail(InputScript::quoted(words[next]) + " is not a finite number");
     if (line.action == InputScript::Action::Axis) {
-        if (numbers[0] < -1 || numbers[0] > 1) fail("an axis value lies between -1 and 1");
+        if (!(numbers[0] >= -1 && numbers[0] <= 1)) fail("an axis value lies between -1 and 1");
         line.value = numbers[0];
     } else if (line.action == InputScript::Action::Step) {
         if (line.byTime) fail("a step belongs to a frame number, not a time");
         if (!(numbers[0] > 0 && numbers[0] <= 1)) fail("a step lasts more than 0 and at most 1 s");
         line.value = numbers[0];
     } else {
+        for (const float coordinate : numbers)
+            if (std::fabs(coordinate) > InputScript::farthestPoint)
+                fail("a screen point lies within " +
+                     std::to_string(static_cast<long>(InputScript::farthestPoint)) +
+                     " pixels of the origin");
         line.point = {numbers[0], numbers[1]};
     }
     return line;
@@ -91,6 +107,8 @@ InputScript InputScript::parse(std::string_view text, const std::string& source)
     int number = 0;
     for (std::string raw; std::getline(in, raw);) {
         ++number;
+        if (raw.find('\0') != std::string::npos)
+            throw InputScriptError(source + ":" + std::to_string(number) + ": holds a NUL byte");
         const std::string content = raw.substr(0, raw.find('#'));
         const auto words = wordsOf(content);
         if (words.empty()) continue;
@@ -108,7 +126,26 @@ float InputScript::stepOf(long frame, float otherwise) const {
     return it == steps_.end() ? otherwise : it->second;
 }
 
+std::string InputScript::quoted(std::string_view word) {
+    constexpr std::size_t longest = 40;
+    std::size_t cut = word.size();
+    if (cut > longest) {
+        cut = longest;
+        while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;  // UTF-8
+    }
+    std::string shown(word.substr(0, cut));
+    std::replace_if(  // a message stays one readable line
+        shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; },
+        '?');
+    return "'" + shown + (cut < word.size() ? "\u2026'" : "'");
+}
+
 InputScript InputScript::load(const std::string& path) {
+    if (path.find('\0') != std::string::npos)
+        throw InputScriptError(quoted(path) + ": the name of an input track holds a NUL byte");
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        throw InputScriptError(path + ": is a folder, not an input track");
     std::ifstream file(path);
     if (!file) throw InputScriptError(path + ": cannot read the input script");
     std::ostringstream text;

@@ -50,11 +50,20 @@ class InputScript {
         Vec2 point;        // screen pixels
     };
 
+    /// The latest frame and time a line may name, and how far from the origin a screen point
+    /// may lie (pixels): beyond them a line is refused, as are NaN and infinite numbers.
+    static constexpr long latestFrame = 1'000'000'000;
+    static constexpr double latestSeconds = 10'000'000;
+    static constexpr float farthestPoint = 1'000'000;
+
     /// Reads a script; names are checked when it is played. Throws InputScriptError for a
     /// malformed line, naming source and line number.
     static InputScript parse(std::string_view text, const std::string& source);
-    /// Reads the file at path; throws InputScriptError when it cannot be read.
+    /// Reads the file at path; throws InputScriptError when it cannot be read (no such file, a
+    /// folder, a name holding a NUL byte).
     static InputScript load(const std::string& path);
+    /// A word of a track quoted for a message ('Jump'), a long one cut short with "…".
+    static std::string quoted(std::string_view word);
 
     const std::vector<Line>& lines() const { return lines_; }
     /// The time step the track gives a frame (counting from 1), or `otherwise`.

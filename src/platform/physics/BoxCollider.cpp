@@ -1,5 +1,6 @@
 #include "platform/physics/BoxCollider.h"
 
+#include "platform/physics/PhysicsLimits.h"
 #include "platform/physics/ShapeSink.h"
 
 namespace engine {
@@ -15,7 +16,8 @@ void BoxCollider::setSize(Vec2 size) {
 }
 
 void BoxCollider::buildShapes(ShapeSink& sink) const {
-    if (size_.x <= 0 || size_.y <= 0) refuse("size", "must be greater than zero on both axes");
+    PhysicsLimits::require(size_, PhysicsLimits::worldExtent, where("size"));
+    if (!(size_.x > 0 && size_.y > 0)) refuse("size", "must be greater than zero on both axes");
     sink.addBox(offset(), size_);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/physics/CircleCollider.h"
 
+#include "platform/physics/PhysicsLimits.h"
 #include "platform/physics/ShapeSink.h"
 
 namespace engine {
@@ -15,7 +16,8 @@ void CircleCollider::setRadius(float radius) {
 }
 
 void CircleCollider::buildShapes(ShapeSink& sink) const {
-    if (radius_ <= 0) refuse("radius", "must be greater than zero");
+    PhysicsLimits::require(radius_, PhysicsLimits::worldExtent, where("radius"));
+    if (!(radius_ > 0)) refuse("radius", "must be greater than zero");
     sink.addCircle(offset(), radius_);
 }
 

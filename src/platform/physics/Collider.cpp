@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/Engine.h"
+#include "platform/physics/PhysicsLimits.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/BodyRecord.h"
 #include "platform/physics/detail/ColliderAttachment.h"
@@ -18,16 +19,19 @@ void Collider::setTrigger(bool trigger) {
 }
 
 void Collider::setOffset(Vec2 offset) {
+    PhysicsLimits::require(offset, PhysicsLimits::worldExtent, where("offset"));
     offset_ = offset;
     geometryChanged();
 }
 
 void Collider::setFriction(float friction) {
+    PhysicsLimits::requireNonNegative(friction, PhysicsLimits::maxFactor, where("friction"));
     friction_ = friction;
     geometryChanged();
 }
 
 void Collider::setBounciness(float bounciness) {
+    PhysicsLimits::requireNonNegative(bounciness, PhysicsLimits::maxFactor, where("bounciness"));
     bounciness_ = bounciness;
     geometryChanged();
 }
@@ -61,9 +65,18 @@ void Collider::geometryChanged() {
     if (attachment_ && attachment_->body) PhysicsWorld::of(engine()).colliderChanged(*this);
 }
 
+void Collider::checkSettings() const {
+    PhysicsLimits::require(offset_, PhysicsLimits::worldExtent, where("offset"));
+    PhysicsLimits::requireNonNegative(friction_, PhysicsLimits::maxFactor, where("friction"));
+    PhysicsLimits::requireNonNegative(bounciness_, PhysicsLimits::maxFactor, where("bounciness"));
+}
+
+std::string Collider::where(std::string_view field) const {
+    return className() + " on '" + gameObject().name() + "': " + std::string(field);
+}
+
 void Collider::refuse(const std::string& field, const std::string& what) const {
-    throw std::invalid_argument(className() + " on '" + gameObject().name() + "': " + field + " " +
-                                what);
+    throw std::invalid_argument(where(field) + " " + what);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Vec.h"
@@ -51,6 +52,11 @@ class Collider : public Behaviour {
     /// Describes the collider's shapes in its object's local space. Throws std::invalid_argument
     /// naming the object and the field when its geometry is unusable (a size of zero).
     virtual void buildShapes(ShapeSink& sink) const = 0;
+    /// Throws std::invalid_argument naming the field when a common setting from scene data lies
+    /// outside PhysicsLimits (the physics world checks before it builds the shapes).
+    void checkSettings() const;
+    /// "CLASS on 'OBJECT': FIELD", the start of every refusal.
+    std::string where(std::string_view field) const;
 
     void onEnable() override;
     void onDisable() override;

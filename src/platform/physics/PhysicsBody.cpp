@@ -2,9 +2,11 @@
 
 #include <box2d/b2_body.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "platform/core/Engine.h"
+#include "platform/physics/PhysicsLimits.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/BodyRecord.h"
 #include "platform/physics/detail/Box2DMath.h"
@@ -30,13 +32,23 @@ void PhysicsBody::setKinematic(bool kinematic) {
     setType(kinematic ? BodyType::Kinematic : BodyType::Dynamic);
 }
 
+void PhysicsBody::checkSettings() const {
+    checkMass(mass_);
+    PhysicsLimits::require(gravityScale_, PhysicsLimits::maxFactor, where("gravityScale"));
+    PhysicsLimits::requireNonNegative(linearDamping_, PhysicsLimits::maxFactor,
+                                      where("linearDamping"));
+    PhysicsLimits::requireNonNegative(angularDamping_, PhysicsLimits::maxFactor,
+                                      where("angularDamping"));
+}
+
 void PhysicsBody::setMass(float kilograms) {
-    if (!(kilograms > 0)) throw std::invalid_argument("PhysicsBody mass must be greater than zero");
+    checkMass(kilograms);
     mass_ = kilograms;
     if (record_) PhysicsWorld::of(engine()).bodySettingsChanged(*this);
 }
 
 void PhysicsBody::setGravityScale(float scale) {
+    PhysicsLimits::require(scale, PhysicsLimits::maxFactor, where("gravityScale"));
     gravityScale_ = scale;
     if (record_) record_->body->SetGravityScale(scale);
 }
@@ -51,6 +63,7 @@ Vec2 PhysicsBody::velocity() const {
 }
 
 void PhysicsBody::setVelocity(Vec2 metresPerSecond) {
+    PhysicsLimits::require(metresPerSecond, PhysicsLimits::maxSpeed, where("velocity"));
     if (record_) record_->body->SetLinearVelocity(toB2(metresPerSecond));
 }
 
@@ -59,14 +72,18 @@ float PhysicsBody::angularVelocity() const {
 }
 
 void PhysicsBody::setAngularVelocity(float degreesPerSecond) {
+    PhysicsLimits::require(degreesPerSecond, PhysicsLimits::maxAngularSpeed,
+                           where("angular velocity"));
     if (record_) record_->body->SetAngularVelocity(toRadians(degreesPerSecond));
 }
 
 void PhysicsBody::addForce(Vec2 newtons) {
+    checkPush(newtons, GameTime::fixedStep, "force");
     if (record_) record_->body->ApplyForceToCenter(toB2(newtons), true);
 }
 
 void PhysicsBody::addImpulse(Vec2 newtonSeconds) {
+    checkPush(newtonSeconds, 1, "impulse");
     if (record_) record_->body->ApplyLinearImpulseToCenter(toB2(newtonSeconds), true);
 }
 
@@ -76,6 +93,21 @@ bool PhysicsBody::isAwake() const {
 
 void PhysicsBody::wakeUp() {
     if (record_) record_->body->SetAwake(true);
+}
+
+std::string PhysicsBody::where(std::string_view field) const {
+    return "PhysicsBody on '" + gameObject().name() + "': " + std::string(field);
+}
+
+void PhysicsBody::checkMass(float kilograms) const {
+    PhysicsLimits::require(kilograms, PhysicsLimits::maxMass, where("mass"));
+    if (!(kilograms > 0)) throw std::invalid_argument(where("mass") + " must be greater than zero");
+}
+
+void PhysicsBody::checkPush(Vec2 push, float seconds, std::string_view what) const {
+    PhysicsLimits::require(push, std::numeric_limits<float>::max(), where(what));
+    PhysicsLimits::require(push * (seconds / mass_), PhysicsLimits::maxSpeed,
+                           where(std::string("change of velocity by the ") + std::string(what)));
 }
 
 void PhysicsBody::onEnable() {

@@ -1,4 +1,8 @@
 #pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Vec.h"
 
@@ -10,6 +14,9 @@ class PhysicsWorld;
 /// How a body moves: under forces and contacts (Dynamic), only by its velocity or by code
 /// (Kinematic), or not at all (Static). Stored in scene data as 0, 1, 2.
 enum class BodyType { Dynamic = 0, Kinematic = 1, Static = 2 };
+constexpr std::array<std::string_view, 3> enumNames(BodyType) {
+    return {"Dynamic", "Kinematic", "Static"};
+}
 
 /// A rigid body in the 2D physics world ("PhysicsBody"). Its shapes are the colliders on its own
 /// object and on descendants that have no body of their own. While it runs, the body follows
@@ -63,11 +70,21 @@ class PhysicsBody : public Behaviour {
     void onEnable() override;
     void onDisable() override;
 
+    /// Throws std::invalid_argument naming the field when a setting from scene data lies outside
+    /// PhysicsLimits (the physics world checks before it uses them).
+    void checkSettings() const;
+
     // Physics internals.
     BodyRecord* record() const { return record_; }
     void setRecord(BodyRecord* record) { record_ = record; }
 
   private:
+    /// "PhysicsBody on 'OBJECT': FIELD", the start of every refusal.
+    std::string where(std::string_view field) const;
+    void checkMass(float kilograms) const;
+    /// A force (over one step) or impulse (seconds 1) whose change of velocity fits the limits.
+    void checkPush(Vec2 push, float seconds, std::string_view what) const;
+
     BodyType type_ = BodyType::Dynamic;
     float mass_ = 1;
     float gravityScale_ = 1;

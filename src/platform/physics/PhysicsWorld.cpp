@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsLimits.h"
 #include "platform/physics/detail/Box2DMath.h"
 #include "platform/physics/detail/FixtureLookup.h"
 #include "platform/physics/detail/Simulation.h"
@@ -89,7 +92,18 @@ b2AABB aroundPoint(Vec2 point) {
 Vec2 readGravity(const nlohmann::json& value, const std::string& file) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
         throw SceneError(file + ": \"gravity\" must be [x, y] in m/s²");
-    return {value[0].get<float>(), value[1].get<float>()};
+    const Vec2 gravity{value[0].get<float>(), value[1].get<float>()};
+    try {
+        PhysicsLimits::require(gravity, PhysicsLimits::maxFactor, "\"gravity\"");
+    } catch (const std::invalid_argument& e) {
+        throw SceneError(file + ": " + e.what());
+    }
+    return gravity;
+}
+
+/// Queries take points and sizes within the world, like everything else handed to Box2D.
+void checkQuery(Vec2 value, std::string_view what) {
+    PhysicsLimits::require(value, PhysicsLimits::worldExtent, what);
 }
 
 int layerNamed(const nlohmann::json& name, const Layers& layers, const std::string& where) {
@@ -139,11 +153,15 @@ Vec2 PhysicsWorld::gravity() const {
 }
 
 void PhysicsWorld::setGravity(Vec2 gravity) {
+    PhysicsLimits::require(gravity, PhysicsLimits::maxFactor, "PhysicsWorld gravity");
     simulation_->world().SetGravity(toB2(gravity));
 }
 
 std::vector<Collider*> PhysicsWorld::overlapBoxAll(Vec2 center, Vec2 size, float angle,
                                                    LayerMask mask, QueryTriggers triggers) const {
+    checkQuery(center, "overlapBox: centre");
+    checkQuery(size, "overlapBox: size");
+    PhysicsLimits::require(angle, std::numeric_limits<float>::max(), "overlapBox: angle");
     b2PolygonShape box;
     box.SetAsBox(std::abs(size.x) / 2, std::abs(size.y) / 2, toB2(center), toRadians(angle));
     const b2Transform identity(b2Vec2_zero, b2Rot(0));
@@ -164,14 +182,16 @@ Collider* PhysicsWorld::overlapBox(Vec2 center, Vec2 size, float angle, LayerMas
 
 std::vector<Collider*> PhysicsWorld::collidersAt(Vec2 point, LayerMask mask,
                                                  QueryTriggers triggers) const {
+    checkQuery(point, "collidersAt: point");
     auto contains = [&](const b2Fixture& fixture) { return fixture.TestPoint(toB2(point)); };
     return collect(simulation_->world(), aroundPoint(point), {mask, triggers}, contains, false);
 }
 
 std::optional<RayHit3D> PhysicsWorld::castRay(const Ray& ray, LayerMask mask,
                                               QueryTriggers triggers) const {
+    checkQuery(ray.origin.xy(), "castRay: origin");
     const float length = ray.direction.magnitude();
-    if (length == 0 || ray.direction.z == 0) return std::nullopt;
+    if (!std::isfinite(length) || length == 0 || ray.direction.z == 0) return std::nullopt;
     const QueryFilter filter{mask, triggers};
     std::optional<RayHit3D> nearest;
     auto meets = [&](const b2Fixture& fixture) {
@@ -196,6 +216,8 @@ std::optional<RayHit3D> PhysicsWorld::castRay(const Ray& ray, LayerMask mask,
 
 std::optional<RayHit> PhysicsWorld::lineCast(Vec2 from, Vec2 to, LayerMask mask,
                                              QueryTriggers triggers) const {
+    checkQuery(from, "lineCast: from");
+    checkQuery(to, "lineCast: to");
     const QueryFilter filter{mask, triggers};
     auto contains = [&](const b2Fixture& fixture) { return fixture.TestPoint(toB2(from)); };
     const auto inside = collect(simulation_->world(), aroundPoint(from), filter, contains, true);

@@ -1,6 +1,7 @@
 #include "platform/physics/TilemapCollider.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/PhysicsLimits.h"
 #include "platform/physics/ShapeSink.h"
 #include "platform/physics/Tilemap.h"
 
@@ -14,7 +15,8 @@ void TilemapCollider::buildShapes(ShapeSink& sink) const {
     const Tilemap* map = gameObject().getComponent<Tilemap>();
     if (!map) refuse("Tilemap", "is missing: the object needs a Tilemap component");
     const float size = map->tileSize();
-    if (size <= 0) refuse("tileSize", "of the Tilemap must be greater than zero");
+    PhysicsLimits::require(size, PhysicsLimits::worldExtent, where("tileSize"));
+    if (!(size > 0)) refuse("tileSize", "of the Tilemap must be greater than zero");
     for (const TileBlock& block : map->solidBlocks()) {
         const Vec2 extent{static_cast<float>(block.columns) * size,
                           static_cast<float>(block.rows) * size};

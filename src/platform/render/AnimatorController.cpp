@@ -41,7 +41,8 @@ void readParameters(const Json& j, LoadContext& c, AnimatorController& out) {
             p.kind = AnimatorParameter::Kind::Bool;
             p.initial = value.get<bool>() ? 1 : 0;
         } else if (value.is_number_integer()) {
-            p.initial = value.get<int>();
+            FieldScope inner(c, name);
+            p.initial = checkedNumber<int>(value, c);
         } else if (value == "trigger") {
             p.kind = AnimatorParameter::Kind::Trigger;
         } else {
@@ -145,7 +146,8 @@ AnimatorCondition readCondition(const Json& j, LoadContext& c, const AnimatorCon
                 c.fail(std::string("\"") + key +
                        "\" takes a whole number and an integer parameter");
             condition.op = op;
-            condition.value = j[key].get<int>();
+            FieldScope inner(c, key);
+            condition.value = checkedNumber<int>(j[key], c);
             return condition;
         }
     c.fail("a condition needs one of equals, notEquals, greater, less, is or trigger");

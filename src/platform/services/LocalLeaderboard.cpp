@@ -33,7 +33,7 @@ std::map<std::string, std::vector<LeaderboardEntry>> parseBoards(const std::stri
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(std::string("not JSON: ") + e.what());
     }
     if (!document.is_object() || !document.contains("boards") || !document["boards"].is_object())
@@ -76,13 +76,13 @@ void LocalLeaderboard::load() {
 
 void LocalLeaderboard::refuseFile(const std::string& what) {
     boards_.clear();
-    const std::filesystem::path aside = file_.string() + ".bad";
-    std::error_code error;
-    std::filesystem::rename(file_, aside, error);
-    if (error) {
+    std::filesystem::path aside;
+    try {
+        aside = FileAccess::moveAside(file_);
+    } catch (const std::exception& error) {
         canWrite_ = false;
         engine_.log().write("Leaderboard file " + file_.string() + " is broken (" + what +
-                            ") and cannot be moved aside (" + error.message() +
+                            ") and cannot be moved aside (" + error.what() +
                             "): no scores will be written over it");
         return;
     }

@@ -15,7 +15,7 @@ ServiceSettings::ServiceSettings(const Engine& engine) : file_("settings/service
     std::ifstream in(path);
     try {
         document_ = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(file_ + ": " + e.what());
     }
     if (!document_.is_object()) throw std::runtime_error(file_ + ": expected an object");

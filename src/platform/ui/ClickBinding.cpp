@@ -19,8 +19,8 @@ namespace {
 Argument readArgument(const nlohmann::json& j, LoadContext& c) {
     if (j.is_null()) return {};
     if (j.is_boolean()) return j.get<bool>();
-    if (j.is_number_integer()) return j.get<int>();
-    if (j.is_number()) return j.get<float>();
+    if (j.is_number_integer()) return checkedNumber<int>(j, c);
+    if (j.is_number()) return checkedNumber<float>(j, c);
     if (j.is_string()) return j.get<std::string>();
     c.fail("an argument is true/false, a number or a string");
 }

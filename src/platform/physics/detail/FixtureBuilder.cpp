@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsLimits.h"
 
 namespace engine {
 
@@ -21,33 +22,42 @@ float cross(Vec2 a, Vec2 b) {
 
 }  // namespace
 
+b2Vec2 FixtureBuilder::placed(Vec2 local) const {
+    const Vec2 point = toBody_.apply(local);
+    PhysicsLimits::require(point, PhysicsLimits::worldExtent, collider_.where("shape point"));
+    return toB2(point);
+}
+
 void FixtureBuilder::addBox(Vec2 center, Vec2 size) {
     const Vec2 half = size * 0.5f;
-    const Vec2 sideX = toBody_.ex * size.x, sideY = toBody_.ey * size.y;
+    const b2Vec2 corners[4] = {
+        placed({center.x - half.x, center.y - half.y}),
+        placed({center.x + half.x, center.y - half.y}),
+        placed({center.x + half.x, center.y + half.y}),
+        placed({center.x - half.x, center.y + half.y}),
+    };
+    // Judged on the placed corners, after rounding: far from the body's origin a small box can
+    // fold flat, and Box2D does not take a flat polygon.
+    const Vec2 sideX = fromB2(corners[1] - corners[0]), sideY = fromB2(corners[3] - corners[0]);
     if (length(sideX) < b2_linearSlop || length(sideY) < b2_linearSlop) return;
     if (std::abs(cross(sideX, sideY)) < b2_linearSlop * b2_linearSlop) return;
-    const b2Vec2 corners[4] = {
-        toB2(toBody_.apply({center.x - half.x, center.y - half.y})),
-        toB2(toBody_.apply({center.x + half.x, center.y - half.y})),
-        toB2(toBody_.apply({center.x + half.x, center.y + half.y})),
-        toB2(toBody_.apply({center.x - half.x, center.y + half.y})),
-    };
     b2PolygonShape& polygon = polygons_.emplace_back();
     polygon.Set(corners, 4);
 }
 
 void FixtureBuilder::addCircle(Vec2 center, float radius) {
     const float scaled = radius * std::max(length(toBody_.ex), length(toBody_.ey));
+    PhysicsLimits::require(scaled, PhysicsLimits::worldExtent, collider_.where("radius"));
     if (scaled < b2_linearSlop) return;
     b2CircleShape& circle = circles_.emplace_back();
-    circle.m_p = toB2(toBody_.apply(center));
+    circle.m_p = placed(center);
     circle.m_radius = scaled;
 }
 
 void FixtureBuilder::addEdge(Vec2 a, Vec2 b) {
-    const Vec2 from = toBody_.apply(a), to = toBody_.apply(b);
-    if (length(to - from) < b2_linearSlop) return;
-    edges_.emplace_back().SetTwoSided(toB2(from), toB2(to));
+    const b2Vec2 from = placed(a), to = placed(b);
+    if ((to - from).Length() < b2_linearSlop) return;
+    edges_.emplace_back().SetTwoSided(from, to);
 }
 
 std::vector<b2Fixture*> FixtureBuilder::createFixtures(b2Body& body, Collider& collider) const {

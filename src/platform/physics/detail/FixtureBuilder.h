@@ -20,8 +20,11 @@ class Collider;
 /// Shapes too small to simulate (an object scaled to nothing) are left out.
 class FixtureBuilder : public ShapeSink {
   public:
-    /// toBody maps the collider object's local space into the body's frame.
-    explicit FixtureBuilder(const Affine2& toBody) : toBody_(toBody) {}
+    /// toBody maps the collider object's local space into the body's frame. Every shape point
+    /// must land within PhysicsLimits::worldExtent of the body's origin, else the add throws
+    /// std::invalid_argument naming the collider.
+    FixtureBuilder(const Affine2& toBody, const Collider& collider)
+        : toBody_(toBody), collider_(collider) {}
 
     void addBox(Vec2 center, Vec2 size) override;
     void addCircle(Vec2 center, float radius) override;
@@ -32,7 +35,11 @@ class FixtureBuilder : public ShapeSink {
     std::vector<b2Fixture*> createFixtures(b2Body& body, Collider& collider) const;
 
   private:
+    /// A point of a shape in the body's frame, checked against the limits.
+    b2Vec2 placed(Vec2 local) const;
+
     Affine2 toBody_;
+    const Collider& collider_;
     std::vector<b2PolygonShape> polygons_;
     std::vector<b2CircleShape> circles_;
     std::vector<b2EdgeShape> edges_;

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsLimits.h"
 #include "platform/physics/detail/Box2DMath.h"
 #include "platform/physics/detail/ColliderAttachment.h"
 #include "platform/physics/detail/FixtureBuilder.h"
@@ -39,6 +41,16 @@ bool samePose(const b2Body& body, Vec2 position, float radians) {
     return std::abs(p.x - position.x) <= poseTolerance &&
            std::abs(p.y - position.y) <= poseTolerance &&
            std::abs(body.GetAngle() - radians) <= poseTolerance;
+}
+
+/// Throws std::invalid_argument when the object's world placement is not one Box2D can take.
+void checkPlacement(const GameObject& object) {
+    const Transform& transform = object.transform();
+    const std::string where = "'" + object.name() + "': ";
+    PhysicsLimits::require(transform.position().xy(), PhysicsLimits::worldExtent,
+                           where + "position");
+    PhysicsLimits::require(transform.rotation(), std::numeric_limits<float>::max(),
+                           where + "rotation");
 }
 
 /// Places body where its object's transform is; wakes it when that is a move.
@@ -73,6 +85,8 @@ Simulation::~Simulation() {
 }
 
 BodyRecord& Simulation::newRecord(GameObject& object, PhysicsBody* component) {
+    checkPlacement(object);
+    if (component) component->checkSettings();
     const Transform& transform = object.transform();
     auto record = std::make_unique<BodyRecord>();
     b2BodyDef def;
@@ -143,8 +157,9 @@ Affine2 Simulation::placementOf(const Collider& collider, const BodyRecord& reco
 }
 
 void Simulation::attach(Collider& collider, BodyRecord& record) {
+    collider.checkSettings();
     const Affine2 placement = placementOf(collider, record);
-    FixtureBuilder builder(placement);
+    FixtureBuilder builder(placement, collider);
     collider.buildShapes(builder);
     ColliderAttachment& attachment = collider.attachment();
     if (attachment.id == 0) attachment.id = nextColliderId_++;
@@ -225,6 +240,7 @@ void Simulation::removeBody(PhysicsBody& component) {
 void Simulation::applySettings(PhysicsBody& component) {
     BodyRecord* record = component.record();
     if (!record) return;
+    component.checkSettings();
     b2Body& body = *record->body;
     tracker_.holdEnds(true);
     body.SetType(b2TypeOf(component.type()));
@@ -275,12 +291,29 @@ void Simulation::placeBodiesMovedByCode() {
         const unsigned long long version = transform.version();
         if (version == record->syncedVersion) continue;
         record->syncedVersion = version;
-        placeBodyAtObject(*record->body, transform);
-        if (record->component) continue;
+        bool placed = false;
+        engine_.guarded(behaviourOf(*record), "physicsStep", [&] {
+            checkPlacement(*record->object);  // else the body stays where it was
+            placeBodyAtObject(*record->body, transform);
+            placed = true;
+        });
+        if (!placed || record->component) continue;
         for (Collider* collider : record->colliders)
             if (!isHome(*collider, *record)) adopted.push_back(collider);
     }
-    for (Collider* collider : adopted) rehome(*collider);
+    rehomeEach(adopted);
+}
+
+void Simulation::rehomeEach(const std::vector<Collider*>& colliders) {
+    // A collider whose new place is refused ends its own step and has no shapes until it is
+    // placed again; the others go on.
+    for (Collider* collider : colliders)
+        engine_.guarded(*collider, "physicsStep", [&] { rehome(*collider); });
+}
+
+Behaviour& Simulation::behaviourOf(const BodyRecord& record) {
+    if (record.component) return *record.component;
+    return *record.colliders.front();
 }
 
 void Simulation::placeCollidersMovedOnTheirBody() {
@@ -294,7 +327,7 @@ void Simulation::placeCollidersMovedOnTheirBody() {
             !placementOf(*collider, *attachment.body).near(attachment.placement, poseTolerance))
             moved.push_back(collider);
     }
-    for (Collider* collider : moved) rehome(*collider);
+    rehomeEach(moved);
 }
 
 void Simulation::moveObjectsOfAwakeBodies() {

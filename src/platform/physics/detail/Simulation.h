@@ -59,6 +59,10 @@ class Simulation {
     void detach(Collider& collider);
     /// Moves a collider to the body it now belongs on, keeping its touching pairs.
     void rehome(Collider& collider);
+    /// Rehomes each collider in its own guarded step (inside a physics step).
+    void rehomeEach(const std::vector<Collider*>& colliders);
+    /// The behaviour that a refusal about this body is logged against.
+    static Behaviour& behaviourOf(const BodyRecord& record);
     void updateMass(BodyRecord& record);
     /// Bodies whose objects code moved; static colliders that code put under a body join it.
     void placeBodiesMovedByCode();

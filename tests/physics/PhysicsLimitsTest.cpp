@@ -1,0 +1,107 @@
+// Values that would stop Box2D (a NaN, an infinity, a number beyond the world) are refused on
+// their way in: the step that gave them ends with one log line, and the world plays on.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "PhysicsFixture.h"
+
+namespace physics_test {
+namespace {
+
+constexpr float inf = std::numeric_limits<float>::infinity();
+constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+
+struct RefusedValue {
+    const char* name;
+    std::function<void(engine::PhysicsWorld&, engine::PhysicsBody&, engine::BoxCollider&)> set;
+    const char* error;  // the log line
+};
+
+class RefusedValues : public PhysicsTest, public ::testing::WithParamInterface<RefusedValue> {};
+
+TEST_P(RefusedValues, EndTheStepThatGaveThemAndTheWorldPlaysOn) {
+    engine::BoxCollider& collider = box("Crate", {0, 0});
+    engine::PhysicsBody& crate = body(collider.gameObject());
+    engine::PhysicsBody& ball = body(box("Ball", {5, 0}).gameObject());
+    ball.setVelocity({1, 0});
+    collider.gameObject().addComponent<RunOnce>().action = [&] {
+        GetParam().set(world, crate, collider);
+    };
+    steps(3);
+
+    const auto& log = engine.log().lines();
+    ASSERT_EQ(log.size(), 1u) << "one line for the refusal, nothing else";
+    EXPECT_EQ(log[0], GetParam().error);
+    EXPECT_EQ(crate.transform().position(), (engine::Vec3{0, 0, 0})) << "the crate is unharmed";
+    EXPECT_NEAR(ball.transform().position().x, 5 + 3 * 0.02f, 1e-5) << "the world goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FromCode, RefusedValues,
+    ::testing::Values(
+        RefusedValue{"InfiniteForce",
+                     [](auto&, auto& body, auto&) {
+                         body.addForce({inf, 0});
+                     },
+                     "Error in RunOnce.onFrame on 'Crate': PhysicsBody on 'Crate': force (inf, 0) "
+                     "is not a finite number"},
+        RefusedValue{"ForceBeyondAnySpeed",
+                     [](auto&, auto& body, auto&) {
+                         body.addForce({1e30f, 0});
+                     },
+                     "Error in RunOnce.onFrame on 'Crate': PhysicsBody on 'Crate': change of "
+                     "velocity by the force (2e+28, 0) lies beyond ±100000"},
+        RefusedValue{"NaNImpulse",
+                     [](auto&, auto& body, auto&) {
+                         body.addImpulse({0, nan});
+                     },
+                     "Error in RunOnce.onFrame on 'Crate': PhysicsBody on 'Crate': impulse (0, "
+                     "nan) is not a finite number"},
+        RefusedValue{"InfiniteVelocity",
+                     [](auto&, auto& body, auto&) {
+                         body.setVelocity({0, -inf});
+                     },
+                     "Error in RunOnce.onFrame on 'Crate': PhysicsBody on 'Crate': velocity (0, "
+                     "-inf) is not a finite number"},
+        RefusedValue{"NaNMass", [](auto&, auto& body, auto&) { body.setMass(nan); },
+                     "Error in RunOnce.onFrame on 'Crate': PhysicsBody on 'Crate': mass nan is "
+                     "not a finite number"},
+        RefusedValue{"HugeGravityScale",
+                     [](auto&, auto& body, auto&) { body.setGravityScale(1e30f); },
+                     "Error in RunOnce.onFrame on 'Crate': PhysicsBody on 'Crate': gravityScale "
+                     "1e+30 lies beyond ±10000"},
+        RefusedValue{"InfiniteBoxSize",
+                     [](auto&, auto&, auto& collider) {
+                         collider.setSize({inf, 1});
+                     },
+                     "Error in RunOnce.onFrame on 'Crate': BoxCollider on 'Crate': size (inf, 1) "
+                     "is not a finite number"},
+        RefusedValue{"NegativeFriction",
+                     [](auto&, auto&, auto& collider) { collider.setFriction(-1); },
+                     "Error in RunOnce.onFrame on 'Crate': BoxCollider on 'Crate': friction -1 "
+                     "is negative"},
+        RefusedValue{"NaNLineCast",
+                     [](auto& world, auto&, auto&) {
+                         world.lineCast({nan, 0}, {1, 0}, engine::LayerMask{~0u});
+                     },
+                     "Error in RunOnce.onFrame on 'Crate': lineCast: from (nan, 0) is not a "
+                     "finite number"},
+        RefusedValue{"MovedToNaN",
+                     [](auto&, auto& body, auto&) {
+                         body.transform().setPosition({nan, 0, 0});
+                     },
+                     "Error in PhysicsBody.physicsStep on 'Crate': 'Crate': position (nan, 0) is "
+                     "not a finite number"},
+        RefusedValue{"MovedOutOfTheWorld",
+                     [](auto&, auto& body, auto&) {
+                         body.transform().setPosition({0, -2e6f, 0});
+                     },
+                     "Error in PhysicsBody.physicsStep on 'Crate': 'Crate': position (0, -2e+06) "
+                     "lies beyond ±1e+06"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace physics_test
