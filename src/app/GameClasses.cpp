@@ -8,6 +8,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/EngineClasses.h"
 #include "player/PlayerClasses.h"
+#include "results/ResultsClasses.h"
 #include "story/StoryClasses.h"
 #include "worldmap/WorldmapClasses.h"
 
@@ -18,6 +19,7 @@ void registerAllClasses(engine::ClassRegistry& registry) {
     registerEnemiesClasses(registry);
     registerObjectsClasses(registry);
     registerFxClasses(registry);
+    registerResultsClasses(registry);
     registerMenusClasses(registry);
     registerStoryClasses(registry);
     registerWorldmapClasses(registry);
