@@ -8,6 +8,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/EngineClasses.h"
 #include "player/PlayerClasses.h"
+#include "results/ResultsClasses.h"
 #include "worldmap/WorldmapClasses.h"
 
 void registerAllClasses(engine::ClassRegistry& registry) {
@@ -17,6 +18,7 @@ void registerAllClasses(engine::ClassRegistry& registry) {
     registerEnemiesClasses(registry);
     registerObjectsClasses(registry);
     registerFxClasses(registry);
+    registerResultsClasses(registry);
     registerMenusClasses(registry);
     registerWorldmapClasses(registry);
 }

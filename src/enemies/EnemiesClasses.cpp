@@ -3,8 +3,8 @@
 #include "enemies/BeeActivator.h"
 #include "enemies/BomberBeeAI.h"
 #include "enemies/BossKeyDrop.h"
-#include "enemies/BossONs.h"
 #include "enemies/BossOneAI.h"
+#include "enemies/BossONs.h"
 #include "enemies/BossRockAI.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/EnemyHeadCtrl.h"
@@ -12,15 +12,19 @@
 #include "enemies/EnemySpawner.h"
 #include "enemies/FishAI.h"
 #include "enemies/FishSpawner.h"
+#include "enemies/food.h"
+#include "enemies/GarbageCtrl.h"
 #include "enemies/SimpleMovement.h"
+#include "enemies/Zombiegrab.h"
+#include "enemies/ZombiegrabRightSide.h"
 #include "platform/core/ClassRegistry.h"
 
 void registerEnemiesClasses(engine::ClassRegistry& registry) {
     registry.add<BeeActivator>("BeeActivator");
     registry.add<BomberBeeAI>("BomberBeeAI");
     registry.add<BossKeyDrop>("BossKeyDrop");
-    registry.add<BossONs>("BossONs");
     registry.add<BossOneAI>("BossOneAI");
+    registry.add<BossONs>("BossONs");
     registry.add<BossRockAI>("BossRockAI");
     registry.add<EnemyBullet>("EnemyBullet");
     registry.add<EnemyHeadCtrl>("EnemyHeadCtrl");
@@ -28,5 +32,9 @@ void registerEnemiesClasses(engine::ClassRegistry& registry) {
     registry.add<EnemySpawner>("EnemySpawner");
     registry.add<FishAI>("FishAI");
     registry.add<FishSpawner>("FishSpawner");
+    registry.add<food>("food");
+    registry.add<GarbageCtrl>("GarbageCtrl");
     registry.add<SimpleMovement>("SimpleMovement");
+    registry.add<Zombiegrab>("Zombiegrab");
+    registry.add<ZombiegrabRightSide>("ZombiegrabRightSide");
 }

@@ -4,5 +4,5 @@ namespace engine {
 class ClassRegistry;
 }
 
-/// Registers the enemies' component classes under their scene names.
+/// Registers the enemies' and hazards' component classes under their scene names.
 void registerEnemiesClasses(engine::ClassRegistry& registry);

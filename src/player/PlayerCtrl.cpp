@@ -3,6 +3,7 @@
 #include "core/GameCtrl.h"
 #include "core/StoredSettingNames.h"
 #include "fx/AudioCtrl.h"
+#include "fx/SFXCtrl.h"
 #include "objects/CameraCtrl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -21,6 +22,12 @@ constexpr double cameraReleaseHeight = -3.2;
 constexpr engine::Vec2 hurtPush{-750, 250};
 constexpr engine::Vec2 firePush{-0.1f, 150};
 constexpr float touchFireCost = 2;
+constexpr float hazardDamage = 5;
+constexpr float spikesDamage = 7;
+/// DealHealth takes a negative amount to heal.
+constexpr float foodHeal = -5;
+/// The message to DestroyPlayer carries a number it does not use.
+constexpr int doorMessageArgument = 10;
 
 enum State { standing = 0, running = 1, jumpingOrFalling = 2 };
 
@@ -66,6 +73,79 @@ void PlayerCtrl::onFrame() {
     if (rightPressed) MoveHorizontal(static_cast<float>(speedBoost));
 
     if (static_cast<double>(transform().position().y) <= cameraReleaseHeight) DisableCamera();
+}
+
+// Contacts and pickups.
+
+void PlayerCtrl::onContactBegin(const engine::Contact& contact) {
+    engine::GameObject& other = contact.otherObject();
+    const std::string& tag = other.tag();
+    if (tag == "PlayerFeet") isGrounded = true;
+    if (tag == "Enemy" || tag == "LavaRock" || tag == "BossBullet") {
+        isHurt = true;
+        hurt(hazardDamage);
+    }
+    if (tag == "BigCoin") {
+        GameCtrl::instance->UpdateCoinCount();
+        SFXCtrl::instance->ShowBulletSparkle(other.transform().position());
+        destroy(other);
+        GameCtrl::instance->UpdateScore(GameCtrl::Item::BigCoin);
+        AudioCtrl::instance->CoinPickup(transform().position());
+    }
+}
+
+void PlayerCtrl::onTriggerEnter(engine::Collider& other) {
+    engine::GameObject& thing = other.gameObject();
+    const std::string& tag = thing.tag();
+    // An enemy's trigger hurts once; the game never gave the hero a screen shake to add here.
+    if (tag == "Enemy") hurt(hazardDamage);
+    if (tag == "LavaRock") {
+        hurt(hazardDamage);
+    } else if (tag == "Spikes") {
+        switchOffKillZone();
+        hurt(spikesDamage);
+    } else if (tag == "Coin") {
+        if (!SFXOn) return;
+        SFXCtrl::instance->ShowCoinSparkle(thing.transform().position());
+        GameCtrl::instance->UpdateCoinCount();
+        GameCtrl::instance->UpdateScore(GameCtrl::Item::Coin);
+        AudioCtrl::instance->CoinPickup(transform().position());
+    } else if (tag == "Powerup_Bullet") {
+        canFire = true;
+        CurrentHealth(Maxhealth());
+        takePickup(thing, &AudioCtrl::PowerUp);
+    } else if (tag == "Powerup_Bullet2") {
+        takePickup(thing, &AudioCtrl::PowerUp2);
+    } else if (tag == "Food") {
+        AudioCtrl::instance->PowerUp(transform().position());
+        DealHealth(foodHeal);
+        destroy(thing);
+        if (SFXOn) SFXCtrl::instance->ShowBulletSparkle(thing.transform().position());
+    } else if (tag == "Water") {
+        switchOffKillZone();
+        SFXCtrl::instance->ShowSplash(transform().position());
+        AudioCtrl::instance->WaterSplash(transform().position());
+    } else if (tag == "BossKey") {
+        GameCtrl::instance->ShowLever();
+    } else if (tag == "Door") {
+        switchOffKillZone();
+        sendMessage("DestroyPlayer", doorMessageArgument);
+    }
+}
+
+void PlayerCtrl::hurt(float damage) {
+    DealDamage(damage);
+    AudioCtrl::instance->PlayerDied(transform().position());
+}
+
+void PlayerCtrl::takePickup(engine::GameObject& pickup, void (AudioCtrl::*cue)(engine::Vec3)) {
+    (*AudioCtrl::instance.*cue)(transform().position());
+    destroy(pickup);
+    if (SFXOn) SFXCtrl::instance->ShowBulletSparkle(pickup.transform().position());
+}
+
+void PlayerCtrl::switchOffKillZone() {
+    garbageCtrl->setActive(false);
 }
 
 // Running, jumping, firing.

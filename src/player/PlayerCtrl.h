@@ -6,10 +6,14 @@
 #include "platform/core/ObjectTemplate.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Contact.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Slider.h"
+
+class AudioCtrl;
 
 /// The playable hero, the object tagged "Player": runs, jumps and double-jumps it through its
 /// physics body from the keyboard and the on-screen buttons, tests for ground under its feet,
@@ -80,6 +84,17 @@ class PlayerCtrl : public engine::Behaviour {
 
     /// Moves the hero to the stored checkpoint ("CPX", "CPY"), keeping its z, when one is stored.
     void onCreate() override;
+    /// Solid things met by the hero's body, by their tag: "PlayerFeet" grounds it; "Enemy",
+    /// "LavaRock" and "BossBullet" hurt it (5, isHurt set); a "BigCoin" is counted, scored and
+    /// taken with a sparkle and the coin cue.
+    void onContactBegin(const engine::Contact& contact) override;
+    /// Triggers the hero's body enters, by their tag: "Enemy" and "LavaRock" cost 5, "Spikes" 7
+    /// and switch off the kill zone; a "Coin" is counted and scored (only with SFXOn; the coin
+    /// removes itself); "Powerup_Bullet" allows firing and refills the pool without showing it;
+    /// "Powerup_Bullet2" only sounds; "Food" heals 5; "Water" splashes and switches off the kill
+    /// zone; "BossKey" shows the lever; a "Door" switches off the kill zone and removes the hero.
+    /// Pickups are removed at the end of the frame; sparkles need SFXOn. Other tags: nothing.
+    void onTriggerEnter(engine::Collider& other) override;
     /// Takes the hero's own body, sprite and animator; fills the pool to 20 of 20.
     void onFirstFrame() override;
     /// Falling flag, ground test, touch and keyboard running, jump and fire buttons, the fall
@@ -140,6 +155,11 @@ class PlayerCtrl : public engine::Behaviour {
   private:
     /// The animator's "State": 0 standing, 1 running, 2 jumping or falling.
     void showState(int state);
+    /// Takes damage from a hazard and plays the hurt cue at the hero.
+    void hurt(float damage);
+    /// The pickup cue at the hero, the pickup removed, and its sparkle where it was (SFXOn).
+    void takePickup(engine::GameObject& pickup, void (AudioCtrl::*cue)(engine::Vec3));
+    void switchOffKillZone();
     float verticalSpeed() const;
     /// Whether the box at `feet` overlaps a collider on a layer of whatIsGround.
     bool feetOnGround() const;

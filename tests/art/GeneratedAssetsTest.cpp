@@ -269,6 +269,15 @@ TEST(BaseSet, HasEverySpriteTheFirstLevelsName) {
         {"scenery", "animation lightning"},
         {"scenery", "animation waterfall"},
         {"scenery", "animation candle"},
+        {"dragon", "animation doze"},
+        {"dragon", "animation ride"},
+        {"objects", "frame gate_closed"},
+        {"objects", "frame gate_open"},
+        {"objects", "frame gate_bridge"},
+        {"objects", "animation grab"},
+        {"pickups", "frame boss_key"},
+        {"tiles", "frame platform_moving"},
+        {"tiles", "frame platform_crumbling"},
     };
     for (const Needed& need : needed) {
         SCOPED_TRACE(need.sheet + " " + need.what);
@@ -289,10 +298,10 @@ TEST(BaseSet, HasEverySoundCue) {
     std::vector<std::string> names = effectNames();
     for (const auto& name : musicNames()) names.push_back(name);
     for (const char* cue :
-         {"jump",       "coin",       "powerup",    "powerup2",   "hurt",        "explosion",
-          "splash",     "crate",      "key",        "enemy_hit",  "enemy_death", "boss_spit",
-          "lever",      "boss_laugh", "click",      "checkpoint", "music_menu",  "music_level",
-          "music_boss", "music_map",  "music_story"}) {
+         {"jump",       "coin",       "powerup",     "powerup2",   "hurt",        "explosion",
+          "splash",     "crate",      "key",         "enemy_hit",  "enemy_death", "boss_spit",
+          "lever",      "boss_laugh", "click",       "checkpoint", "music_menu",  "music_level",
+          "music_boss", "music_map",  "music_story", "star",       "unlock"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), cue), names.end()) << cue;
     }
 }

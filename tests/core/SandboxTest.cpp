@@ -8,6 +8,7 @@
 #include "objects/Shake.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScriptedPointer.h"
 #include "platform/ui/Text.h"
@@ -168,6 +169,18 @@ TEST_F(Sandbox, AShakeJoltsTheCameraUnderItsFollowAndSettlesBack) {
     EXPECT_GT(furthest, 0.1f);
     EXPECT_NEAR(view.localPosition().x, 0, 1e-5);
     EXPECT_NEAR(view.localPosition().y, 0, 1e-5);
+}
+
+TEST_F(Sandbox, TheHeroLandsFromAJumpAndRunsInItsRunningPose) {
+    play(
+        "10 axis Horizontal 1\n"
+        "20 tap Jump\n");
+    run(0.6f);
+    EXPECT_TRUE(heroCtrl().isJumping);
+    run(1.0f);
+    EXPECT_FALSE(heroCtrl().isJumping) << "the feet landed it";
+    EXPECT_EQ(hero().requireComponent<engine::Animator>().integer("State"), 1);
+    EXPECT_EQ(errors(), 0);
 }
 
 }  // namespace

@@ -29,18 +29,18 @@ bool isPanelCream(Rgb c) {
 constexpr int heroX = 448, heroY = 557;
 
 /// One headless run of the shipped Sandbox: the player runs right, jumps, jumps again in the
-/// air, runs on into the pit and falls; the clock runs out, the hero dies and the level starts
-/// again with a heart fewer. The same happens twice more, and the game is over. Screenshots are
-/// taken along the way.
+/// air, runs on into the pit and falls into the kill zone; the hero dies and the level starts
+/// again with a heart fewer. Still running right, the hero falls twice more, and the game is
+/// over. Screenshots are taken along the way.
 class SandboxPlay : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        run = std::make_unique<ScriptedRun>("Sandbox", 16600,
+        run = std::make_unique<ScriptedRun>("Sandbox", 1600,
                                             "# run right, jump, double jump\n"
                                             "10 axis Horizontal 1\n"
                                             "40 tap Jump\n"
                                             "70 tap Jump\n",
-                                            std::vector<int>{104, 300, 360, 5500, 16590});
+                                            std::vector<int>{104, 300, 360, 420, 1500});
     }
     static void TearDownTestSuite() { run.reset(); }
     static Surface picture(int frame) { return run->picture(frame); }
@@ -54,7 +54,7 @@ TEST_F(SandboxPlay, RunsToTheEndWithoutAnError) {
     const std::vector<std::string> lines = logLines();
     for (const std::string& line : lines)
         EXPECT_THAT(line, testing::Not(testing::StartsWith("Error")));
-    // Loaded; the death by timeout counted and saved; the level loaded afresh.
+    // Loaded; the fall counted and saved; the level loaded afresh.
     EXPECT_THAT(lines, testing::IsSupersetOf({"Data Loaded", "Data Saved", "Data Refreshed"}));
     const auto first = std::find(lines.begin(), lines.end(), "Data Loaded");
     const auto saved = std::find(first, lines.end(), "Data Saved");
@@ -77,18 +77,18 @@ TEST_F(SandboxPlay, AHeroFallingIntoThePitLeavesTheCameraWhereItWas) {
     for (const Surface* s : {&falling, &later}) EXPECT_TRUE(isEarth(pixel(**s, 1000, 650)));
 }
 
-TEST_F(SandboxPlay, TheTimeOutCostsAHeartAndTheLevelStartsAgain) {
-    const Surface s = picture(5500);
+TEST_F(SandboxPlay, TheFallCostsAHeartAndTheLevelStartsAgain) {
+    const Surface s = picture(420);
     ASSERT_TRUE(s);
     EXPECT_FALSE(isRed(pixel(*s, 1018, 48))) << "the first heart to go is empty";
     EXPECT_TRUE(isRed(pixel(*s, 974, 48)));
     EXPECT_TRUE(isGinger(pixel(*s, heroX, heroY))) << "the hero is back, followed again";
-    EXPECT_TRUE(isEarth(pixel(*s, 800, 715)));
+    EXPECT_TRUE(isEarth(pixel(*s, 1000, 650)));
     EXPECT_FALSE(isPanelCream(pixel(*s, 640, 300))) << "no game-over panel yet";
 }
 
-TEST_F(SandboxPlay, TheThirdTimeOutEndsTheGame) {
-    const Surface s = picture(16590);
+TEST_F(SandboxPlay, TheThirdFallEndsTheGame) {
+    const Surface s = picture(1500);
     ASSERT_TRUE(s);
     EXPECT_TRUE(isPanelCream(pixel(*s, 640, 300))) << "the game-over panel";
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/Recorder.h"
 #include "support/TestEngine.h"
 
@@ -61,6 +65,54 @@ TEST_F(Hierarchy, ComponentsAreFoundOnTheObjectItsParentsAndItsActiveChildren) {
     EXPECT_EQ(hero->getComponentInChildren<Probe>(), nullptr);
     EXPECT_EQ(platform->getComponent<Recorder>(), nullptr);
     EXPECT_THROW(platform->requireComponent<Recorder>(), engine::MissingReference);
+}
+
+TEST_F(Hierarchy, RemovingACarrierPutsItsRidersBackAtTheRootWhereTheyAre) {
+    hero->transform().rideOn(platform->transform());
+    EXPECT_TRUE(hero->transform().isRiding());
+    platform->transform().setPosition({20, 2, 0});
+    expectNear(hero->transform().position(), {21, 2, 0});
+
+    engine->destroy(*platform);
+    engine.frames(1);
+    EXPECT_EQ(engine->find("Platform"), nullptr);
+    ASSERT_EQ(engine->find("Hero"), hero) << "the rider stays, with its own children";
+    EXPECT_EQ(hero->parent(), nullptr);
+    expectNear(hero->transform().position(), {21, 2, 0});
+    EXPECT_NE(engine->activeScene().findPath("Hero/Feet"), nullptr);
+}
+
+TEST_F(Hierarchy, ARiderBoardingACarrierInTheFrameOfItsRemovalIsReleasedToo) {
+    auto& probe = engine->activeScene().findPath("Hero/Feet")->requireComponent<Probe>();
+    probe.frame = [this](Probe&) {
+        engine->destroy(*platform);
+        hero->transform().rideOn(platform->transform());  // boards after the removal was asked
+    };
+    engine.frames(1);
+    EXPECT_EQ(engine->find("Platform"), nullptr);
+    ASSERT_EQ(engine->find("Hero"), hero);
+    EXPECT_EQ(hero->parent(), nullptr);
+    EXPECT_TRUE(hero->getComponent<Recorder>()->isActiveAndEnabled());
+}
+
+TEST_F(Hierarchy, AnOrdinaryReparentingEndsTheRideAndAChildGoesWithItsParent) {
+    hero->transform().rideOn(platform->transform());
+    hero->transform().setParent(&platform->transform());
+    EXPECT_FALSE(hero->transform().isRiding());
+    engine->destroy(*platform);
+    engine.frames(1);
+    EXPECT_EQ(engine->find("Hero"), nullptr);
+}
+
+TEST_F(Hierarchy, TheEndOfTheSceneTakesRidersWithEverythingElse) {
+    std::vector<std::string> journal;
+    Recorder::journal = &journal;
+    hero->getComponent<Recorder>()->label = "hero";
+    hero->transform().rideOn(platform->transform());
+    engine.load({{"objects", nlohmann::json::array()}}, "Next");
+    Recorder::journal = nullptr;
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "hero.destroy"), journal.end());
+    EXPECT_EQ(engine->find("Hero"), nullptr);
 }
 
 }  // namespace

@@ -20,10 +20,12 @@ class HeroLevel : public testing::Test {
     /// Loads the level afresh and runs its first frame.
     void start() {
         level.load();
+        cat_ = &level.object("Cat");
         level.frames(1);
     }
 
-    engine::GameObject& cat() { return level.object("Cat"); }
+    /// The cat, wherever it is in the hierarchy (a platform may carry it).
+    engine::GameObject& cat() { return *cat_; }
     PlayerCtrl& hero() { return cat().requireComponent<PlayerCtrl>(); }
     engine::PhysicsBody& body() { return cat().requireComponent<engine::PhysicsBody>(); }
     int state() { return cat().requireComponent<engine::Animator>().integer("State"); }
@@ -50,4 +52,7 @@ class HeroLevel : public testing::Test {
     }
 
     TestLevel level;
+
+  private:
+    engine::GameObject* cat_ = nullptr;
 };

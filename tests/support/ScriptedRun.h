@@ -57,6 +57,8 @@ class ScriptedRun {
     }
 
     const GameRun& result() const { return result_; }
+    /// The run's data folder: its save file and settings.
+    std::filesystem::path dataFolder() const { return folder_ / "data"; }
     std::vector<std::string> logLines() const {
         std::ifstream in(folder_ / "log.txt");
         std::vector<std::string> lines;

@@ -25,6 +25,17 @@ std::vector<GameObject*> subtreeOf(const std::vector<GameObject*>& roots) {
     return all;
 }
 
+/// Puts every rider below carrier (Transform::rideOn) back at the scene root where it is, with
+/// whatever it carries itself; a rider already being removed goes with its carrier.
+void releaseRiders(GameObject& carrier) {
+    for (Transform* child : std::vector<Transform*>(carrier.transform().children())) {
+        if (!child->isRiding())
+            releaseRiders(child->gameObject());
+        else if (!child->gameObject().isDestroyPending())
+            child->setParent(nullptr);
+    }
+}
+
 }  // namespace
 
 Engine::Engine(EngineConfig config)
@@ -199,8 +210,9 @@ void Engine::destroyNow(GameObject& object) {
     if (!inFrame_ && goingLive_ == 0) runRemovals();
 }
 
-void Engine::markForRemoval(GameObject& object) {
+void Engine::markForRemoval(GameObject& object, bool keepRiders) {
     if (object.isDestroyPending()) return;
+    if (keepRiders) releaseRiders(object);
     std::vector<GameObject*> subtree;
     collectSubtree(object, subtree);
     for (GameObject* o : subtree) o->markDestroyPending();
@@ -208,7 +220,7 @@ void Engine::markForRemoval(GameObject& object) {
 }
 
 void Engine::removeTogether(const std::vector<GameObject*>& roots) {
-    for (GameObject* root : roots) markForRemoval(*root);
+    for (GameObject* root : roots) markForRemoval(*root, false);
     runRemovals();
 }
 
@@ -218,7 +230,9 @@ void Engine::runRemovals() {
     if (dying_.empty() || removing_) return;
     removing_ = true;
     while (!dying_.empty()) {
-        const auto batch = subtreeOf(std::exchange(dying_, {}));
+        const std::vector<GameObject*> roots = std::exchange(dying_, {});
+        for (GameObject* root : roots) releaseRiders(*root);  // those that boarded since
+        const auto batch = subtreeOf(roots);
         for (GameObject* object : batch)
             for (const auto& c : object->components()) {
                 if (!c->runnable_) continue;

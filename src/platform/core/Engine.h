@@ -197,8 +197,10 @@ class Engine {
     void frameSteps();
     void endOfFrame();
     void destroyNow(GameObject& object);
-    void markForRemoval(GameObject& object);
-    /// Removes the objects and everything under them in one removal.
+    /// Marks the object and its subtree for removal; with keepRiders its riders are put back at
+    /// the scene root first.
+    void markForRemoval(GameObject& object, bool keepRiders = true);
+    /// Removes the objects and everything under them, riders too, in one removal.
     void removeTogether(const std::vector<GameObject*>& roots);
     void runRemovals();
     void goLive(const std::vector<GameObject*>& roots);

@@ -77,6 +77,7 @@ Vec3 Transform::toLocal(Vec3 world) const {
 }
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
+    riding_ = false;
     if (parent == parent_) return;
     if (parent && (parent == this || parent->isDescendantOf(*this)))
         throw std::logic_error("cannot make '" + owner_.name() + "' a child of its own descendant");
@@ -95,6 +96,11 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     }
     touch();
     owner_.onParentChanged();
+}
+
+void Transform::rideOn(Transform& carrier) {
+    setParent(&carrier, true);
+    riding_ = true;
 }
 
 Transform* Transform::findChild(std::string_view name) const {
@@ -126,6 +132,7 @@ unsigned long long Transform::version() const {
 void Transform::detachQuietly() {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = nullptr;
+    riding_ = false;
 }
 
 void Transform::touch() {

@@ -47,6 +47,14 @@ class Transform {
     /// position, rotation and scale stay as they are; otherwise the local values are kept.
     /// Re-parenting under one's own descendant is refused (std::logic_error).
     void setParent(Transform* parent, bool keepWorld = true);
+    /// Makes this transform a child of carrier, keeping its world placement, as a rider: it
+    /// moves with the carrier from then on but does not belong to it. Removing the carrier (or
+    /// anything above it) puts a rider back at the scene root where it then is, instead of
+    /// removing it too. Deactivating the carrier still deactivates its riders. Any later
+    /// setParent ends the ride.
+    void rideOn(Transform& carrier);
+    /// Whether this transform was put under its parent by rideOn.
+    bool isRiding() const { return riding_; }
     const std::vector<Transform*>& children() const { return children_; }
     /// The direct child whose object has this name, or nullptr.
     Transform* findChild(std::string_view name) const;
@@ -69,6 +77,7 @@ class Transform {
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
+    bool riding_ = false;
     std::vector<Transform*> children_;
     unsigned long long version_ = 0;
 };

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/core/ClassRegistry.h"
+
+/// A numbered key. When the hero (tagged "Player") enters its trigger the level marks key
+/// `keyNumber` found and fills its HUD slot, a sparkle shows at that slot, and the key is gone.
+class KeyCtrl : public engine::Behaviour {
+  public:
+    /// Which of the level's three key slots it fills: 0, 1 or 2 (any other number ends the
+    /// pickup with an error and the key stays).
+    int keyNumber = 0;
+
+    void onTriggerEnter(engine::Collider& other) override;
+
+    static void describe(engine::Describer<KeyCtrl>& d);
+};

@@ -1,0 +1,27 @@
+#include "objects/PowerUpPickup.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+
+void PowerUpPickup::onFirstFrame() {
+    anim->setEnabled(false);
+}
+
+void PowerUpPickup::destroyPointer() {
+    destroy(gameObject());
+}
+
+bool PowerUpPickup::isHero(const engine::Collider& other) {
+    return other.tag() == "Player";
+}
+
+void PowerUpPickup::startShow() {
+    log("lets start pointing");
+    anim->setEnabled(true);
+}
+
+void PowerUpPickup::endShow(float volume, float seconds) {
+    engine::AudioSource::playClipAtPoint(engine(), audio, transform().position(), volume);
+    invoke("destroyPointer", seconds);
+}

@@ -1,0 +1,18 @@
+#include "objects/Powerups.h"
+
+namespace {
+
+constexpr float removalDelay = 0.9f;
+constexpr float fullVolume = 1;
+
+}  // namespace
+
+void Powerups::onTriggerEnter(engine::Collider& other) {
+    if (!isHero(other)) return;
+    startShow();
+    endShow(fullVolume, removalDelay);
+}
+
+void Powerups::describe(engine::Describer<Powerups>& d) {
+    describePickup(d);
+}

@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/ScriptedRun.h"
+
+namespace {
+
+bool isGold(Rgb c) {
+    return c.r > 230 && c.g > 180 && c.b < 110;
+}
+
+constexpr int lastFrame = 3500;
+
+/// One headless run of the whole Sandbox course on a scripted track: over the pit, the spikes
+/// and the lava rocks, through the water and the coins, the three keys and the sign platform,
+/// the coloured keys and their gate, the power-ups and food, the moving, dropping and crumbling
+/// platforms, the dragon, the crates and the grab zones, the checkpoint and the boss key, to
+/// the lever and the results panel.
+class SandboxCourse : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        std::ifstream track(PAWTRIALS_TEST_DIR "/e2e/fixtures/sandbox-course.track");
+        std::stringstream text;
+        text << track.rdbuf();
+        run = std::make_unique<ScriptedRun>("Sandbox", lastFrame, text.str(),
+                                            std::vector<int>{lastFrame});
+        const std::string dump = std::string(PAWTRIALS_BINARY_DIR) + "/pawtrials-save dump " +
+                                 (run->dataFolder() / "game.dat").string() + " > " +
+                                 (run->dataFolder() / "save.json").string();
+        dumpStatus = std::system(dump.c_str());
+    }
+    static void TearDownTestSuite() { run.reset(); }
+
+    static inline std::unique_ptr<ScriptedRun> run;
+    static inline int dumpStatus = -1;
+};
+
+TEST_F(SandboxCourse, ThePlayerReachesEveryStageInTurnWithoutAnError) {
+    ASSERT_EQ(run->result().exitCode, 0) << run->result().output;
+    const std::vector<std::string> lines = run->logLines();
+    for (const std::string& line : lines)
+        EXPECT_THAT(line, testing::Not(testing::StartsWith("Error"))) << line;
+    auto at = lines.begin();
+    for (const char* stage : {"key0 found", "key1 found", "key2 found", "lets start pointing",
+                              "Dragons moving", "Checkpoint Reached", "imaginary boss enemy",
+                              "Number of Stars Awarded = 3", "Data Saved"}) {
+        at = std::find(at, lines.end(), stage);
+        ASSERT_NE(at, lines.end()) << "the run never reached: " << stage;
+    }
+}
+
+TEST_F(SandboxCourse, TheSaveFileHoldsTheStarsOfLevelOneAndUnlocksLevelTwo) {
+    ASSERT_EQ(dumpStatus, 0);
+    std::ifstream in(run->dataFolder() / "save.json");
+    const nlohmann::json save = nlohmann::json::parse(in);
+    EXPECT_EQ(save["levelData"][1]["starsAwarded"], 3);
+    EXPECT_EQ(save["levelData"][2]["isUnlocked"], true);
+    EXPECT_EQ(save["levelData"][3]["isUnlocked"], false);
+    EXPECT_EQ(save["lives"], 3) << "no life lost on the way";
+    EXPECT_GE(save["score"].get<int>(), 90);
+    EXPECT_EQ(save["keyFound"], nlohmann::json::array({true, true, true}));
+}
+
+TEST_F(SandboxCourse, TheResultsPanelShowsThreeGoldenStars) {
+    const Surface s = run->picture(lastFrame);
+    ASSERT_TRUE(s);
+    // The panel is centred on the 1280 × 720 view; its stars sit 130 apart, the middle one
+    // higher.
+    EXPECT_TRUE(isGold(pixel(*s, 640 - 130, 720 / 2 - 40)));
+    EXPECT_TRUE(isGold(pixel(*s, 640, 720 / 2 - 55)));
+    EXPECT_TRUE(isGold(pixel(*s, 640 + 130, 720 / 2 - 40)));
+}
+
+}  // namespace

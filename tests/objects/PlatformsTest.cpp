@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "objects/DragonRidePLatform.h"
+#include "objects/DroppingPlatform.h"
+#include "objects/MovingPlatform.h"
+#include "objects/SamplePlatform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/render/Animator.h"
+#include "support/SmallWorld.h"
+
+namespace {
+
+using nlohmann::json;
+
+json at(const std::string& name, float x, float y = 0) {
+    return {{"name", name}, {"position", {x, y, 0}}};
+}
+
+json tagged(json object, const std::string& tag) {
+    object["tag"] = tag;
+    return object;
+}
+
+/// A shuttle placed at `place`, between ends at x 0 and x 4, first heading for `start`.
+json shuttle(const std::string& kind, float place, float speed, const std::string& start = "End1",
+             float end2 = 4) {
+    json fields = {{"pos1", "End1"}, {"pos2", "End2"}, {"speed", speed}, {"startPos", start}};
+    json components = {{{"class", kind}, {"fields", fields}}};
+    if (kind == "DragonRidePLatform") {
+        const json states = json::parse(R"([{"name": "Wait"}, {"name": "DragonRide"}])");
+        components.push_back(
+            {{"class", "Animator"}, {"fields", {{"controller", {{"states", states}}}}}});
+        components[0]["fields"]["anim"] = "Shuttle";
+        components.push_back({{"class", "BoxCollider"}, {"fields", {{"isTrigger", true}}}});
+    }
+    return {at("End1", 0),
+            at("End2", end2),
+            at("Elsewhere", 2, 1),
+            {{"name", "Shuttle"}, {"position", {place, 0, 0}}, {"components", components}}};
+}
+
+struct ShuttleCase {
+    const char* name;
+    float place;
+    float speed;
+    const char* start;
+    float end2;
+    float xAfterHalfASecond;
+    float xAfterTwoSeconds;
+};
+
+class Shuttles : public testing::TestWithParam<ShuttleCase> {
+  protected:
+    float x() { return world.object("Shuttle").transform().position().x; }
+    SmallWorld world;
+};
+
+TEST_P(Shuttles, HeadForTheStartThenGoBackAndForth) {
+    const ShuttleCase& c = GetParam();
+    world.load(shuttle("MovingPlatform", c.place, c.speed, c.start, c.end2));
+    world.run(0.5f);
+    EXPECT_NEAR(x(), c.xAfterHalfASecond, 0.05f);
+    world.run(1.5f);
+    EXPECT_NEAR(x(), c.xAfterTwoSeconds, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, Shuttles,
+                         testing::Values(
+                             // On an end: the other end is the target in the same frame.
+                             ShuttleCase{"FromEndOneOut", 0, 4, "End1", 4, 2, 0},
+                             ShuttleCase{"FromEndTwoBack", 4, 4, "End2", 4, 2, 4},
+                             ShuttleCase{"ToTheStartFirst", 3, 4, "End1", 4, 1, 3},
+                             ShuttleCase{"AStartOffThePathIsWhereItStays", 1, 4, "Elsewhere", 4, 2,
+                                         2},
+                             ShuttleCase{"SpeedZeroNeverMoves", 1, 0, "End2", 4, 1, 1},
+                             ShuttleCase{"EndsTogetherHoldIt", 0, 4, "End1", 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Shuttle, TurnsTowardsWhereTheOtherEndIsNow) {
+    SmallWorld world;
+    world.load(shuttle("MovingPlatform", 0, 4));
+    world.run(0.5f);
+    world.object("End1").transform().setPosition({-4, 0, 0});  // while it heads for End2
+    world.run(2.0f);
+    EXPECT_NEAR(world.object("Shuttle").transform().position().x, -2, 0.05f);
+}
+
+/// A weightless body with a small trigger, tagged `tag`, put at (x, y): the hero's feet, a
+/// stone, a bullet.
+void drop(SmallWorld& world, const std::string& tag, float x, float y) {
+    engine::GameObject& thing = world.engine().createObject(tag);
+    thing.setTag(tag);
+    thing.transform().setPosition({x, y, 0});
+    thing.addComponent<engine::PhysicsBody>().setGravityScale(0);
+    auto& box = thing.addComponent<engine::BoxCollider>();
+    box.setSize({0.2f, 0.2f});
+    box.setTrigger(true);
+}
+
+struct RideCase {
+    const char* name;
+    bool heroInLevel;
+    bool bulletInLevel;
+    bool rides;
+};
+
+class DragonRide : public testing::TestWithParam<RideCase> {};
+
+TEST_P(DragonRide, StartsWhenAnythingEntersWhileTheHeroOrNoBulletIsInTheLevel) {
+    SmallWorld world;
+    json scene = shuttle("DragonRidePLatform", 0, 4);
+    if (GetParam().heroInLevel) scene.push_back(tagged(at("Cat", 0, 20), "Player"));
+    if (GetParam().bulletInLevel) scene.push_back(tagged(at("Bullet", 0, -20), "PlayersBullet"));
+    world.load(scene);
+    world.run(0.5f);
+    auto& dragon = world.component<DragonRidePLatform>("Shuttle");
+    auto& animator = world.component<engine::Animator>("Shuttle");
+    EXPECT_FALSE(dragon.DragonMove);
+    EXPECT_FALSE(animator.enabled());
+    EXPECT_EQ(world.object("Shuttle").transform().position().x, 0);
+
+    drop(world, "Stone", 0, 0);  // not the hero: the dragon looks at the level
+    world.run(0.5f);
+    EXPECT_EQ(dragon.DragonMove, GetParam().rides);
+    EXPECT_EQ(world.logged("Dragons moving"), GetParam().rides);
+    if (!GetParam().rides) return;
+    EXPECT_TRUE(animator.enabled());
+    EXPECT_EQ(animator.currentState(), "DragonRide");
+    EXPECT_GT(world.object("Shuttle").transform().position().x, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DragonRide,
+                         testing::Values(RideCase{"WithTheHero", true, false, true},
+                                         RideCase{"WithTheHeroAndABullet", true, true, true},
+                                         RideCase{"WithNeither", false, false, true},
+                                         RideCase{"WithOnlyABullet", false, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// A kinematic platform at the origin with its solid box, and a collapsing component.
+json collapsing(const std::string& kind) {
+    return {{{"name", "Platform"},
+             {"tag", "Platform"},
+             {"components",
+              {{{"class", "PhysicsBody"}, {"fields", {{"bodyType", 1}}}},
+               {{"class", "BoxCollider"}, {"fields", {{"size", {2, 0.5}}}}},
+               {{"class", kind}, {"fields", {{"droppingDelay", 0.5}}}}}}}};
+}
+
+class Collapsing : public testing::Test {
+  protected:
+    void feetLandAt(float seconds) {
+        world.run(seconds - elapsed);
+        elapsed = seconds;
+        drop(world, "PlayerFeet", 0, 0.3f);
+    }
+    bool falling() { return !world.component<engine::PhysicsBody>("Platform").isKinematic(); }
+    void runTo(float seconds) {
+        world.run(seconds - elapsed);
+        elapsed = seconds;
+    }
+    SmallWorld world;
+    float elapsed = 0;
+};
+
+TEST_F(Collapsing, APlatformLandedOnTwiceFallsOnceAtTheTimeOfTheFirstLanding) {
+    world.load(collapsing("DroppingPlatform"));
+    drop(world, "Stone", 0, 0.3f);  // only the feet count
+    feetLandAt(0.1f);
+    feetLandAt(0.3f);
+    runTo(0.55f);
+    EXPECT_FALSE(falling());
+    runTo(0.7f);
+    EXPECT_TRUE(falling());
+    EXPECT_LT(world.object("Platform").transform().position().y, 0);
+    runTo(2.1f);
+    EXPECT_NE(world.engine().find("Platform"), nullptr);
+    runTo(2.3f);  // 1.5 s after its fall
+    EXPECT_EQ(world.engine().find("Platform"), nullptr);
+}
+
+TEST_F(Collapsing, TheSampleFallsAndStays) {
+    world.load(collapsing("SamplePlatform"));
+    feetLandAt(0.1f);
+    runTo(3);
+    EXPECT_TRUE(falling());
+    EXPECT_NE(world.engine().find("Platform"), nullptr);
+}
+
+TEST(Fragment, LeavesAlongItsForceAndGoesAfterItsDelay) {
+    SmallWorld world;
+    world.load(json::parse(R"([{"name": "Plank", "components": [
+        {"class": "PhysicsBody", "fields": {"gravityScale": 0, "mass": 2}},
+        {"class": "FragmentCtrl", "fields": {"jumpForce": [-100, 200, 50], "destroyDelay": 0.4}}]}])"));
+    world.frames(2);
+    const engine::Vec2 v = world.component<engine::PhysicsBody>("Plank").velocity();
+    EXPECT_NEAR(v.x, -100 * 0.02f / 2, 1e-3);
+    EXPECT_NEAR(v.y, 200 * 0.02f / 2, 1e-3);
+    world.run(0.35f);
+    EXPECT_NE(world.engine().find("Plank"), nullptr);
+    world.run(0.1f);
+    EXPECT_EQ(world.engine().find("Plank"), nullptr);
+}
+
+struct RemovalCase {
+    const char* name;
+    const char* remover;
+    const char* tag;
+    bool solid;
+    bool removed;
+};
+
+class Removers : public testing::TestWithParam<RemovalCase> {};
+
+TEST_P(Removers, TakeOnlyWhatTheyAreFor) {
+    const RemovalCase& c = GetParam();
+    SmallWorld world;
+    world.load({{{"name", "Remover"},
+                 {"components",
+                  {{{"class", "BoxCollider"}, {"fields", {{"isTrigger", !c.solid}}}},
+                   {{"class", c.remover}}}}}});
+    engine::GameObject& thing = world.engine().createObject("Thing");
+    thing.setTag(c.tag);
+    thing.transform().setPosition({0, 0.6f, 0});
+    thing.addComponent<engine::PhysicsBody>();
+    thing.addComponent<engine::BoxCollider>().setSize({0.5f, 0.5f});
+    world.run(0.5f);
+    EXPECT_EQ(world.engine().find("Thing") == nullptr, c.removed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Removers,
+    testing::Values(RemovalCase{"SpikesCrushed", "DestroyTiles", "Spikes", true, true},
+                    RemovalCase{"GroundNotCrushed", "DestroyTiles", "Ground", true, false},
+                    RemovalCase{"EnemyAtTheDoorway", "DestroyTouchDoor", "Enemy", false, true},
+                    RemovalCase{"EnemyAtTheSolidDoor", "DestroyTouchDoor", "Enemy", true, true},
+                    RemovalCase{"HeroAtTheDoorway", "DestroyTouchDoor", "Player", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiElement.h"
+#include "player/HeroLevel.h"
+#include "results/Complete.h"
+#include "results/LevelCompleteCtrl.h"
+#include "results/LeverCtrl.h"
+#include "results/next.h"
+
+namespace {
+
+constexpr float startDelay = 0.5f, starDelay = 0.4f;
+
+/// The test level with a results panel of kind T on its level-complete panel: stars at 300, 200
+/// and up to 199, the next level at 200; the panel unlocks level 2.
+class Results : public HeroLevel {
+  protected:
+    template <class T>
+    T& panel(int scoreForOneStar = 199) {
+        engine::GameObject& menu = level.object("Canvas/LevelComplete");
+        for (const char* name : {"Star1", "Star2", "Star3", "Score", "Next"}) {
+            engine::GameObject& part = level.engine().createObject(name);
+            part.transform().setParent(&menu.transform());
+            part.addComponent<engine::UiElement>().setSize({72, 72});
+        }
+        for (const char* star : {"Star1", "Star2", "Star3"})
+            part(star).addComponent<engine::Image>();
+        part("Score").addComponent<engine::Text>();
+        part("Next").addComponent<engine::Image>();
+        part("Next").addComponent<engine::Button>();
+        T& panel = menu.addComponent<T>();
+        panel.btnNext = part("Next").getComponent<engine::Button>();
+        panel.goldenStar = level.keyFull;
+        panel.Star1 = part("Star1").getComponent<engine::Image>();
+        panel.Star2 = part("Star2").getComponent<engine::Image>();
+        panel.Star3 = part("Star3").getComponent<engine::Image>();
+        panel.txtScore = part("Score").getComponent<engine::Text>();
+        panel.levelNumber = 2;
+        panel.ScoreForThreeStars = 300;
+        panel.ScoreForTwoStars = 200;
+        panel.ScoreForOneStar = scoreForOneStar;
+        panel.ScoreForNextLevel = 200;
+        panel.animStartDelay = startDelay;
+        panel.animDelay = starDelay;
+        return panel;
+    }
+    engine::GameObject& part(const std::string& name) {
+        return level.object("Canvas/LevelComplete/" + name);
+    }
+    /// Shows the panel with `score`, as the level's end does, and lets the stars play out.
+    void finishWith(int score) {
+        level.progress().score = score;
+        level.ctrl().delayLevelcomplete();
+        level.run(startDelay + 3 * starDelay + 1.3f);
+    }
+    int goldenStars() {
+        int n = 0;
+        for (const char* star : {"Star1", "Star2", "Star3"})
+            n += part(star).requireComponent<engine::Image>().sprite() == level.keyFull;
+        return n;
+    }
+    bool buttonEnabled() { return part("Next").requireComponent<engine::Button>().interactable(); }
+    bool unlocked() { return level.progress().level(2).isUnlocked; }
+};
+
+struct StarCase {
+    const char* name;
+    int score;
+    int scoreForOneStar;
+    int stars;
+    bool opensNext;  // the button enabled and level 2 unlocked
+    bool checked;    // the next-level check ran at all
+};
+
+class StarRules : public Results, public testing::WithParamInterface<StarCase> {};
+
+TEST_P(StarRules, ShowTheStarsOfTheScoreAndOpenTheNextLevelFromItsThreshold) {
+    const StarCase& c = GetParam();
+    next& results = panel<next>(c.scoreForOneStar);
+    part("Next").requireComponent<engine::Button>().setInteractable(true);  // as placed
+    finishWith(c.score);
+    EXPECT_EQ(part("Score").requireComponent<engine::Text>().text(), std::to_string(c.score));
+    EXPECT_EQ(goldenStars(), c.stars);
+    EXPECT_EQ(results.score, c.score);
+    EXPECT_EQ(unlocked(), c.opensNext);
+    EXPECT_EQ(buttonEnabled(), c.opensNext || !c.checked);
+    EXPECT_EQ(level.progress().level(1).starsAwarded, c.stars) << "recorded for the level played";
+    EXPECT_EQ(level.progress().level(2).starsAwarded, 0);
+    EXPECT_EQ(level.audio().timesPlayed("keyFound"), c.stars + (c.opensNext ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scores, StarRules,
+    testing::Values(StarCase{"ThreeStars", 350, 199, 3, true, true},
+                    StarCase{"TwoStars", 250, 199, 2, true, true},
+                    StarCase{"OneStarTooLowForTheNextLevel", 150, 199, 1, false, true},
+                    StarCase{"NothingForZero", 0, 199, 0, false, false},
+                    StarCase{"AGapBetweenOneAndTwoStarsShowsNothing", 150, 100, 0, false, false},
+                    StarCase{"ExactlyTheNextLevelsScore", 200, 199, 2, true, true},
+                    StarCase{"OneBelowTheNextLevelsScore", 199, 199, 1, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Results, TheStarsComeOneAfterAnotherAndPopInLarge) {
+    panel<LevelCompleteCtrl>();
+    level.progress().score = 350;
+    level.ctrl().delayLevelcomplete();
+    level.run(startDelay + 0.05f);
+    EXPECT_EQ(goldenStars(), 1);
+    const engine::Vec2 popped = part("Star1").requireComponent<engine::UiElement>().size();
+    EXPECT_GT(popped.x, 100);
+    EXPECT_LE(popped.x, 150);
+    EXPECT_EQ(level.copies("sfx_bullet_pickup").size(), 1u);
+    level.run(starDelay);
+    EXPECT_EQ(goldenStars(), 2);
+    level.run(starDelay);
+    EXPECT_EQ(goldenStars(), 3);
+    EXPECT_EQ(part("Star1").requireComponent<engine::UiElement>().size(), (engine::Vec2{100, 100}))
+        << "shrunk back in half a second";
+    EXPECT_FALSE(unlocked());
+    level.run(starDelay + 1.2f);
+    EXPECT_TRUE(unlocked());
+}
+
+TEST_F(Results, ThePanelWithoutRecordingUnlocksWithBothSoundsAndForgetsTheCheckpoint) {
+    panel<LevelCompleteCtrl>();
+    level.engine().settings().setFloat("CPX", 4);
+    level.engine().settings().setFloat("CPY", 1);
+    finishWith(250);
+    EXPECT_TRUE(unlocked());
+    EXPECT_EQ(level.progress().level(1).starsAwarded, 0) << "nothing recorded";
+    EXPECT_EQ(level.audio().timesPlayed("music11"), 1) << "the second key-found cue";
+    EXPECT_FALSE(level.engine().settings().hasKey("CPX"));
+    EXPECT_TRUE(level.logged("Data Saved")) << "the unlock saves first";
+}
+
+TEST_F(Results, AMissingStarEndsTheChainThere) {
+    panel<next>().Star2 = nullptr;
+    finishWith(350);
+    EXPECT_EQ(goldenStars(), 1);
+    EXPECT_FALSE(unlocked());
+    EXPECT_GE(level.errors(), 1);
+}
+
+/// The test level's lever (inactive at (30, 2)) made a real one: it frees a captive standing on
+/// two stairs when the hero touches it.
+class Lever : public Results {
+  protected:
+    Lever() {
+        cat().requireComponent<engine::CircleCollider>().setEnabled(false);
+        engine::GameObject& captive = level.engine().createObject("Captive");
+        captive.transform().setPosition({40, 0, 0});
+        captive.addComponent<engine::PhysicsBody>().setGravityScale(0);
+        for (const char* name : {"Stair1", "Stair2"})
+            level.engine().createObject(name).addComponent<engine::BoxCollider>();
+        engine::GameObject& lever = level.object("Lever");
+        lever.addComponent<engine::SpriteRenderer>();
+        auto& box = lever.addComponent<engine::BoxCollider>();
+        box.setTrigger(true);
+        LeverCtrl& ctrl = lever.addComponent<LeverCtrl>();
+        ctrl.dog = captive;
+        ctrl.jumpSpeed = {0, 100};
+        ctrl.stairs = {level.object("Stair1"), level.object("Stair2")};
+        ctrl.leverPulled = level.keyFull;
+        panel<LevelCompleteCtrl>();
+        level.ctrl().ShowLever();
+        level.frames(1);
+    }
+    void pull() {
+        cat().transform().setPosition({30, 2, 0});
+        level.frames(3);
+        cat().transform().setPosition({20, 2, 0});
+        level.frames(3);
+    }
+    float captiveSpeed() {
+        return level.object("Captive").requireComponent<engine::PhysicsBody>().velocity().y;
+    }
+};
+
+TEST_F(Lever, APullFreesTheCaptiveAndCompletesTheLevelThreeSecondsLater) {
+    EXPECT_TRUE(level.audio().timesPlayed("enemyExplosion") >= 1) << "the lever appears";
+    pull();
+    EXPECT_NEAR(captiveSpeed(), 100 * 0.02f, 1e-3);
+    EXPECT_FALSE(level.object("Stair1").requireComponent<engine::BoxCollider>().enabled());
+    EXPECT_FALSE(level.object("Stair2").requireComponent<engine::BoxCollider>().enabled());
+    EXPECT_EQ(level.object("Lever").requireComponent<engine::SpriteRenderer>().sprite(),
+              level.keyFull);
+    level.run(2.8f);
+    EXPECT_TRUE(level.ctrl().timerOn);
+    level.run(0.2f);
+    EXPECT_FALSE(level.ctrl().timerOn);
+    EXPECT_FALSE(level.object("Canvas/MobileUI").activeSelf());
+    EXPECT_FALSE(level.object("Canvas/LevelComplete").activeSelf());
+    level.run(2.5f);
+    EXPECT_TRUE(level.object("Canvas/LevelComplete").activeSelf()) << "5.5 s after the pull";
+}
+
+TEST_F(Lever, PulledTwiceItPushesTwiceAndCompletesTwice) {
+    pull();
+    level.run(1);
+    pull();
+    EXPECT_NEAR(captiveSpeed(), 2 * 100 * 0.02f, 1e-3);
+    level.run(6);
+    EXPECT_EQ(level.errors(), 0);
+    EXPECT_TRUE(level.object("Canvas/LevelComplete").activeSelf());
+    EXPECT_FALSE(level.ctrl().isInvoking("delayLevelcomplete"));
+}
+
+struct ExitCase {
+    const char* tag;
+    bool shown;
+};
+
+class ExitFor : public Results, public testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ExitFor, TheHeroOrTheRiddenDragon) {
+    engine::GameObject& end = level.engine().createObject("End");
+    end.setActive(false);
+    engine::GameObject& exit = level.engine().createObject("Exit");
+    exit.transform().setPosition({50, 0, 0});
+    exit.addComponent<engine::BoxCollider>().setTrigger(true);
+    exit.addComponent<Complete>().levelcomplete = end;
+    engine::GameObject& rider = level.engine().createObject("Rider");
+    rider.setTag(GetParam().tag);
+    rider.transform().setPosition({50, 0, 0});
+    rider.addComponent<engine::PhysicsBody>().setGravityScale(0);
+    rider.addComponent<engine::BoxCollider>();
+    level.frames(3);
+    EXPECT_EQ(end.activeSelf(), GetParam().shown);
+    EXPECT_TRUE(level.engine().find("Rider")) << "nothing is removed at the exit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, ExitFor,
+                         testing::Values(ExitCase{"Player", true}, ExitCase{"Dragons", true},
+                                         ExitCase{"Enemy", false}, ExitCase{"player", false}),
+                         [](const auto& info) { return std::string(info.param.tag) + "Tag"; });
+
+}  // namespace
