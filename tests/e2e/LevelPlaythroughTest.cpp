@@ -18,7 +18,7 @@ namespace {
 /// its results panel.
 struct Playthrough {
     const char* level;
-    int frames;  ///< enough for the panel's first star to be shown
+    int frames;  ///< enough for the panel to show its stars and unlock the next level
     /// What the run must pass through, in this order.
     std::vector<std::string> stages;
 };
@@ -89,15 +89,15 @@ TEST_P(LevelPlaythrough, ReachesTheResultsPanelWithAStarAndUnlocksTheNextLevel) 
 INSTANTIATE_TEST_SUITE_P(
     Chapter, LevelPlaythrough,
     testing::Values(Playthrough{"1",
-                                2420,
+                                2600,
                                 {"key2 found", "key0 found", "Checkpoint Reached", "key1 found",
                                  "imaginary boss enemy", "Data Saved"}},
                     Playthrough{"2",
-                                3250,
+                                3420,
                                 {"key0 found", "key2 found", "key1 found", "Checkpoint Reached",
                                  "imaginary boss enemy", "Data Saved"}},
                     Playthrough{"3",
-                                3660,
+                                3830,
                                 {"key0 found", "Checkpoint Reached", "key1 found",
                                  "imaginary boss enemy", "Data Saved"}}),
     [](const testing::TestParamInfo<Playthrough>& info) {
