@@ -66,6 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "Error in RunOnce.onFrame on 'Crate': PhysicsBody on 'Crate': velocity (0, "
                      "-inf) is not a finite number"},
+        RefusedValue{"NaNAngularVelocity",
+                     [](auto&, auto& body, auto&) { body.setAngularVelocity(nan); },
+                     "Error in RunOnce.onFrame on 'Crate': PhysicsBody on 'Crate': angular "
+                     "velocity nan is not a finite number"},
         RefusedValue{"NaNMass", [](auto&, auto& body, auto&) { body.setMass(nan); },
                      "Error in RunOnce.onFrame on 'Crate': PhysicsBody on 'Crate': mass nan is "
                      "not a finite number"},
@@ -79,6 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "Error in RunOnce.onFrame on 'Crate': BoxCollider on 'Crate': size (inf, 1) "
                      "is not a finite number"},
+        RefusedValue{"ShapeReachingBeyondTheWorld",
+                     [](auto&, auto&, auto& collider) {
+                         collider.setSize({3e5f, 1});
+                         collider.setOffset({9e5f, 0});
+                     },
+                     "Error in RunOnce.onFrame on 'Crate': BoxCollider on 'Crate': shape point "
+                     "(1.05e+06, -0.5) lies beyond ±1e+06"},
         RefusedValue{"NegativeFriction",
                      [](auto&, auto&, auto& collider) { collider.setFriction(-1); },
                      "Error in RunOnce.onFrame on 'Crate': BoxCollider on 'Crate': friction -1 "

@@ -48,7 +48,7 @@ void PhysicsBody::setMass(float kilograms) {
 }
 
 void PhysicsBody::setGravityScale(float scale) {
-    PhysicsLimits::require(scale, PhysicsLimits::maxFactor, where("gravityScale"));
+    PhysicsLimits::require(scale, PhysicsLimits::maxFactor, [&] { return where("gravityScale"); });
     gravityScale_ = scale;
     if (record_) record_->body->SetGravityScale(scale);
 }
@@ -63,7 +63,8 @@ Vec2 PhysicsBody::velocity() const {
 }
 
 void PhysicsBody::setVelocity(Vec2 metresPerSecond) {
-    PhysicsLimits::require(metresPerSecond, PhysicsLimits::maxSpeed, where("velocity"));
+    PhysicsLimits::require(metresPerSecond, PhysicsLimits::maxSpeed,
+                           [&] { return where("velocity"); });
     if (record_) record_->body->SetLinearVelocity(toB2(metresPerSecond));
 }
 
@@ -73,7 +74,7 @@ float PhysicsBody::angularVelocity() const {
 
 void PhysicsBody::setAngularVelocity(float degreesPerSecond) {
     PhysicsLimits::require(degreesPerSecond, PhysicsLimits::maxAngularSpeed,
-                           where("angular velocity"));
+                           [&] { return where("angular velocity"); });
     if (record_) record_->body->SetAngularVelocity(toRadians(degreesPerSecond));
 }
 
@@ -105,9 +106,10 @@ void PhysicsBody::checkMass(float kilograms) const {
 }
 
 void PhysicsBody::checkPush(Vec2 push, float seconds, std::string_view what) const {
-    PhysicsLimits::require(push, std::numeric_limits<float>::max(), where(what));
-    PhysicsLimits::require(push * (seconds / mass_), PhysicsLimits::maxSpeed,
-                           where(std::string("change of velocity by the ") + std::string(what)));
+    PhysicsLimits::require(push, std::numeric_limits<float>::max(), [&] { return where(what); });
+    PhysicsLimits::require(push * (seconds / mass_), PhysicsLimits::maxSpeed, [&] {
+        return where(std::string("change of velocity by the ") + std::string(what));
+    });
 }
 
 void PhysicsBody::onEnable() {
