@@ -114,5 +114,61 @@ INSTANTIATE_TEST_SUITE_P(
                      "lies beyond ±1e+06"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct RefusedSetting {
+    const char* name;
+    nlohmann::json component;  // on the object "Crate", beside a PhysicsBody when not one itself
+    const char* error;         // the log line
+};
+
+class RefusedSettings : public PhysicsTest, public ::testing::WithParamInterface<RefusedSetting> {};
+
+TEST_P(RefusedSettings, AreLoggedAsTheSceneGoesLiveAndNameTheirField) {
+    nlohmann::json components = {GetParam().component};
+    if (GetParam().component["class"] != "PhysicsBody")
+        components.push_back({{"class", "PhysicsBody"}});
+    engine.loadSceneData({{"objects", {{{"name", "Crate"}, {"components", components}}}}},
+                         "Settings");
+    const auto& log = engine.log().lines();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FromScenes, RefusedSettings,
+    ::testing::Values(
+        RefusedSetting{"NegativeFriction",
+                       {{"class", "BoxCollider"}, {"fields", {{"friction", -1}}}},
+                       "Error in BoxCollider.onEnable on 'Crate': BoxCollider on 'Crate': friction "
+                       "-1 is negative"},
+        RefusedSetting{"HugeBounciness",
+                       {{"class", "CircleCollider"}, {"fields", {{"bounciness", 1e9}}}},
+                       "Error in CircleCollider.onEnable on 'Crate': CircleCollider on 'Crate': "
+                       "bounciness 1e+09 lies beyond ±10000"},
+        RefusedSetting{"OffsetBeyondTheWorld",
+                       {{"class", "BoxCollider"}, {"fields", {{"offset", {0, 2e6}}}}},
+                       "Error in BoxCollider.onEnable on 'Crate': BoxCollider on 'Crate': offset "
+                       "(0, 2e+06) lies beyond ±1e+06"},
+        RefusedSetting{"BoxWiderThanTheWorld",
+                       {{"class", "BoxCollider"}, {"fields", {{"size", {3e6, 1}}}}},
+                       "Error in BoxCollider.onEnable on 'Crate': BoxCollider on 'Crate': size "
+                       "(3e+06, 1) lies beyond ±1e+06"},
+        RefusedSetting{"HugeRadius",
+                       {{"class", "CircleCollider"}, {"fields", {{"radius", 3e6}}}},
+                       "Error in CircleCollider.onEnable on 'Crate': CircleCollider on 'Crate': "
+                       "radius 3e+06 lies beyond ±1e+06"},
+        RefusedSetting{"NegativeLinearDamping",
+                       {{"class", "PhysicsBody"}, {"fields", {{"linearDamping", -0.5}}}},
+                       "Error in PhysicsBody.onEnable on 'Crate': PhysicsBody on 'Crate': "
+                       "linearDamping -0.5 is negative"},
+        RefusedSetting{"HugeAngularDamping",
+                       {{"class", "PhysicsBody"}, {"fields", {{"angularDamping", 1e5}}}},
+                       "Error in PhysicsBody.onEnable on 'Crate': PhysicsBody on 'Crate': "
+                       "angularDamping 100000 lies beyond ±10000"},
+        RefusedSetting{"HugeGravityScale",
+                       {{"class", "PhysicsBody"}, {"fields", {{"gravityScale", -2e4}}}},
+                       "Error in PhysicsBody.onEnable on 'Crate': PhysicsBody on 'Crate': "
+                       "gravityScale -20000 lies beyond ±10000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace physics_test

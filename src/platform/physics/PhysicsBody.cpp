@@ -34,11 +34,12 @@ void PhysicsBody::setKinematic(bool kinematic) {
 
 void PhysicsBody::checkSettings() const {
     checkMass(mass_);
-    PhysicsLimits::require(gravityScale_, PhysicsLimits::maxFactor, where("gravityScale"));
+    PhysicsLimits::require(gravityScale_, PhysicsLimits::maxFactor,
+                           [&] { return where("gravityScale"); });
     PhysicsLimits::requireNonNegative(linearDamping_, PhysicsLimits::maxFactor,
-                                      where("linearDamping"));
+                                      [&] { return where("linearDamping"); });
     PhysicsLimits::requireNonNegative(angularDamping_, PhysicsLimits::maxFactor,
-                                      where("angularDamping"));
+                                      [&] { return where("angularDamping"); });
 }
 
 void PhysicsBody::setMass(float kilograms) {
