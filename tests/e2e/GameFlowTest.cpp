@@ -124,6 +124,29 @@ TEST(GameFlow, TheGameStartsOnItsLogoAndMovesOnToTheMenu) {
     EXPECT_TRUE(isSky(pixel(*menu, 40, 40))) << "the menu";
 }
 
+/// From the logo to the menu, whose Story button starts the story; Escape skips each story
+/// scene in turn, and the hero choice (the cat, as nothing was chosen) leads into the first
+/// lesson.
+TEST(GameFlow, TheMenusStorySkippedSceneBySceneReachesTheFirstLesson) {
+    const FlowRun flow("--headless --frames 600",
+                       "240 click 640 220\n"  // Story
+                       "300 tap Escape\n330 tap Escape\n360 tap Escape\n390 tap Escape\n",
+                       {560});
+    expectNoErrors(flow);
+    const std::vector<std::string> lines = flow.log();
+    auto at = lines.begin();
+    for (const char* step :
+         {"Skipped to storyLine1", "Skipped to GodsIntro", "Skipped to storyLine2",
+          "Skipped to SelectChar", "Skipped to IntroFlyingLessons", "Data Loaded"}) {
+        at = std::find(at, lines.end(), step);
+        ASSERT_NE(at, lines.end()) << "the run never reached: " << step;
+    }
+    const Surface lesson = flow.picture(560);
+    ASSERT_TRUE(lesson);
+    EXPECT_TRUE(isCatOrange(pixel(*lesson, 450, 560))) << "the cat at the lesson's start";
+    EXPECT_FALSE(isCream(pixel(*lesson, 640, 300)));
+}
+
 /// From the gods' hall through the gods' words, the hero's answer, the goddess's call, the hero
 /// choice and the lesson's intro into the first lesson, played to its door, and on through the
 /// next intro into level 1. The player answers the gods, goes on, chooses the dog and begins.
