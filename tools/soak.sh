@@ -41,7 +41,8 @@ pid=$!
 started=$(date +%s.%N)
 while kill -0 "$pid" 2> /dev/null; do
     rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2> /dev/null || true)
-    files=$(ls "/proc/$pid/fd" 2> /dev/null | wc -l)
+    # The game may end between the checks: a sample it did not live through is dropped.
+    files=$(ls "/proc/$pid/fd" 2> /dev/null | wc -l) || continue
     size=$(stat -c %s "$work/log.txt" 2> /dev/null || echo 0)
     [[ -n $rss ]] && echo "$(date +%s.%N) $rss $files $size" >> "$work/samples.txt"
     sleep 0.05
@@ -62,6 +63,11 @@ awk -v started="$started" -v frames="$frames" -v max_ratio="$max_ratio" '
         for (i = best; i <= NR; ++i) if (rss[i] > rss[best]) best = i
         return best
     }
+    function fewestFrom(share,   i, fewest) {
+        fewest = files[at(share)]
+        for (i = at(share); i <= NR; ++i) if (files[i] < fewest) fewest = files[i]
+        return fewest
+    }
     END {
         if (NR < 3) { print "soak: the run was too short to measure"; exit 1 }
         printf "soak: %d frames (%.0f s of game time) in %.0f s\n", frames, frames / 60, t[NR]
@@ -75,7 +81,9 @@ awk -v started="$started" -v frames="$frames" -v max_ratio="$max_ratio" '
         ratio = rss[pick[3]] / rss[pick[1]]
         printf "ratio soak-rss: %.2f\n", ratio
         if (ratio > max_ratio) { printf "soak: memory grew beyond %.2f\n", max_ratio; exit 1 }
-        if (files[pick[3]] > files[pick[1]]) { print "soak: open files grew"; exit 1 }
+        # A save holds its temporary file open for a moment; a leaked file stays open, so the
+        # fewest files open over the last fifth is what must not grow.
+        if (fewestFrom(0.8) > files[pick[1]]) { print "soak: open files grew"; exit 1 }
     }' "$work/samples.txt"
 echo "soak: $(grep -c '^OnDisable called' "$work/log.txt" || true) level starts ended," \
     "$(grep -c '^Error' "$work/log.txt" || true) error lines in the log"

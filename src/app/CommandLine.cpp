@@ -131,7 +131,6 @@ std::string CommandLine::problem() const {
         return "screenshots are taken in headless runs: add --headless --frames N";
     if (std::string plan = screenshots.problem(); !plan.empty()) return plan;
     if (std::string late = screenshots.beyond(frames); !late.empty()) return late;
-    if (isFolder(inputFile)) return "--input '" + inputFile + "' is a folder, not an input track";
     if (existsAsSomethingElse(dataDir))
         return "--data-dir '" + dataDir + "' is a file, not a folder";
     return {};

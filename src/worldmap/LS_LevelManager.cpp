@@ -169,7 +169,8 @@ std::vector<LS_LevelManager::NextPosLevels> LS_LevelManager::GetNextLevelPositio
     if (isLastOfChapter(CuLevel, entry) && CuLevel.Completed) {
         for (const std::string& unlock : entry.UnlockNextChapter) {
             if (MapDataCheck::isBlank(unlock)) continue;
-            // Entries were checked as the scene loaded; one that is still no number is -1.
+            // Entries were checked as the scene loaded; one that is still no number reads as
+            // chapter 0, which the checked index refuses.
             const int number = MapDataCheck::wholeNumber(unlock).value_or(0);
             Levels& first = engine::at(engine::at(vStoryMode.vChapter, number - 1).vLevels, 0);
             ends.push_back({markerPosition(first), &first});

@@ -14,6 +14,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/FileAccess.h"
 #include "platform/core/GameObject.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -43,20 +44,13 @@ const GameData placed = progress(5, 3);
 class DataCtrlTest : public testing::Test {
   protected:
     DataCtrlTest() {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() /
-                ("pawtrials-" + std::string(test->test_suite_name()) + "-" + test->name());
-        fs::remove_all(root_);
         fs::create_directories(streaming());
         registerCoreClasses(registry_);
     }
-    ~DataCtrlTest() override {
-        engine_.reset();
-        fs::remove_all(root_);
-    }
+    ~DataCtrlTest() override { engine_.reset(); }
 
-    fs::path streaming() const { return root_ / "assets" / "streaming"; }
-    fs::path savePath() const { return root_ / "data" / "game.dat"; }
+    fs::path streaming() const { return root_.path() / "assets" / "streaming"; }
+    fs::path savePath() const { return root_.path() / "data" / "game.dat"; }
     void writeSeed(const FileAccess::Bytes& bytes) const {
         FileAccess::writeAllBytes(streaming() / "game.dat", bytes);
     }
@@ -67,8 +61,8 @@ class DataCtrlTest : public testing::Test {
         engine_.reset();
         engine::EngineConfig config;
         config.registry = &registry_;
-        config.assets = engine::AssetLocator({root_ / "assets"});
-        config.dataDir = root_ / "data";
+        config.assets = engine::AssetLocator({root_.path() / "assets"});
+        config.dataDir = root_.path() / "data";
         engine_ = std::make_unique<engine::Engine>(std::move(config));
         engine_->log().silence();
         engine_->application().setPlatform(platform);
@@ -91,7 +85,7 @@ class DataCtrlTest : public testing::Test {
         return false;
     }
 
-    fs::path root_;
+    TempFolder root_;  // of this run alone, so that test runs side by side never share a save
     engine::ClassRegistry registry_;
     std::unique_ptr<engine::Engine> engine_;
 };

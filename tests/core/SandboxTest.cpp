@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScriptedPointer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -73,10 +74,25 @@ TEST_F(Sandbox, ThePauseButtonStopsTheTimerAndResumeRestartsIt) {
     EXPECT_EQ(errors(), 0);
 }
 
-TEST_F(Sandbox, TheSoundButtonFlipsTheSwitch) {
+TEST_F(Sandbox, TheSoundAndMusicButtonsFlipTheSwitchesAndShowThem) {
     run(0.1f);
+    auto icon = [&](const char* button) {
+        return object(button)
+            .transform()
+            .findChild("Icon")
+            ->gameObject()
+            .requireComponent<engine::Image>()
+            .sprite()
+            .name();
+    };
+    EXPECT_EQ(icon("Canvas/PausePanel/BtnSound"), "hud:sound_on");
+    EXPECT_EQ(icon("Canvas/PausePanel/BtnMusic"), "hud:music_on");
     click("Canvas/PausePanel/BtnSound");
+    click("Canvas/PausePanel/BtnMusic");
     EXPECT_FALSE(GameCtrl::instance->data->playSound);
+    EXPECT_FALSE(GameCtrl::instance->data->playMusic);
+    EXPECT_EQ(icon("Canvas/PausePanel/BtnSound"), "hud:sound_off");
+    EXPECT_EQ(icon("Canvas/PausePanel/BtnMusic"), "hud:music_off");
 }
 
 TEST_F(Sandbox, AScriptedClickOnThePauseButtonPausesAsAMouseClickWould) {
@@ -180,6 +196,29 @@ TEST_F(Sandbox, TheHeroLandsFromAJumpAndRunsInItsRunningPose) {
     run(1.0f);
     EXPECT_FALSE(heroCtrl().isJumping) << "the feet landed it";
     EXPECT_EQ(hero().requireComponent<engine::Animator>().integer("State"), 1);
+    EXPECT_EQ(errors(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Sandbox, RestartsInARowLeaveNothingBehind) {
+    const auto objects = [&] {
+        std::size_t n = 0;
+        game->forEachObject([&](const engine::GameObject&) { ++n; });
+        return n;
+    };
+    run(0.5f);
+    GameCtrl::instance->RestartLevel();
+    run(0.05f);
+    const std::size_t afterOne = objects();
+    for (int i = 0; i < 300; ++i) {
+        GameCtrl::instance->RestartLevel();
+        run(0.05f);
+    }
+    EXPECT_EQ(objects(), afterOne) << "no object outlives its level, none is kept twice";
+    EXPECT_LE(game->log().lines().size(), 2 * engine::Log::keptLines);
     EXPECT_EQ(errors(), 0);
 }
 

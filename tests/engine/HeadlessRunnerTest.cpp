@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "--headless --frames 10 --screenshot shot.png --at 20",
                                  "pawtrials: --at 20 is after the last frame (--frames 10)"},
                       BadCommand{"InputTrackIsAFolder", "--headless --frames 1 --input /",
-                                 "pawtrials: --input '/' is a folder, not an input track"},
+                                 "pawtrials: /: is a folder, not an input track"},
                       BadCommand{"DataFolderIsAFile",
                                  "--headless --frames 1 --data-dir " PAWTRIALS_BINARY_DIR
                                  "/pawtrials",

@@ -6,6 +6,7 @@
 #include "platform/render/Painter.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -218,8 +219,8 @@ TEST_F(SpriteDrawing, PolylineTextAndParticlesPaintWhereTheyAre) {
 
 TEST_F(SpriteDrawing, ScreenshotIsWrittenAsPng) {
     load({camera(), sprite("Quad", "quad", 0, 0)});
-    const auto file = std::filesystem::temp_directory_path() / "pawtrials-shot.png";
-    std::filesystem::remove(file);
+    const TempFolder folder;
+    const auto file = folder / "shot.png";
     render().screenshot(file);
     EXPECT_GT(std::filesystem::file_size(file), 0u);
 }
