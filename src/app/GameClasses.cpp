@@ -9,6 +9,7 @@
 #include "platform/core/EngineClasses.h"
 #include "player/PlayerClasses.h"
 #include "results/ResultsClasses.h"
+#include "story/StoryClasses.h"
 #include "worldmap/WorldmapClasses.h"
 
 void registerAllClasses(engine::ClassRegistry& registry) {
@@ -20,6 +21,7 @@ void registerAllClasses(engine::ClassRegistry& registry) {
     registerFxClasses(registry);
     registerResultsClasses(registry);
     registerMenusClasses(registry);
+    registerStoryClasses(registry);
     registerWorldmapClasses(registry);
 }
 

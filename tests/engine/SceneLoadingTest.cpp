@@ -238,3 +238,41 @@ TEST_F(SceneLoading, FieldsCanBeSetByNameAtRunTime) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A build list whose levels "2", "3" and "4" stand in with "Soon"; "3" has its own scene
+/// file and "4" its own map, which win over the stand-in.
+class StandInScenes : public ::testing::Test {
+  protected:
+    StandInScenes() : engine(registerAll) {
+        engine.writeScene("Soon", {{"objects", {{{"name", "Placeholder"}}}}});
+        engine.writeScene("3", {{"objects", {{{"name", "Level three"}}}}});
+        engine.writeAsset("maps/4.tmj", "{}");
+    }
+    void buildList(const json& standIns) {
+        engine.writeAsset("scenes/build.json",
+                          json{{"scenes", {"Soon", "2", "3", "4"}}, {"standIns", standIns}}.dump());
+        engine->loadProjectSettings();
+    }
+    TestEngine engine;
+};
+
+TEST_F(StandInScenes, ASceneWithoutAFileIsBuiltFromItsStandInUnderItsOwnName) {
+    buildList({{"Soon", {"2", "3", "4"}}});
+    engine->loadScene("2");
+    EXPECT_EQ(engine->activeScene().name(), "2");
+    EXPECT_EQ(engine->activeScene().buildIndex(), 1);
+    EXPECT_NE(engine->activeScene().findPath("Placeholder"), nullptr);
+    EXPECT_EQ(engine->sceneFile("3"), "scenes/3.json");
+    EXPECT_EQ(engine->sceneFile("4"), "maps/4.tmj");
+    EXPECT_EQ(engine->sceneFile("5"), "");
+}
+
+TEST_F(StandInScenes, AStandInForANameOutsideTheBuildListIsRefused) {
+    for (const json& standIns : {json{{"Soon", {"2", "7"}}}, json{{"Soon", "2"}}, json::array()}) {
+        EXPECT_THROW(buildList(standIns), engine::SceneError) << standIns.dump();
+    }
+}
+
+}  // namespace

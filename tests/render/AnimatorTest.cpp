@@ -146,3 +146,32 @@ TEST_F(ParticleSystemLife, BurstIsAliveUntilItsLastParticleDies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PresentationTest, AStateShowsTheChildrenItNamesAndHidesTheOthersNamed) {
+    json states = {{{"name", "quiet"}},
+                   {{"name", "gabriel"}, {"show", {"Gabriel"}}},
+                   {{"name", "both"}, {"show", {"Gabriel", "Goddess"}}}};
+    load({{{"name", "Speakers"},
+           {"components",
+            {{{"class", "Animator"}, {"fields", {{"controller", {{"states", states}}}}}}}},
+           {"children", {{{"name", "Gabriel"}}, {{"name", "Goddess"}}, {{"name", "Frame"}}}}}});
+    auto& scene = engine().activeScene();
+    auto& speakers = scene.findPath("Speakers")->requireComponent<engine::Animator>();
+    auto shown = [&](const char* child) {
+        return scene.findPath(std::string("Speakers/") + child)->activeSelf();
+    };
+    EXPECT_FALSE(shown("Gabriel"));
+    EXPECT_FALSE(shown("Goddess"));
+    EXPECT_TRUE(shown("Frame"));
+    speakers.play("both");
+    EXPECT_TRUE(shown("Gabriel"));
+    EXPECT_TRUE(shown("Goddess"));
+    speakers.play("gabriel");
+    EXPECT_TRUE(shown("Gabriel"));
+    EXPECT_FALSE(shown("Goddess"));
+    EXPECT_TRUE(shown("Frame"));
+}
+
+}  // namespace

@@ -62,6 +62,7 @@ class SmallWorld {
 
     bool logged(const std::string& line) { return engine_->log().contains(line); }
     engine::Engine& engine() { return *engine_; }
+    TestEngine& test() { return engine_; }
 
   private:
     static std::string contentsOf(const std::filesystem::path& file) {

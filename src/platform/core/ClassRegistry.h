@@ -64,8 +64,9 @@ class Describer {
   public:
     explicit Describer(ClassInfo& info) : info_(info) {}
 
-    template <class M>
-    Describer& field(std::string name, M T::*member) {
+    /// A data field of T, or of a base class of T (a family of components that share fields).
+    template <class M, class Owner>
+    requires std::derived_from<T, Owner> Describer& field(std::string name, M Owner::*member) {
         info_.fields.add(
             std::move(name),
             [member](Behaviour& b, const nlohmann::json& j, LoadContext& context) {
@@ -88,8 +89,10 @@ class Describer {
         return *this;
     }
 
-    template <class R, class... Params>
-    Describer& operation(std::string name, R (T::*method)(Params...)) {
+    /// An operation of T, or one T inherits from a base class.
+    template <class Owner, class R, class... Params>
+    requires std::derived_from<T, Owner> Describer& operation(std::string name,
+                                                              R (Owner::*method)(Params...)) {
         static_assert(sizeof...(Params) <= 1, "operations by name take at most one parameter");
         info_.operations[std::move(name)] = [method](Behaviour& b, const Argument& argument) {
             T& self = static_cast<T&>(b);

@@ -85,6 +85,7 @@ void Engine::loadProjectSettings() {
         if (!name.is_string()) throw SceneError("scenes/build.json: scene names are strings");
         buildList_.push_back(name.get<std::string>());
     }
+    readStandIns(build.value("standIns", nlohmann::json::object()));
     if (!assets_.exists("settings/layers.json")) return;
     const nlohmann::json layers = assets_.readJson("settings/layers.json");
     const auto& names = layers.value("layers", nlohmann::json::array());
@@ -97,6 +98,34 @@ void Engine::loadProjectSettings() {
     }
 }
 
+void Engine::readStandIns(const nlohmann::json& standIns) {
+    const std::string where = "scenes/build.json: \"standIns\"";
+    if (!standIns.is_object())
+        throw SceneError(where + " maps a scene file to the names it stands in for");
+    standIns_.clear();
+    for (const auto& [file, names] : standIns.items()) {
+        if (!names.is_array()) throw SceneError(where + ": '" + file + "' needs a list of names");
+        for (const auto& name : names) {
+            if (!name.is_string() || buildIndexOf(name.get<std::string>()) < 0)
+                throw SceneError(where + ": '" + file + "' stands in for " + name.dump() +
+                                 ", which is not a scene of the build list");
+            standIns_[name.get<std::string>()] = file;
+        }
+    }
+}
+
+std::string Engine::sceneFile(std::string_view name) const {
+    const auto ownFile = [this](std::string_view scene) -> std::string {
+        const std::string file = "scenes/" + std::string(scene) + ".json";
+        if (assets_.exists(file)) return file;
+        const std::string map = "maps/" + std::string(scene) + ".tmj";
+        return assets_.exists(map) ? map : "";
+    };
+    if (std::string file = ownFile(name); !file.empty()) return file;
+    auto standIn = standIns_.find(name);
+    return standIn == standIns_.end() ? "" : ownFile(standIn->second);
+}
+
 int Engine::buildIndexOf(std::string_view name) const {
     auto it = std::find(buildList_.begin(), buildList_.end(), name);
     return it == buildList_.end() ? -1 : static_cast<int>(it - buildList_.begin());
@@ -104,21 +133,19 @@ int Engine::buildIndexOf(std::string_view name) const {
 
 std::unique_ptr<Scene> Engine::buildScene(const std::string& name, int buildIndex,
                                           std::vector<GameObject*>& roots) {
-    const std::string file = "scenes/" + name + ".json";
-    const std::string map = "maps/" + name + ".tmj";
+    const std::string file = sceneFile(name);
+    if (file.empty()) throw SceneError("no scene named '" + name + "' (scenes/" + name + ".json)");
     auto scene = std::make_unique<Scene>(name, buildIndex);
-    if (!assets_.exists(file) && assets_.exists(map)) {
-        roots = loader_.buildScene(TiledMapReader(*this).read(map), map, *scene);
-        return scene;
-    }
-    if (!assets_.exists(file)) throw SceneError("no scene named '" + name + "' (" + file + ")");
-    roots = loader_.buildScene(assets_.readJson(file), file, *scene);
+    if (file.ends_with(".tmj"))
+        roots = loader_.buildScene(TiledMapReader(*this).read(file), file, *scene);
+    else
+        roots = loader_.buildScene(assets_.readJson(file), file, *scene);
     return scene;
 }
 
 void Engine::loadScene(std::string_view name) {
     if (closing_) return dropLoadWhileClosing(name);
-    if (inFrame_) {
+    if (inFrame_ || inEvent_) {
         pendingLoad_ = std::string(name);
         loadPending_ = true;
         return;

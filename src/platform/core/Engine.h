@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -100,16 +101,36 @@ class Engine {
     }
 
     // Scenes.
-    /// Reads assets/scenes/build.json ({"scenes": [names]}) and assets/settings/layers.json.
+    /// Reads assets/scenes/build.json and assets/settings/layers.json. The build list is
+    /// {"scenes": [names], "standIns": {FILE: [names]}}: a scene of the list that has no file of
+    /// its own yet is built from scenes/FILE.json under its own name (one placeholder page for
+    /// every level still to come). A stand-in for a name outside the list is refused.
     void loadProjectSettings();
     void setBuildList(std::vector<std::string> scenes) { buildList_ = std::move(scenes); }
     const std::vector<std::string>& buildList() const { return buildList_; }
-    /// Loads scenes/NAME.json. During a frame the load takes effect at its end (the last request
-    /// of a frame wins); outside a frame at once. Throws SceneError for a missing or broken
+    /// The file the scene of this name is built from (its own scene file or map, else its
+    /// stand-in's), or "" when there is none.
+    std::string sceneFile(std::string_view name) const;
+    /// Loads scenes/NAME.json. During a frame, or while an event is handled between frames, the
+    /// load takes effect at the end of that (or the next) frame (the last request wins);
+    /// otherwise at once. Throws SceneError for a missing or broken
     /// scene when loading at once; a deferred load that fails is logged and the current scene
     /// stays.
     void loadScene(std::string_view name);
     void loadScene(int buildIndex);
+    /// Runs f as the handling of an input event between frames (a click of the window's pointer):
+    /// the scene loads it asks for wait for the end of the next frame, as inside a frame, so the
+    /// button being clicked outlives its own click.
+    template <class F>
+    void handleEvent(F&& f) {
+        struct Restore {
+            bool& flag;
+            bool was;
+            ~Restore() { flag = was; }
+        } restore{inEvent_, inEvent_};
+        inEvent_ = true;
+        f();
+    }
     /// Loads the active scene again, by its build index (by name outside the build list).
     void reloadScene();
     /// Builds a scene from data already in memory, as loadScene does with a file.
@@ -211,6 +232,7 @@ class Engine {
     std::unique_ptr<Scene> buildScene(const std::string& name, int buildIndex,
                                       std::vector<GameObject*>& roots);
     int buildIndexOf(std::string_view name) const;
+    void readStandIns(const nlohmann::json& standIns);
 
     const ClassRegistry& registry_;
     AssetLocator assets_;
@@ -230,10 +252,12 @@ class Engine {
     mutable std::vector<std::pair<const std::type_info*, System*>> systemsByType_;
 
     std::vector<std::string> buildList_;
+    std::map<std::string, std::string, std::less<>> standIns_;  // scene name → stand-in file
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> kept_;
     std::string pendingLoad_;
     bool loadPending_ = false;
+    bool inEvent_ = false;
 
     std::vector<Behaviour*> behaviours_;  // components in the loop, in order of joining
     std::vector<Behaviour*> joining_;     // created during this frame; join at its end

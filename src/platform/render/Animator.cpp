@@ -1,9 +1,11 @@
 #include "platform/render/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -107,6 +109,21 @@ void Animator::enter(int state) {
     stateTime_ = 0;
     showFrame();
     applyOffset();
+    showChildren();
+}
+
+void Animator::showChildren() {
+    if (state_ < 0) return;
+    const std::vector<std::string>& shown = controller_.states[state_].show;
+    for (const AnimatorState& s : controller_.states)
+        for (const std::string& name : s.show) {
+            Transform* child = transform().findChild(name);
+            if (!child) {
+                log("Animator on '" + gameObject().name() + "': no child '" + name + "'");
+                continue;
+            }
+            child->gameObject().setActive(std::ranges::find(shown, name) != shown.end());
+        }
 }
 
 void Animator::applyRules() {

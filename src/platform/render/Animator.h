@@ -13,7 +13,8 @@ namespace engine {
 class SpriteRenderer;
 
 /// Plays the states of an AnimatorController on its object: shows the state's frames on the
-/// object's SpriteRenderer and moves the object by the state's offsets. Parameters set by code
+/// object's SpriteRenderer, moves the object by the state's offsets and shows the children the
+/// state names. Parameters set by code
 /// are read by the rules once per frame, after every component's frame step (so a value set in
 /// onFrame shows in the same frame). A disabled animator holds its current frame and offset.
 /// Far out of the main camera's view an animator keeps its time, rules and offsets going but
@@ -70,6 +71,7 @@ class Animator : public Behaviour {
     void consumeTriggers(const AnimatorRule& rule);
     void showFrame();
     void applyOffset();
+    void showChildren();
     Vec3 offsetAt(const AnimatorState& state, float time) const;
     /// The SpriteRenderer on the object, looked up until there is one (components of an
     /// object live as long as it does).

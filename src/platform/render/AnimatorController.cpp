@@ -100,6 +100,8 @@ AnimatorState readState(const Json& j, LoadContext& c) {
             readAnimation(value, c, state);
         else if (key == "frames")
             FieldCodec<std::vector<Sprite>>::read(value, c, state.frames);
+        else if (key == "show")
+            FieldCodec<std::vector<std::string>>::read(value, c, state.show);
         else if (key != "fps" && key != "loop" && key != "offsets")
             c.fail("unknown state field");
     }

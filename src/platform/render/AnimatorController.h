@@ -42,6 +42,10 @@ struct AnimatorState {
     float fps = 10;
     bool loop = true;
     std::vector<AnimatorKeyframe> offsets;
+    /// Children of the animator's object (by name) that are active while this state plays.
+    /// Every child that some state names is inactive while the others play: the panels of a
+    /// dialogue, one per speaker, are states that show one child each.
+    std::vector<std::string> show;
 
     /// Seconds one pass through the frames (or the offsets, whichever is longer) lasts.
     float length() const;

@@ -147,7 +147,7 @@ bool UiSystem::pointerDown(Vec2 screen, long long pointer) {
     Widget* widget = widgetAt(screen);
     Press press{pointer, buttonOf(widget), false, scrollViewOf(widget), screen, screen, false};
     lastPosition_ = screen;
-    if (press.button) press.holding = press.button->press();
+    if (press.button) engine_.handleEvent([&] { press.holding = press.button->press(); });
     presses_.push_back(std::move(press));
     return widget != nullptr;
 }
@@ -179,7 +179,8 @@ bool UiSystem::pointerUp(Vec2 screen, long long pointer) {
     if (!press) return widget != nullptr;
     Ref<Button> button = press->button;
     releaseButton(*press);
-    if (button && button->interactable() && buttonOf(widget) == button.get()) button->click();
+    if (button && button->interactable() && buttonOf(widget) == button.get())
+        engine_.handleEvent([&] { button->click(); });
     if (press->dragging && press->scroll) press->scroll->endDrag();
     std::erase_if(presses_, [pointer](const Press& p) { return p.pointer == pointer; });
     return widget != nullptr;

@@ -1,0 +1,7 @@
+#include "menus/ChallengeLoader.h"
+
+#include "platform/core/Engine.h"
+
+void ChallengeLoader::LogosDelay() {
+    engine().loadScene(scene_);
+}

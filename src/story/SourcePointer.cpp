@@ -1,0 +1,11 @@
+#include "story/SourcePointer.h"
+
+void SourcePointer::heroArrived() {
+    startPointing();
+    audio->play();
+}
+
+void SourcePointer::stopAndRemove() {
+    audio->stop();
+    removePointer();
+}
