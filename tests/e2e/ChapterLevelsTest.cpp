@@ -84,6 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 "key2 found", "Dragons moving", "Number of Stars Awarded = 3",
                                 "Data Saved"},
                                4,
+                               3},
+                    LevelTrack{"5",
+                               2600,
+                               {"key0 found", "key1 found", "True True", "key2 found",
+                                "Checkpoint Reached", "imaginary Boss enemy",
+                                // the king blown up, then its key taken
+                                "imaginary boss enemy", "imaginary boss enemy",
+                                "Number of Stars Awarded = 3", "Data Saved"},
+                               5,
                                3}),
     [](const testing::TestParamInfo<LevelTrack>& info) { return "Level" + info.param.scene; });
 
