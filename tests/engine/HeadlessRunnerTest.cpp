@@ -111,6 +111,17 @@ TEST(HeadlessRunner, WithoutADataFolderARunKeepsItsFilesInAFolderOfItsOwn) {
     EXPECT_TRUE(std::filesystem::is_empty(home.path())) << "the player's save is not touched";
 }
 
+// A window run without --frames runs until it is closed: the command line takes it, and the run
+// goes on to open its window (refused without a display) and its scene.
+TEST(HeadlessRunner, AWindowRunNeedsNoFrameCount) {
+    TempFolder data;
+    const GameRun run = runGame("--scene Atlantis --data-dir " + data.path().string());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.output, testing::AnyOf(testing::HasSubstr("no scene named 'Atlantis'"),
+                                           testing::HasSubstr("run without a display")))
+        << run.output;
+}
+
 struct BadCommand {
     const char* name;
     const char* arguments;
