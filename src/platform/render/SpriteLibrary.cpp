@@ -59,13 +59,15 @@ SpriteAnimation readAnimation(const nlohmann::json& j, const SpriteSheet& sheet)
 }
 
 void describeSheet(SpriteSheet& sheet, const nlohmann::json& description) {
-    std::vector<SpriteFrame> frames;
-    for (const auto& frame : description.value("frames", nlohmann::json::array()))
-        frames.push_back(readFrame(frame));
-    sheet.setFrames(std::move(frames));
-    const nlohmann::json animations = description.value("animations", nlohmann::json::object());
-    for (const auto& [name, animation] : animations.items())
-        sheet.addAnimation(name, readAnimation(animation, sheet));
+    if (const auto frames = description.find("frames"); frames != description.end()) {
+        std::vector<SpriteFrame> read;
+        read.reserve(frames->size());
+        for (const auto& frame : *frames) read.push_back(readFrame(frame));
+        sheet.setFrames(std::move(read));
+    }
+    if (const auto animations = description.find("animations"); animations != description.end())
+        for (const auto& [name, animation] : animations->items())
+            sheet.addAnimation(name, readAnimation(animation, sheet));
 }
 
 }  // namespace
