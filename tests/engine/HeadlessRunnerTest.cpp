@@ -111,17 +111,6 @@ TEST(HeadlessRunner, WithoutADataFolderARunKeepsItsFilesInAFolderOfItsOwn) {
     EXPECT_TRUE(std::filesystem::is_empty(home.path())) << "the player's save is not touched";
 }
 
-// A window run without --frames runs until it is closed: the command line takes it, and the run
-// goes on to open its window (refused without a display) and its scene.
-TEST(HeadlessRunner, AWindowRunNeedsNoFrameCount) {
-    TempFolder data;
-    const GameRun run = runGame("--scene Atlantis --data-dir " + data.path().string());
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_THAT(run.output, testing::AnyOf(testing::HasSubstr("no scene named 'Atlantis'"),
-                                           testing::HasSubstr("run without a display")))
-        << run.output;
-}
-
 struct BadCommand {
     const char* name;
     const char* arguments;
@@ -162,6 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommand{"DataFolderIsAFile",
                                  "--headless --frames 1 --data-dir " PAWTRIALS_BINARY_DIR
                                  "/pawtrials",
+                                 "pawtrials: --data-dir '" PAWTRIALS_BINARY_DIR
+                                 "/pawtrials' is a file, not a folder"},
+                      // A window run has no last frame: the checks after the screenshots'
+                      // are reached.
+                      BadCommand{"DataFolderIsAFileInAWindowRun",
+                                 "--data-dir " PAWTRIALS_BINARY_DIR "/pawtrials",
                                  "pawtrials: --data-dir '" PAWTRIALS_BINARY_DIR
                                  "/pawtrials' is a file, not a folder"},
                       BadCommand{"EmptyDataFolder", "--headless --frames 1 --data-dir ''",
