@@ -99,7 +99,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Playthrough{"3",
                                 3830,
                                 {"key0 found", "Checkpoint Reached", "key1 found",
-                                 "imaginary boss enemy", "Data Saved"}}),
+                                 "imaginary boss enemy", "Data Saved"}},
+                    Playthrough{"4",
+                                3400,
+                                {"key0 found", "key1 found", "True True", "Checkpoint Reached",
+                                 "key2 found", "Dragons moving", "Number of Stars Awarded = 3",
+                                 "Data Saved"}},
+                    Playthrough{"5",
+                                2600,
+                                {"key0 found", "key1 found", "True True", "key2 found",
+                                 "Checkpoint Reached", "imaginary Boss enemy",
+                                 // the king blown up, then its key taken
+                                 "imaginary boss enemy", "imaginary boss enemy",
+                                 "Number of Stars Awarded = 3", "Data Saved"}}),
     [](const testing::TestParamInfo<Playthrough>& info) {
         return std::string("Level") + info.param.level;
     });
