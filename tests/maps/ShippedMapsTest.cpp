@@ -37,6 +37,24 @@ TEST(ShippedTilesets, CutTheirSheetFrameForFrame) {
     EXPECT_GE(checked, 2);
 }
 
+// What a designer can place is every template in assets/templates, so each must build: checked
+// alone, and placed in a level, where a reference into the level frame ("/Canvas/BossHealth")
+// must find its object.
+TEST(ShippedTemplates, BuildAloneAndInALevelWithTheFrame) {
+    ShippedGame game;
+    game->loadScene("1");
+    int checked = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(PAWTRIALS_SOURCE_DIR "/assets/templates")) {
+        const std::string name = entry.path().stem().string();
+        SCOPED_TRACE(name);
+        EXPECT_NO_THROW(game->instantiate(game->templates().get(name), {0, 40, 0}));
+        ++checked;
+    }
+    EXPECT_GE(checked, 30);
+    game.run(0.1f);
+}
+
 /// The chapter's level maps and the lessons shipped so far.
 std::vector<std::string> levelMaps() {
     std::vector<std::string> found;
