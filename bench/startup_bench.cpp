@@ -1,7 +1,7 @@
 // The start of the game as a whole process: `pawtrials --headless --scene Sandbox --frames 1`,
-// against the floor program (bench/floor) that loads with SDL2 alone the very asset files this
-// start reads, and exits. Both run in a data folder the game has already set up, as on every
-// start after the first.
+// against the floor program (bench/floor) that loads the libraries a level needs (SDL2,
+// SDL2_image, Box2D) and, with SDL2 alone, the very asset files this start reads, and exits.
+// Both run in a data folder the game has already set up, as on every start after the first.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>

@@ -1,8 +1,11 @@
 // The floor of the startup benchmark: the least a program does to start a level of this game. It
-// loads the asset files named on its command line with SDL2 alone (pictures decoded, sounds read,
-// data files read whole) and exits. Nothing of the engine is linked in.
+// loads the libraries a level cannot start without (SDL2 and SDL2_image for the pictures and
+// sounds, Box2D for the physics of every level) and the asset files named on its command line
+// (pictures decoded, sounds read, data files read whole), and exits. Nothing of the engine is
+// linked in.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <box2d/b2_common.h>
 
 #include <cstdio>
 #include <string_view>
@@ -39,6 +42,8 @@ bool load(const char* file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The linker leaves out a library that nothing refers to; the game's start loads Box2D.
+    if (b2_version.major < 2) return 1;
     for (int i = 1; i < argc; ++i)
         if (!load(argv[i])) {
             std::fprintf(stderr, "startup_floor: cannot load '%s': %s\n", argv[i], SDL_GetError());

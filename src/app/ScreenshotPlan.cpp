@@ -19,6 +19,7 @@ std::string ScreenshotPlan::problem() const {
 }
 
 std::string ScreenshotPlan::beyond(long frames) const {
+    if (frames < 0) return {};  // a window run without --frames has no last frame
     const std::string last = " is after the last frame (--frames " + std::to_string(frames) + ")";
     for (const Shot& shot : shots_)
         if (shot.frame > frames) return "--at " + std::to_string(shot.frame) + last;

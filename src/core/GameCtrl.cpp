@@ -365,7 +365,12 @@ void GameCtrl::PlayerDrowned(engine::Ref<engine::GameObject> player) {
 
 void GameCtrl::PlayerPaused(engine::Ref<engine::GameObject> player) {
     engine::GameObject* hero = player ? player.get() : activeHero();
-    if (hero) setHeroControls(*hero, false);
+    if (!hero) return;
+    setHeroControls(*hero, false);
+    // Without its controls nothing holds the hero's run: it stops where it is instead of
+    // gliding on across the level, and still falls.
+    auto& body = hero->requireComponent<engine::PhysicsBody>();
+    body.setVelocity({0, body.velocity().y});
 }
 
 void GameCtrl::CheckLives() {

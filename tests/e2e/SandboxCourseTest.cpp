@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,20 +17,18 @@ bool isGold(Rgb c) {
     return c.r > 230 && c.g > 180 && c.b < 110;
 }
 
-constexpr int lastFrame = 3500;
+constexpr int lastFrame = 4200;
 
 /// One headless run of the whole Sandbox course on a scripted track: over the pit, the spikes
 /// and the lava rocks, through the water and the coins, the three keys and the sign platform,
 /// the coloured keys and their gate, the power-ups and food, the moving, dropping and crumbling
-/// platforms, the dragon, the crates and the grab zones, the checkpoint and the boss key, to
-/// the lever and the results panel.
+/// platforms, the dragon, the crates and the grab zones, the checkpoint, the boss arena (the
+/// boss shot to pieces, its key), to the lever and the results panel.
 class SandboxCourse : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        std::ifstream track(PAWTRIALS_TEST_DIR "/e2e/fixtures/sandbox-course.track");
-        std::stringstream text;
-        text << track.rdbuf();
-        run = std::make_unique<ScriptedRun>("Sandbox", lastFrame, text.str(),
+        run = std::make_unique<ScriptedRun>("Sandbox", lastFrame,
+                                            fixtureTrack("sandbox-course.track"),
                                             std::vector<int>{lastFrame});
         const std::string dump = std::string(PAWTRIALS_BINARY_DIR) + "/pawtrials-save dump " +
                                  (run->dataFolder() / "game.dat").string() + " > " +
@@ -50,11 +47,13 @@ TEST_F(SandboxCourse, ThePlayerReachesEveryStageInTurnWithoutAnError) {
     for (const std::string& line : lines)
         EXPECT_THAT(line, testing::Not(testing::StartsWith("Error"))) << line;
     auto at = lines.begin();
-    for (const char* stage : {"key0 found", "key1 found", "key2 found", "lets start pointing",
-                              "Dragons moving", "Checkpoint Reached", "imaginary boss enemy",
-                              "Number of Stars Awarded = 3", "Data Saved"}) {
+    for (const char* stage :
+         {"key0 found", "key1 found", "key2 found", "lets start pointing", "Dragons moving",
+          "Checkpoint Reached", "imaginary Boss enemy", "imaginary boss enemy",
+          "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}) {
         at = std::find(at, lines.end(), stage);
         ASSERT_NE(at, lines.end()) << "the run never reached: " << stage;
+        ++at;
     }
 }
 

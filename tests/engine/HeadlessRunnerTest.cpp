@@ -153,6 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  "/pawtrials",
                                  "pawtrials: --data-dir '" PAWTRIALS_BINARY_DIR
                                  "/pawtrials' is a file, not a folder"},
+                      // A window run has no last frame: the checks after the screenshots'
+                      // are reached.
+                      BadCommand{"DataFolderIsAFileInAWindowRun",
+                                 "--data-dir " PAWTRIALS_BINARY_DIR "/pawtrials",
+                                 "pawtrials: --data-dir '" PAWTRIALS_BINARY_DIR
+                                 "/pawtrials' is a file, not a folder"},
                       BadCommand{"EmptyDataFolder", "--headless --frames 1 --data-dir ''",
                                  "pawtrials: --data-dir needs a value"},
                       BadCommand{"FlagGivenTwice", "--headless --frames 1 --frames 2",

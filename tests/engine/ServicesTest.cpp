@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,6 +87,32 @@ TEST(FileAccess, AFailedFlushClosesItsFileAndLeavesNoTemporary) {
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp-" + std::to_string(::getpid())));
     const auto bytes = engine::FileAccess::readAllBytes(file);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "old progress");
+}
+
+TEST(FileAccess, AWriteOfExactlyWhatTheFileHoldsLeavesItAloneAndAnyOtherWrites) {
+    TempFolder folder;
+    const auto file = folder / "game.dat";
+    // With every flush failing, a write that happens shows itself by throwing.
+    struct Case {
+        const char* bytes;
+        bool written;
+    };
+    for (const Case& c : {Case{"old progress", false}, Case{"old progresS", true},
+                          Case{"old progres", true}, Case{"old progress!", true}, Case{"", true}}) {
+        engine::FileAccess::writeAllText(file, "old progress");
+        struct stat before {};
+        ASSERT_EQ(::stat(file.c_str(), &before), 0);
+        failingFlushes = true;
+        if (c.written)
+            EXPECT_THROW(engine::FileAccess::writeAllText(file, c.bytes), std::runtime_error)
+                << c.bytes;
+        else
+            EXPECT_NO_THROW(engine::FileAccess::writeAllText(file, c.bytes)) << c.bytes;
+        failingFlushes = false;
+        struct stat after {};
+        ASSERT_EQ(::stat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the file itself was never replaced";
+    }
 }
 
 TEST(FileAccess, TemporariesOfAnEarlierRunAreRemovedAtStart) {

@@ -37,10 +37,10 @@ TEST(ShippedTilesets, CutTheirSheetFrameForFrame) {
     EXPECT_GE(checked, 2);
 }
 
-/// The chapter's level maps shipped so far.
+/// The chapter's level maps and the lessons shipped so far.
 std::vector<std::string> levelMaps() {
     std::vector<std::string> found;
-    for (const char* level : {"1", "2", "3", "4", "5"})
+    for (const char* level : {"1", "2", "3", "4", "5", "FlyingLessons", "FlyingLessons1"})
         if (std::filesystem::exists(PAWTRIALS_SOURCE_DIR "/assets/maps/" + std::string(level) +
                                     ".tmj"))
             found.push_back(level);

@@ -66,6 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "Error in RunOnce.onFrame on 'Crate': PhysicsBody on 'Crate': velocity (0, "
                      "-inf) is not a finite number"},
+        RefusedValue{"NaNAngularVelocity",
+                     [](auto&, auto& body, auto&) { body.setAngularVelocity(nan); },
+                     "Error in RunOnce.onFrame on 'Crate': PhysicsBody on 'Crate': angular "
+                     "velocity nan is not a finite number"},
         RefusedValue{"NaNMass", [](auto&, auto& body, auto&) { body.setMass(nan); },
                      "Error in RunOnce.onFrame on 'Crate': PhysicsBody on 'Crate': mass nan is "
                      "not a finite number"},
@@ -79,6 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "Error in RunOnce.onFrame on 'Crate': BoxCollider on 'Crate': size (inf, 1) "
                      "is not a finite number"},
+        RefusedValue{"ShapeReachingBeyondTheWorld",
+                     [](auto&, auto&, auto& collider) {
+                         collider.setSize({3e5f, 1});
+                         collider.setOffset({9e5f, 0});
+                     },
+                     "Error in RunOnce.onFrame on 'Crate': BoxCollider on 'Crate': shape point "
+                     "(1.05e+06, -0.5) lies beyond ±1e+06"},
         RefusedValue{"NegativeFriction",
                      [](auto&, auto&, auto& collider) { collider.setFriction(-1); },
                      "Error in RunOnce.onFrame on 'Crate': BoxCollider on 'Crate': friction -1 "
@@ -101,6 +112,62 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "Error in PhysicsBody.physicsStep on 'Crate': 'Crate': position (0, -2e+06) "
                      "lies beyond ±1e+06"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedSetting {
+    const char* name;
+    nlohmann::json component;  // on the object "Crate", beside a PhysicsBody when not one itself
+    const char* error;         // the log line
+};
+
+class RefusedSettings : public PhysicsTest, public ::testing::WithParamInterface<RefusedSetting> {};
+
+TEST_P(RefusedSettings, AreLoggedAsTheSceneGoesLiveAndNameTheirField) {
+    nlohmann::json components = {GetParam().component};
+    if (GetParam().component["class"] != "PhysicsBody")
+        components.push_back({{"class", "PhysicsBody"}});
+    engine.loadSceneData({{"objects", {{{"name", "Crate"}, {"components", components}}}}},
+                         "Settings");
+    const auto& log = engine.log().lines();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FromScenes, RefusedSettings,
+    ::testing::Values(
+        RefusedSetting{"NegativeFriction",
+                       {{"class", "BoxCollider"}, {"fields", {{"friction", -1}}}},
+                       "Error in BoxCollider.onEnable on 'Crate': BoxCollider on 'Crate': friction "
+                       "-1 is negative"},
+        RefusedSetting{"HugeBounciness",
+                       {{"class", "CircleCollider"}, {"fields", {{"bounciness", 1e9}}}},
+                       "Error in CircleCollider.onEnable on 'Crate': CircleCollider on 'Crate': "
+                       "bounciness 1e+09 lies beyond ±10000"},
+        RefusedSetting{"OffsetBeyondTheWorld",
+                       {{"class", "BoxCollider"}, {"fields", {{"offset", {0, 2e6}}}}},
+                       "Error in BoxCollider.onEnable on 'Crate': BoxCollider on 'Crate': offset "
+                       "(0, 2e+06) lies beyond ±1e+06"},
+        RefusedSetting{"BoxWiderThanTheWorld",
+                       {{"class", "BoxCollider"}, {"fields", {{"size", {3e6, 1}}}}},
+                       "Error in BoxCollider.onEnable on 'Crate': BoxCollider on 'Crate': size "
+                       "(3e+06, 1) lies beyond ±1e+06"},
+        RefusedSetting{"HugeRadius",
+                       {{"class", "CircleCollider"}, {"fields", {{"radius", 3e6}}}},
+                       "Error in CircleCollider.onEnable on 'Crate': CircleCollider on 'Crate': "
+                       "radius 3e+06 lies beyond ±1e+06"},
+        RefusedSetting{"NegativeLinearDamping",
+                       {{"class", "PhysicsBody"}, {"fields", {{"linearDamping", -0.5}}}},
+                       "Error in PhysicsBody.onEnable on 'Crate': PhysicsBody on 'Crate': "
+                       "linearDamping -0.5 is negative"},
+        RefusedSetting{"HugeAngularDamping",
+                       {{"class", "PhysicsBody"}, {"fields", {{"angularDamping", 1e5}}}},
+                       "Error in PhysicsBody.onEnable on 'Crate': PhysicsBody on 'Crate': "
+                       "angularDamping 100000 lies beyond ±10000"},
+        RefusedSetting{"HugeGravityScale",
+                       {{"class", "PhysicsBody"}, {"fields", {{"gravityScale", -2e4}}}},
+                       "Error in PhysicsBody.onEnable on 'Crate': PhysicsBody on 'Crate': "
+                       "gravityScale -20000 lies beyond ±10000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

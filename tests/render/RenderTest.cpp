@@ -157,6 +157,20 @@ TEST_P(BothScalings, ASpriteWithOneTranslucentPixelStillBlends) {
         engine::Sprite(engine().system<engine::SpriteLibrary>()->sheet("Glass"), 0).isOpaque());
 }
 
+TEST(SpriteSheetOpacity, EachFrameIsJudgedByItsOwnPixelsInWhateverOrderItIsAsked) {
+    const std::uint32_t opaque = 0xff0000ff, clear = 0x00000000, halfSeeThrough = 0x80ffffff;
+    engine::SpriteSheet sheet("Strip", 4, 1, {opaque, clear, opaque, halfSeeThrough});
+    EXPECT_FALSE(sheet.isOpaque(0)) << "without frames the whole picture is the frame";
+    sheet.setFrames({{"first", 0, 0, 1, 1},
+                     {"second", 1, 0, 1, 1},
+                     {"third", 2, 0, 1, 1},
+                     {"fourth", 3, 0, 1, 1},
+                     {"firstAndSecond", 0, 0, 2, 1}});
+    for (const auto& [frame, opaqueFrame] : std::vector<std::pair<int, bool>>{
+             {2, true}, {1, false}, {0, true}, {4, false}, {3, false}, {2, true}, {0, true}})
+        EXPECT_EQ(sheet.isOpaque(frame), opaqueFrame) << sheet.frame(frame).name;
+}
+
 TEST_P(BothScalings, OnlyABackdropThatHidesEveryPixelSparesTheClear) {
     // Frame one leaves red in the middle; then a view-wide tiled backdrop of white is drawn,
     // opaque or half see-through. Through the see-through one, the black background must show,

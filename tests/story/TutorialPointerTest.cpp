@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/TestLevel.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/render/Animator.h"
 #include "player/PlayerCtrl.h"
 #include "support/SmallWorld.h"
@@ -188,6 +190,22 @@ TEST_F(HeroSensesTest, ShowsThePanelOnEveryEntryUntilItIsRemoved) {
     EXPECT_FALSE(panelShown());
     EXPECT_TRUE(controlsOn());
     EXPECT_EQ(level.audio().timesPlayed("music6"), sounds);
+}
+
+// The hero arrives running; with its controls gone it stops at the marker instead of gliding on.
+TEST_F(HeroSensesTest, AHeroRunningInStopsWhileThePanelShows) {
+    level.engine().instantiate(level.engine().templates().get("senses"), {4, 1, 0});
+    cat().transform().setPosition({2, 1, 0});
+    level.frames(2);
+    auto& body = cat().requireComponent<engine::PhysicsBody>();
+    engine::Input::of(level.engine()).setKey(engine::Key::Right, true);
+    for (int i = 0; i < 60 && !panelShown(); ++i) level.frames(1);
+    ASSERT_TRUE(panelShown());
+    level.frames(10);
+    EXPECT_EQ(body.velocity().x, 0.0f);
+    const float stoppedAt = cat().transform().position().x;
+    level.frames(30);
+    EXPECT_FLOAT_EQ(cat().transform().position().x, stoppedAt);
 }
 
 }  // namespace

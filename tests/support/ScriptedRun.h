@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,14 +40,27 @@ inline Surface loadPicture(const std::filesystem::path& file) {
     return rgba;
 }
 
+/// The text of an input track kept in tests/e2e/fixtures.
+inline std::string fixtureTrack(const std::string& name) {
+    std::ifstream in(std::string(PAWTRIALS_TEST_DIR) + "/e2e/fixtures/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 /// One headless run of the built game from a scene, on a scripted input track, in a folder of
 /// its own (its data folder, the track, the log and a screenshot at each frame asked for): the
-/// real game as end-to-end tests play it.
+/// real game as end-to-end tests play it. `settings`, when given, is the text of the stored
+/// settings the run starts with (a checkpoint, the chosen hero).
 class ScriptedRun {
   public:
     ScriptedRun(const std::string& scene, int frames, const std::string& track,
-                const std::vector<int>& screenshotFrames) {
+                const std::vector<int>& screenshotFrames, const std::string& settings = "") {
         std::ofstream(folder_ / "track.txt") << track;
+        if (!settings.empty()) {
+            std::filesystem::create_directories(dataFolder());
+            std::ofstream(dataFolder() / "settings.json") << settings;
+        }
         std::string shots;
         for (int frame : screenshotFrames)
             shots += " --screenshot " + shot(frame).string() + " --at " + std::to_string(frame);

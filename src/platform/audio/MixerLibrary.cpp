@@ -1,37 +1,25 @@
 #include "platform/audio/MixerLibrary.h"
 
-#include <dlfcn.h>
-
-#include <stdexcept>
-#include <string>
+#include "platform/core/LoadedLibrary.h"
 
 namespace engine {
 
 namespace {
 
-constexpr const char* libraryFile = "libSDL2_mixer-2.0.so.0";
-
 MixerLibrary load() {
-    void* library = dlopen(libraryFile, RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        throw std::runtime_error(std::string("cannot load the sound mixer: ") + dlerror());
-    auto bind = [&](auto& function, const char* name) {
-        void* found = dlsym(library, name);
-        if (!found) throw std::runtime_error(std::string("the sound mixer has no ") + name);
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(found);
-    };
+    const LoadedLibrary library("libSDL2_mixer-2.0.so.0", "sound mixer");
     MixerLibrary mixer{};
-    bind(mixer.openAudio, "Mix_OpenAudio");
-    bind(mixer.closeAudio, "Mix_CloseAudio");
-    bind(mixer.allocateChannels, "Mix_AllocateChannels");
-    bind(mixer.querySpec, "Mix_QuerySpec");
-    bind(mixer.loadWavRw, "Mix_LoadWAV_RW");
-    bind(mixer.freeChunk, "Mix_FreeChunk");
-    bind(mixer.playChannelTimed, "Mix_PlayChannelTimed");
-    bind(mixer.haltChannel, "Mix_HaltChannel");
-    bind(mixer.playing, "Mix_Playing");
-    bind(mixer.volume, "Mix_Volume");
-    bind(mixer.setPanning, "Mix_SetPanning");
+    library.bind(mixer.openAudio, "Mix_OpenAudio");
+    library.bind(mixer.closeAudio, "Mix_CloseAudio");
+    library.bind(mixer.allocateChannels, "Mix_AllocateChannels");
+    library.bind(mixer.querySpec, "Mix_QuerySpec");
+    library.bind(mixer.loadWavRw, "Mix_LoadWAV_RW");
+    library.bind(mixer.freeChunk, "Mix_FreeChunk");
+    library.bind(mixer.playChannelTimed, "Mix_PlayChannelTimed");
+    library.bind(mixer.haltChannel, "Mix_HaltChannel");
+    library.bind(mixer.playing, "Mix_Playing");
+    library.bind(mixer.volume, "Mix_Volume");
+    library.bind(mixer.setPanning, "Mix_SetPanning");
     return mixer;
 }
 

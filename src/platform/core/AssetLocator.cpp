@@ -1,12 +1,12 @@
 #include "platform/core/AssetLocator.h"
 
-#include <algorithm>
-#include <fstream>
 #include <system_error>
 
 #include <unistd.h>
 
 #include "platform/core/Errors.h"
+#include "platform/core/FileAccess.h"
+#include "platform/core/JsonReader.h"
 
 namespace engine {
 
@@ -30,8 +30,7 @@ std::filesystem::path AssetLocator::find(std::string_view relative) const {
         auto candidate = root / relative;
         std::error_code error;
         if (!std::filesystem::is_regular_file(candidate, error)) continue;
-        if (std::find(found_->begin(), found_->end(), candidate) == found_->end())
-            found_->push_back(candidate);
+        if (found_->known.insert(candidate.native()).second) found_->files.push_back(candidate);
         return candidate;
     }
     return {};
@@ -40,9 +39,15 @@ std::filesystem::path AssetLocator::find(std::string_view relative) const {
 nlohmann::json AssetLocator::readJson(std::string_view relative) const {
     const auto path = find(relative);
     if (path.empty()) throw SceneError(std::string(relative) + ": no such file");
-    std::ifstream in(path);
+    FileAccess::Bytes bytes;
     try {
-        return nlohmann::json::parse(in);
+        bytes = FileAccess::readAllBytes(path);
+    } catch (const std::runtime_error& e) {
+        throw SceneError(std::string(relative) + ": " + e.what());
+    }
+    try {
+        return JsonReader::parse(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number beyond double
         throw SceneError(std::string(relative) + ": not valid JSON: " + e.what());
     }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,12 +33,16 @@ class AssetLocator {
 
     /// Every file found so far by this locator or a copy of it, once each, in the order first
     /// found: what the scenes loaded so far needed (to see what a start reads).
-    const std::vector<std::filesystem::path>& filesFound() const { return *found_; }
+    const std::vector<std::filesystem::path>& filesFound() const { return found_->files; }
 
   private:
+    struct FilesFound {
+        std::vector<std::filesystem::path> files;
+        std::unordered_set<std::string> known;  // the same paths, for a quick "seen before"
+    };
+
     std::vector<std::filesystem::path> roots_;
-    std::shared_ptr<std::vector<std::filesystem::path>> found_ =
-        std::make_shared<std::vector<std::filesystem::path>>();
+    std::shared_ptr<FilesFound> found_ = std::make_shared<FilesFound>();
 };
 
 }  // namespace engine

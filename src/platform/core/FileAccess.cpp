@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -44,6 +45,26 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+/// Whether path is a regular file whose content is exactly bytes; false when it cannot be read.
+bool holdsExactly(const std::filesystem::path& path, const FileAccess::Bytes& bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat status {};
+    bool same = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                static_cast<std::uintmax_t>(status.st_size) == bytes.size();
+    FileAccess::Bytes held(same ? bytes.size() + 1 : 0);  // one more: a file grown meanwhile shows
+    size_t filled = 0;
+    while (same) {
+        const ssize_t n = ::read(fd, held.data() + filled, held.size() - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        filled += static_cast<size_t>(n);
+        same = filled <= bytes.size();
+    }
+    ::close(fd);
+    return same && filled == bytes.size() && std::equal(bytes.begin(), bytes.end(), held.begin());
+}
+
 }  // namespace
 
 bool FileAccess::exists(const std::filesystem::path& path) {
@@ -78,6 +99,7 @@ FileAccess::Bytes FileAccess::readAllBytes(const std::filesystem::path& path) {
 }
 
 void FileAccess::writeAllBytes(const std::filesystem::path& path, const Bytes& bytes) {
+    if (holdsExactly(path, bytes)) return;
     const auto folder = path.parent_path();
     std::error_code folderError;
     if (!folder.empty()) std::filesystem::create_directories(folder, folderError);

@@ -17,7 +17,8 @@ class FileAccess {
     /// Replaces the file with bytes so that it is never seen half-written: the bytes go to a
     /// temporary file in the same folder, which is flushed to disk and then renamed over path.
     /// On failure the old file is untouched and the temporary file removed. Missing folders are
-    /// created.
+    /// created. A file that already holds exactly these bytes is left alone (no write, no flush:
+    /// saving unchanged progress costs a read).
     static void writeAllBytes(const std::filesystem::path& path, const Bytes& bytes);
     static void writeAllText(const std::filesystem::path& path, const std::string& text);
     /// Copies a file over another, with the same guarantee as writeAllBytes.

@@ -16,7 +16,7 @@ void BoxCollider::setSize(Vec2 size) {
 }
 
 void BoxCollider::buildShapes(ShapeSink& sink) const {
-    PhysicsLimits::require(size_, PhysicsLimits::worldExtent, where("size"));
+    PhysicsLimits::require(size_, PhysicsLimits::worldExtent, [&] { return where("size"); });
     if (!(size_.x > 0 && size_.y > 0)) refuse("size", "must be greater than zero on both axes");
     sink.addBox(offset(), size_);
 }

@@ -16,7 +16,7 @@ void CircleCollider::setRadius(float radius) {
 }
 
 void CircleCollider::buildShapes(ShapeSink& sink) const {
-    PhysicsLimits::require(radius_, PhysicsLimits::worldExtent, where("radius"));
+    PhysicsLimits::require(radius_, PhysicsLimits::worldExtent, [&] { return where("radius"); });
     if (!(radius_ > 0)) refuse("radius", "must be greater than zero");
     sink.addCircle(offset(), radius_);
 }

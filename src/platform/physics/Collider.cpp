@@ -66,9 +66,11 @@ void Collider::geometryChanged() {
 }
 
 void Collider::checkSettings() const {
-    PhysicsLimits::require(offset_, PhysicsLimits::worldExtent, where("offset"));
-    PhysicsLimits::requireNonNegative(friction_, PhysicsLimits::maxFactor, where("friction"));
-    PhysicsLimits::requireNonNegative(bounciness_, PhysicsLimits::maxFactor, where("bounciness"));
+    PhysicsLimits::require(offset_, PhysicsLimits::worldExtent, [&] { return where("offset"); });
+    PhysicsLimits::requireNonNegative(friction_, PhysicsLimits::maxFactor,
+                                      [&] { return where("friction"); });
+    PhysicsLimits::requireNonNegative(bounciness_, PhysicsLimits::maxFactor,
+                                      [&] { return where("bounciness"); });
 }
 
 std::string Collider::where(std::string_view field) const {

@@ -34,11 +34,12 @@ void PhysicsBody::setKinematic(bool kinematic) {
 
 void PhysicsBody::checkSettings() const {
     checkMass(mass_);
-    PhysicsLimits::require(gravityScale_, PhysicsLimits::maxFactor, where("gravityScale"));
+    PhysicsLimits::require(gravityScale_, PhysicsLimits::maxFactor,
+                           [&] { return where("gravityScale"); });
     PhysicsLimits::requireNonNegative(linearDamping_, PhysicsLimits::maxFactor,
-                                      where("linearDamping"));
+                                      [&] { return where("linearDamping"); });
     PhysicsLimits::requireNonNegative(angularDamping_, PhysicsLimits::maxFactor,
-                                      where("angularDamping"));
+                                      [&] { return where("angularDamping"); });
 }
 
 void PhysicsBody::setMass(float kilograms) {
@@ -48,7 +49,7 @@ void PhysicsBody::setMass(float kilograms) {
 }
 
 void PhysicsBody::setGravityScale(float scale) {
-    PhysicsLimits::require(scale, PhysicsLimits::maxFactor, where("gravityScale"));
+    PhysicsLimits::require(scale, PhysicsLimits::maxFactor, [&] { return where("gravityScale"); });
     gravityScale_ = scale;
     if (record_) record_->body->SetGravityScale(scale);
 }
@@ -63,7 +64,8 @@ Vec2 PhysicsBody::velocity() const {
 }
 
 void PhysicsBody::setVelocity(Vec2 metresPerSecond) {
-    PhysicsLimits::require(metresPerSecond, PhysicsLimits::maxSpeed, where("velocity"));
+    PhysicsLimits::require(metresPerSecond, PhysicsLimits::maxSpeed,
+                           [&] { return where("velocity"); });
     if (record_) record_->body->SetLinearVelocity(toB2(metresPerSecond));
 }
 
@@ -73,7 +75,7 @@ float PhysicsBody::angularVelocity() const {
 
 void PhysicsBody::setAngularVelocity(float degreesPerSecond) {
     PhysicsLimits::require(degreesPerSecond, PhysicsLimits::maxAngularSpeed,
-                           where("angular velocity"));
+                           [&] { return where("angular velocity"); });
     if (record_) record_->body->SetAngularVelocity(toRadians(degreesPerSecond));
 }
 
@@ -105,9 +107,10 @@ void PhysicsBody::checkMass(float kilograms) const {
 }
 
 void PhysicsBody::checkPush(Vec2 push, float seconds, std::string_view what) const {
-    PhysicsLimits::require(push, std::numeric_limits<float>::max(), where(what));
-    PhysicsLimits::require(push * (seconds / mass_), PhysicsLimits::maxSpeed,
-                           where(std::string("change of velocity by the ") + std::string(what)));
+    PhysicsLimits::require(push, std::numeric_limits<float>::max(), [&] { return where(what); });
+    PhysicsLimits::require(push * (seconds / mass_), PhysicsLimits::maxSpeed, [&] {
+        return where(std::string("change of velocity by the ") + std::string(what));
+    });
 }
 
 void PhysicsBody::onEnable() {

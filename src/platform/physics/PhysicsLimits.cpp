@@ -23,22 +23,17 @@ template <class V>
     throw std::invalid_argument(std::string(what) + " " + shown(value) + " " + why);
 }
 
-bool within(float value, float limit) {
-    return std::fabs(value) <= limit;
-}
-
 }  // namespace
 
 void PhysicsLimits::require(float value, float limit, std::string_view what) {
     if (!std::isfinite(value)) refuse(what, value, "is not a finite number");
-    if (!within(value, limit)) refuse(what, value, "lies beyond ±" + shown(limit));
+    if (!isWithin(value, limit)) refuse(what, value, "lies beyond ±" + shown(limit));
 }
 
 void PhysicsLimits::require(Vec2 value, float limit, std::string_view what) {
     if (!std::isfinite(value.x) || !std::isfinite(value.y))
         refuse(what, value, "is not a finite number");
-    if (!within(value.x, limit) || !within(value.y, limit))
-        refuse(what, value, "lies beyond ±" + shown(limit));
+    if (!isWithin(value, limit)) refuse(what, value, "lies beyond ±" + shown(limit));
 }
 
 void PhysicsLimits::requireNonNegative(float value, float limit, std::string_view what) {

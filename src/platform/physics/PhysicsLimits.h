@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+#include <concepts>
 #include <string_view>
 
 #include "platform/core/Vec.h"
@@ -25,8 +27,29 @@ struct PhysicsLimits {
     /// Throws "WHAT V is not a finite number" or "WHAT V lies beyond ±LIMIT".
     static void require(float value, float limit, std::string_view what);
     static void require(Vec2 value, float limit, std::string_view what);
+    /// As require, with the name made by what() only when the value is refused: for the checks
+    /// that run often (velocities set by walkers every step, forces, bodies moved by code, the
+    /// settings and shape points of every collider built), where making the name each time
+    /// would cost more than the check.
+    template <class Value, std::invocable What>
+    static void require(Value value, float limit, const What& what) {
+        if (!isWithin(value, limit)) require(value, limit, std::string_view(what()));
+    }
     /// As require, and the value may not be negative.
     static void requireNonNegative(float value, float limit, std::string_view what);
+    template <std::invocable What>
+    static void requireNonNegative(float value, float limit, const What& what) {
+        if (!isWithin(value, limit) || value < 0)
+            requireNonNegative(value, limit, std::string_view(what()));
+    }
+
+    /// Whether a value is finite and within ±limit.
+    static bool isWithin(float value, float limit) {
+        return std::isfinite(value) && std::fabs(value) <= limit;
+    }
+    static bool isWithin(Vec2 value, float limit) {
+        return isWithin(value.x, limit) && isWithin(value.y, limit);
+    }
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "platform/render/Painter.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include "platform/core/AssetLocator.h"
 #include "platform/render/AssetError.h"
 #include "platform/render/ColorMath.h"
+#include "platform/render/FontLibrary.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/ScaledPictures.h"
 
@@ -84,6 +84,7 @@ struct Painter::Impl {
     std::optional<SDL_Rect> clip;  // as SDL's clip rectangle has it
     std::map<const SpriteSheet*, SheetTextures> sheets;
     std::unique_ptr<ScaledPictures> scaled;
+    const FontLibrary& fontLibrary = FontLibrary::get();
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     std::map<std::string, TextTexture> texts;
 
@@ -91,9 +92,9 @@ struct Painter::Impl {
         : target(t),
           assets(a),
           scaling(isSoftware(t.renderer()) ? Scaling::Prescaled : Scaling::WhenDrawn) {
-        if (!TTF_WasInit() && TTF_Init() != 0)
+        if (!fontLibrary.wasInit() && fontLibrary.init() != 0)
             throw std::runtime_error(std::string("cannot start the font library: ") +
-                                     TTF_GetError());
+                                     SDL_GetError());
     }
 
     ~Impl() {
@@ -101,7 +102,7 @@ struct Painter::Impl {
             for (SDL_Texture* t : textures.byFlip)
                 if (t) SDL_DestroyTexture(t);
         for (auto& [key, text] : texts) SDL_DestroyTexture(text.texture);
-        for (auto& [key, font] : fonts) TTF_CloseFont(font);
+        for (auto& [key, font] : fonts) fontLibrary.closeFont(font);
     }
 
     SDL_Renderer* renderer() const { return target.renderer(); }
@@ -212,8 +213,8 @@ struct Painter::Impl {
         auto key = std::make_pair(std::string(name), pixels);
         if (auto it = fonts.find(key); it != fonts.end()) return it->second;
         const auto file = fontFile(name);
-        TTF_Font* f = TTF_OpenFont(file.c_str(), pixels);
-        if (!f) throw AssetError("cannot read font '" + file.string() + "': " + TTF_GetError());
+        TTF_Font* f = fontLibrary.openFont(file.c_str(), pixels);
+        if (!f) throw AssetError("cannot read font '" + file.string() + "': " + SDL_GetError());
         fonts.emplace(std::move(key), f);
         return f;
     }
@@ -231,8 +232,8 @@ struct Painter::Impl {
             return &it->second;
         }
         SDL_Surface* drawn =
-            TTF_RenderUTF8_Blended(font(fontName, pixels), std::string(text).c_str(), c);
-        if (!drawn) throw AssetError(std::string("cannot draw text: ") + TTF_GetError());
+            fontLibrary.renderUtf8Blended(font(fontName, pixels), std::string(text).c_str(), c);
+        if (!drawn) throw AssetError(std::string("cannot draw text: ") + SDL_GetError());
         SDL_Surface* s = SDL_ConvertSurfaceFormat(drawn, target.pixelFormat(), 0);
         SDL_FreeSurface(drawn);
         if (!s) throw AssetError(std::string("cannot draw text: ") + SDL_GetError());

@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
-
 #include "platform/render/AssetError.h"
 
 namespace engine {
@@ -12,19 +10,24 @@ namespace engine {
 namespace {
 
 std::vector<std::uint32_t> readPicture(const std::filesystem::path& file, int& width, int& height) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) throw AssetError("cannot read picture '" + file.string() + "': " + IMG_GetError());
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba)
-        throw AssetError("cannot convert picture '" + file.string() + "': " + SDL_GetError());
+    SDL_Surface* rgba = IMG_Load(file.c_str());
+    if (!rgba) throw AssetError("cannot read picture '" + file.string() + "': " + IMG_GetError());
+    if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {  // the art tool writes RGBA already
+        SDL_Surface* loaded = rgba;
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba)
+            throw AssetError("cannot convert picture '" + file.string() + "': " + SDL_GetError());
+    }
     width = rgba->w;
     height = rgba->h;
-    std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&pixels[static_cast<size_t>(y) * width],
-                    static_cast<const char*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(width) * 4);
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const char*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch);
+        pixels.insert(pixels.end(), row, row + width);
+    }
     SDL_FreeSurface(rgba);
     return pixels;
 }
@@ -56,13 +59,15 @@ SpriteAnimation readAnimation(const nlohmann::json& j, const SpriteSheet& sheet)
 }
 
 void describeSheet(SpriteSheet& sheet, const nlohmann::json& description) {
-    std::vector<SpriteFrame> frames;
-    for (const auto& frame : description.value("frames", nlohmann::json::array()))
-        frames.push_back(readFrame(frame));
-    sheet.setFrames(std::move(frames));
-    const nlohmann::json animations = description.value("animations", nlohmann::json::object());
-    for (const auto& [name, animation] : animations.items())
-        sheet.addAnimation(name, readAnimation(animation, sheet));
+    if (const auto frames = description.find("frames"); frames != description.end()) {
+        std::vector<SpriteFrame> read;
+        read.reserve(frames->size());
+        for (const auto& frame : *frames) read.push_back(readFrame(frame));
+        sheet.setFrames(std::move(read));
+    }
+    if (const auto animations = description.find("animations"); animations != description.end())
+        for (const auto& [name, animation] : animations->items())
+            sheet.addAnimation(name, readAnimation(animation, sheet));
 }
 
 }  // namespace

@@ -18,7 +18,15 @@ SpriteSheet::SpriteSheet(std::string name, int width, int height, std::vector<st
     setFrames({{name_, 0, 0, width_, height_}});
 }
 
-bool SpriteSheet::isOpaque(const SpriteFrame& f) const {
+bool SpriteSheet::isOpaque(int index) const {
+    Opacity& opacity = opacity_.at(static_cast<size_t>(index));
+    if (opacity == Opacity::NotLookedAt)
+        opacity = scanIsOpaque(frames_[static_cast<size_t>(index)]) ? Opacity::Opaque
+                                                                    : Opacity::Translucent;
+    return opacity == Opacity::Opaque;
+}
+
+bool SpriteSheet::scanIsOpaque(const SpriteFrame& f) const {
     for (int y = f.y; y < f.y + f.height; ++y)
         for (int x = f.x; x < f.x + f.width; ++x) {
             const auto* rgba = reinterpret_cast<const unsigned char*>(
@@ -37,8 +45,7 @@ void SpriteSheet::setFrames(std::vector<SpriteFrame> frames) {
     }
     if (frames.empty()) return;
     frames_ = std::move(frames);
-    opaque_.clear();
-    for (const SpriteFrame& f : frames_) opaque_.push_back(isOpaque(f));
+    opacity_.assign(frames_.size(), Opacity::NotLookedAt);
 }
 
 void SpriteSheet::addAnimation(std::string name, SpriteAnimation animation) {

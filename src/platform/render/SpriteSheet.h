@@ -53,22 +53,23 @@ class SpriteSheet {
     int frameCount() const { return static_cast<int>(frames_.size()); }
     const SpriteFrame& frame(int index) const { return frames_.at(static_cast<size_t>(index)); }
     /// Whether every pixel of the frame is fully opaque, so that it can be drawn without
-    /// blending.
-    bool isOpaque(int index) const { return opaque_.at(static_cast<size_t>(index)); }
+    /// blending. Looked at when first asked: a run that draws nothing never scans the pixels.
+    bool isOpaque(int index) const;
     /// The index of the frame with this name, or -1.
     int frameIndex(std::string_view frameName) const;
     /// The animation of this name, or nullptr.
     const SpriteAnimation* animation(std::string_view animationName) const;
 
   private:
-    bool isOpaque(const SpriteFrame& frame) const;
+    enum class Opacity : unsigned char { NotLookedAt, Opaque, Translucent };
+    bool scanIsOpaque(const SpriteFrame& frame) const;
 
     std::string name_;
     int width_, height_;
     std::vector<std::uint32_t> pixels_;
     float pixelsPerUnit_;
     std::vector<SpriteFrame> frames_;
-    std::vector<bool> opaque_;  // by frame
+    mutable std::vector<Opacity> opacity_;  // by frame
     std::map<std::string, SpriteAnimation, std::less<>> animations_;
 };
 

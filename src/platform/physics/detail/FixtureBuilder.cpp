@@ -24,7 +24,8 @@ float cross(Vec2 a, Vec2 b) {
 
 b2Vec2 FixtureBuilder::placed(Vec2 local) const {
     const Vec2 point = toBody_.apply(local);
-    PhysicsLimits::require(point, PhysicsLimits::worldExtent, collider_.where("shape point"));
+    PhysicsLimits::require(point, PhysicsLimits::worldExtent,
+                           [&] { return collider_.where("shape point"); });
     return toB2(point);
 }
 

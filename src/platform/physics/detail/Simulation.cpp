@@ -46,11 +46,11 @@ bool samePose(const b2Body& body, Vec2 position, float radians) {
 /// Throws std::invalid_argument when the object's world placement is not one Box2D can take.
 void checkPlacement(const GameObject& object) {
     const Transform& transform = object.transform();
-    const std::string where = "'" + object.name() + "': ";
+    auto where = [&](const char* what) { return "'" + object.name() + "': " + what; };
     PhysicsLimits::require(transform.position().xy(), PhysicsLimits::worldExtent,
-                           where + "position");
+                           [&] { return where("position"); });
     PhysicsLimits::require(transform.rotation(), std::numeric_limits<float>::max(),
-                           where + "rotation");
+                           [&] { return where("rotation"); });
 }
 
 /// Places body where its object's transform is; wakes it when that is a move.

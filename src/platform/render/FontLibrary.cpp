@@ -1,0 +1,27 @@
+#include "platform/render/FontLibrary.h"
+
+#include "platform/core/LoadedLibrary.h"
+
+namespace engine {
+
+namespace {
+
+FontLibrary load() {
+    const LoadedLibrary library("libSDL2_ttf-2.0.so.0", "font library");
+    FontLibrary fonts{};
+    library.bind(fonts.wasInit, "TTF_WasInit");
+    library.bind(fonts.init, "TTF_Init");
+    library.bind(fonts.openFont, "TTF_OpenFont");
+    library.bind(fonts.closeFont, "TTF_CloseFont");
+    library.bind(fonts.renderUtf8Blended, "TTF_RenderUTF8_Blended");
+    return fonts;
+}
+
+}  // namespace
+
+const FontLibrary& FontLibrary::get() {
+    static const FontLibrary fonts = load();
+    return fonts;
+}
+
+}  // namespace engine
