@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "maps/MapFixture.h"
@@ -68,7 +69,11 @@ TEST_F(MapTest, ObjectsAreMadeFromTheTemplateOfTheirClassAndPlacedAtTheirCentre)
                                            {"height", 16},
                                            {"gid", 0x80000001u},
                                            {"visible", false}});
+    engine.writeAsset("templates/Sleeper.json", R"({"name": "Sleeper", "active": false})");
+    map["layers"][1]["objects"].push_back(
+        {{"id", 4}, {"type", "Sleeper"}, {"x", 0}, {"y", 0}, {"visible", true}});
     loadMap(map);
+    EXPECT_FALSE(object(*engine, "Sleeper").activeSelf()) << "waits as its template does";
     auto& a = object(*engine, "A");
     EXPECT_EQ(a.transform().position(), (engine::Vec3{2, 2.5f, 5}))
         << "the rectangle's centre, the template's depth";
@@ -126,6 +131,36 @@ TEST_F(MapTest, TheFrameComesFirstAndMapPropertiesAndImageLayersFillIt) {
     EXPECT_EQ(hills.transform().localPosition(), (engine::Vec3{0, -0.5f, 10}));
     EXPECT_EQ(hills.requireComponent<engine::SpriteRenderer>().sprite().name(), "ground:t0");
     EXPECT_FLOAT_EQ(hills.requireComponent<Holder>().speed, 0.125f);
+}
+
+// A template made for levels reaches the frame's objects by "/PATH" (a boss its health bar):
+// checked on its own the template leaves that reference open, placed it resolves in the scene,
+// and placed where the scene has no such object it is refused.
+TEST_F(MapTest, TemplatesReachTheFramesObjectsThroughPathsFromTheSceneRoot) {
+    engine.writeAsset("templates/Pointer.json", R"({"name": "Pointer",
+        "components": [{"class": "Holder", "fields": {"target": "/Level", "others": [""]}}]})");
+    EXPECT_FALSE(engine->templates().get("Pointer").data().is_null());
+    json map = baseMap();
+    map["properties"] = {property("frame", "string", "Frame")};
+    map["layers"][1]["objects"][1]["type"] = "Pointer";
+    loadMap(map);
+    const auto& pointer = object(*engine, "Pointer").requireComponent<Holder>();
+    ASSERT_TRUE(pointer.target);
+    EXPECT_EQ(pointer.target.get(), &object(*engine, "Level"));
+    EXPECT_EQ(pointer.others.at(0)->name(), "Pointer") << "other paths stay inside the copy";
+    EXPECT_EQ(engine->instantiate(engine->templates().get("Pointer"), {})
+                  .requireComponent<Holder>()
+                  .target.get(),
+              &object(*engine, "Level"));
+
+    map.erase("properties");
+    try {
+        loadMap(map, "Frameless");
+        FAIL() << "a map without the frame loaded";
+    } catch (const engine::SceneError& e) {
+        EXPECT_THAT(e.what(), testing::HasSubstr("object 2: field 'Holder.target': no object at "
+                                                 "path '/Level'"));
+    }
 }
 
 TEST_F(MapTest, ObjectsMayComeFromTiledTemplatesAndKeepTheirOwnValues) {

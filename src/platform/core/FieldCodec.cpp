@@ -43,7 +43,8 @@ GameObject* resolveReferencedObject(const nlohmann::json& j, LoadContext& c) {
     if (j.is_null()) return nullptr;
     if (!j.is_string()) c.fail("expected the path of an object, or null");
     GameObject* object = c.resolve(j.get<std::string>());
-    if (!object) c.fail("no object at path '" + j.get<std::string>() + "'");
+    if (!object && !c.leavesOpen(j.get<std::string>()))
+        c.fail("no object at path '" + j.get<std::string>() + "'");
     return object;
 }
 

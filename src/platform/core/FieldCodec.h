@@ -224,7 +224,8 @@ struct FieldCodec<Ref<GameObject>> {
     static void read(const nlohmann::json& j, LoadContext& c, Ref<GameObject>& out);
 };
 
-/// Finds the object named by a path field for a component reference; fails on a missing object.
+/// Finds the object named by a path field for a component reference; fails on a missing object
+/// (but for a scene reference that a template check leaves open: null).
 GameObject* resolveReferencedObject(const nlohmann::json& j, LoadContext& c);
 
 /// A reference to a component: the path of its object, whose first component of type T is meant.

@@ -38,6 +38,7 @@ void LoadContext::fail(std::string_view what) const {
 }
 
 GameObject* LoadContext::resolve(std::string_view path) const {
+    if (path.starts_with('/')) return scene_.findPath(path.substr(1));
     if (templateRoot_) {
         Transform* t = templateRoot_->transform().findPath(path);
         return t ? &t->gameObject() : nullptr;

@@ -43,8 +43,16 @@ class LoadContext {
     [[noreturn]] void fail(std::string_view what) const;
 
     /// The object at a path of names joined by '/': from the scene's root objects, or, inside a
-    /// template, from the template's root ("" is the root itself). nullptr when there is none.
+    /// template, from the template's root ("" is the root itself); "/PATH" always from the
+    /// scene's roots, so a template reaches the objects of the scene it is placed in (a level's
+    /// HUD). nullptr when there is none.
     GameObject* resolve(std::string_view path) const;
+    /// A template checked on its own, in a scene of its own: a "/PATH" to the scene it will be
+    /// placed in cannot be checked yet and stays open (null) until it is placed.
+    void leaveSceneReferencesOpen() { sceneReferencesOpen_ = true; }
+    bool leavesOpen(std::string_view path) const {
+        return sceneReferencesOpen_ && path.starts_with('/');
+    }
 
   private:
     Engine& engine_;
@@ -53,6 +61,7 @@ class LoadContext {
     GameObject* templateRoot_;
     const GameObject* object_ = nullptr;
     bool unnamed_ = false;
+    bool sceneReferencesOpen_ = false;
     std::string origin_;
     std::vector<std::string> fieldPath_;
 };

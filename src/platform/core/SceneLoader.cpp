@@ -262,12 +262,13 @@ std::vector<GameObject*> SceneLoader::buildScene(const nlohmann::json& document,
 }
 
 GameObject& SceneLoader::buildTemplate(const nlohmann::json& object, const std::string& file,
-                                       Scene& scene) {
+                                       Scene& scene, bool check) {
     Builder builder(engine_, file, scene);
     LoadContext shell(engine_, file, scene, nullptr);
     try {
         GameObject& root = builder.build(object, nullptr, 0, shell);
         LoadContext context(engine_, file, scene, &root);
+        if (check) context.leaveSceneReferencesOpen();
         builder.fillFields(context, &root);
         return root;
     } catch (...) {

@@ -30,8 +30,10 @@ class SceneLoader {
     /// Builds all objects of a scene file; returns the root objects in file order.
     std::vector<GameObject*> buildScene(const nlohmann::json& document, const std::string& file,
                                         Scene& scene);
-    /// Builds one object (with its children) from a template's data, as a root of scene.
-    GameObject& buildTemplate(const nlohmann::json& object, const std::string& file, Scene& scene);
+    /// Builds one object (with its children) from a template's data, as a root of scene; a
+    /// check builds it in a scratch scene, where its references to the scene stay open.
+    GameObject& buildTemplate(const nlohmann::json& object, const std::string& file, Scene& scene,
+                              bool check = false);
 
   private:
     Engine& engine_;

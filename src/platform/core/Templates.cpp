@@ -22,7 +22,7 @@ const ObjectTemplate& Templates::get(std::string_view name) {
     checking_.emplace_back(name);
     try {
         Scene scratch("template check", -1);
-        engine_.sceneLoader().buildTemplate(*data, file, scratch);
+        engine_.sceneLoader().buildTemplate(*data, file, scratch, true);
     } catch (...) {
         checking_.pop_back();
         throw;
