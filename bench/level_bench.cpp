@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "RatioReporter.h"
+#include "platform/core/AssetLocator.h"
 #include "platform/render/RenderSystem.h"
 #include "support/ShippedGame.h"
 
@@ -25,21 +26,18 @@ std::vector<std::string> levelMaps() {
     return found;
 }
 
-std::string sourceAsset(const std::string& relative) {
-    return std::string(PAWTRIALS_SOURCE_DIR) + "/assets/" + relative;
-}
-
-/// The files a map's load reads, parsed as JSON and nothing more: the reference of a load.
-void parseFilesOf(const std::string& level) {
-    const auto map = nlohmann::json::parse(std::ifstream(sourceAsset("maps/" + level + ".tmj")));
+/// The files a map's load reads, read as the game reads JSON (its asset locator) and nothing
+/// more: the reference of a load. The templates its objects come from are read once and kept
+/// by the engine, so a repeated load does not read them again either.
+void readFilesOf(const engine::AssetLocator& assets, const std::string& level) {
+    const auto map = assets.readJson("maps/" + level + ".tmj");
     benchmark::DoNotOptimize(map);
     for (const auto& set : map["tilesets"])
-        benchmark::DoNotOptimize(nlohmann::json::parse(
-            std::ifstream(sourceAsset("maps/" + set["source"].get<std::string>()))));
+        benchmark::DoNotOptimize(assets.readJson("maps/" + set["source"].get<std::string>()));
     for (const auto& property : map["properties"])
         if (property["name"] == "frame")
-            benchmark::DoNotOptimize(nlohmann::json::parse(std::ifstream(
-                sourceAsset("frames/" + property["value"].get<std::string>() + ".json"))));
+            benchmark::DoNotOptimize(
+                assets.readJson("frames/" + property["value"].get<std::string>() + ".json"));
 }
 
 void BM_LoadLevel(benchmark::State& state, std::string level) {
@@ -48,7 +46,8 @@ void BM_LoadLevel(benchmark::State& state, std::string level) {
 }
 
 void BM_ParseLevelFiles(benchmark::State& state, std::string level) {
-    for (auto _ : state) parseFilesOf(level);
+    ShippedGame game;
+    for (auto _ : state) readFilesOf(game->assets(), level);
 }
 
 void runDrawnFrames(benchmark::State& state, ShippedGame& game) {
@@ -69,7 +68,7 @@ void BM_LevelFrame(benchmark::State& state, std::string level) {
 /// The shared frame alone: the same objects a level brings in, with no map around them.
 void BM_FrameAloneFrame(benchmark::State& state) {
     ShippedGame game;
-    auto frame = nlohmann::json::parse(std::ifstream(sourceAsset("frames/LevelFrame.json")));
+    auto frame = game->assets().readJson("frames/LevelFrame.json");
     game->loadSceneData({{"objects", frame["objects"]}}, "FrameAlone");
     runDrawnFrames(state, game);
 }

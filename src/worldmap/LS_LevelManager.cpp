@@ -543,6 +543,20 @@ void LS_LevelManager::ChangeDemoScene(int vindex) {
     engine().loadScene(vindex);
 }
 
+void LS_LevelManager::PlaySelectedLevel() {
+    if (!vCurrentSelected) {
+        log("World map: no level is open to play");
+        return;
+    }
+    const Levels& level = *vCurrentSelected;
+    if (level.vScene.empty()) {
+        log("World map: level " + std::to_string(level.Chapter) + " - " +
+            std::to_string(level.order) + " has no scene to play");
+        return;
+    }
+    engine().loadScene(level.vScene);
+}
+
 void LS_LevelManager::delayPlay() {
     LevelPanel->setActive(true);
 }
@@ -573,5 +587,6 @@ void LS_LevelManager::describe(engine::Describer<LS_LevelManager>& d) {
         .operation("CloseLevel", &LS_LevelManager::CloseLevel)
         .operation("ModifyScoreType", &LS_LevelManager::ModifyScoreType)
         .operation("ChangeDemoScene", &LS_LevelManager::ChangeDemoScene)
+        .operation("PlaySelectedLevel", &LS_LevelManager::PlaySelectedLevel)
         .operation("delayPlay", &LS_LevelManager::delayPlay);
 }

@@ -122,6 +122,9 @@ class LS_LevelManager : public engine::Behaviour, public LevelManagerRecords {
     void ModifyScoreType(std::string newscoretype);
     /// Loads the scene with this build index.
     void ChangeDemoScene(int vindex);
+    /// Loads the scene of the level whose panel is open (its vScene); a level without one, or
+    /// no level open, is logged and the map stays.
+    void PlaySelectedLevel();
     /// Shows the level panel again 9 seconds after an opening, if something hid it while its
     /// level was still selected; closing or completing the level cancels it.
     void delayPlay();

@@ -5,6 +5,7 @@ using Records = LevelManagerRecords;
 void Records::Levels::describe(engine::Fields<Levels>& f) {
     f.field("order", &Levels::order)
         .field("name", &Levels::name)
+        .field("vScene", &Levels::vScene)
         .field("description", &Levels::description)
         .field("score", &Levels::score)
         .field("vObject", &Levels::vObject)

@@ -51,6 +51,8 @@ struct LevelManagerRecords {
         int order = 0;
         /// Shown in the level panel.
         std::string name;
+        /// The scene that Play loads for this level; empty: the level has none yet.
+        std::string vScene;
         std::string description;
         /// As text, by the map's score mode: a star count ("2"), a number, or "m:ss".
         std::string score = "0";

@@ -14,8 +14,8 @@
 namespace {
 
 /// The game started at "Menu" with a save in which level 1 has two stars: the player opens the
-/// level selection, sees the level's button open with its stars, presses it and arrives in the
-/// Sandbox, which stands in for level 1.
+/// level selection, sees the level's button open with its stars, presses it and arrives in
+/// level 1.
 TEST(MenuPlay, FromTheMenuThroughTheLevelSelectionIntoTheLevel) {
     TempFolder folder;
     std::ifstream seed(PAWTRIALS_SOURCE_DIR "/assets/streaming/game.json");

@@ -75,6 +75,39 @@ TEST(HeadlessRunner, ATerminationSignalEndsTheRunThroughTheLevelsHooks) {
     expectValidSave(data);
 }
 
+// The game as a player starts it: a window and no --frames, so no last frame for any picture
+// to lie beyond. It runs (its recorder writes frames) until it is asked to close.
+TEST(HeadlessRunner, AWindowRunWithoutAFrameCountRunsUntilItIsClosed) {
+    TempFolder data;
+    const std::string binary = PAWTRIALS_BINARY_DIR "/pawtrials";
+    const std::string folder = data.path().string(), track = (data / "play.track").string();
+    std::vector<const char*> argv{binary.c_str(), "--scene",  "Empty",       "--data-dir",
+                                  folder.c_str(), "--record", track.c_str(), nullptr};
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, binary.c_str(), nullptr, nullptr,
+                                    const_cast<char* const*>(argv.data()), environ);
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_EQ(spawned, 0);
+    int status = 0;
+    bool ended = false;  // by itself: a refused command line
+    for (int i = 0; i < 3000 && !ended && contentsOf(track).find(" step ") == std::string::npos;
+         ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ended = waitpid(pid, &status, WNOHANG) == pid;
+    }
+    if (!ended) {
+        kill(pid, SIGTERM);
+        waitpid(pid, &status, 0);
+    }
+    EXPECT_FALSE(ended) << "the game did not start";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_THAT(contentsOf(track), testing::HasSubstr(" step ")) << "it ran frames";
+}
+
 TEST(HeadlessRunner, ASaveThatCannotBeWrittenStillLetsTheLevelRestartAfterATimeout) {
     TempFolder data;
     // A folder in the place of the save file: every save fails, as in a read-only folder.

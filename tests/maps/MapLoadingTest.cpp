@@ -69,7 +69,11 @@ TEST_F(MapTest, ObjectsAreMadeFromTheTemplateOfTheirClassAndPlacedAtTheirCentre)
                                            {"height", 16},
                                            {"gid", 0x80000001u},
                                            {"visible", false}});
+    engine.writeAsset("templates/Sleeper.json", R"({"name": "Sleeper", "active": false})");
+    map["layers"][1]["objects"].push_back(
+        {{"id", 4}, {"type", "Sleeper"}, {"x", 0}, {"y", 0}, {"visible", true}});
     loadMap(map);
+    EXPECT_FALSE(object(*engine, "Sleeper").activeSelf()) << "waits as its template does";
     auto& a = object(*engine, "A");
     EXPECT_EQ(a.transform().position(), (engine::Vec3{2, 2.5f, 5}))
         << "the rectangle's centre, the template's depth";

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameCtrl.h"
+#include "platform/core/SceneSwitch.h"
+#include "results/next.h"
 #include "support/ShippedGame.h"
 
 namespace {
@@ -91,6 +94,32 @@ TEST(ShippedLevels, ShareTheLevelFrameAndStartTheHeroOnTheirGround) {
         const engine::Vec3 cat = game->find("Cat")->transform().position();
         EXPECT_GT(cat.y, -3.2f);
         EXPECT_LT(cat.y, -2.0f) << "standing on the ground, not hanging in the air";
+    }
+}
+
+// The frame's results panel takes each numbered level's own values: level "N" unlocks the
+// save's record N + 1 (and stores its stars on N), three stars need most of its coins, and Next
+// leads to a scene of the build list.
+TEST(ShippedLevels, GiveTheResultsPanelTheirNumberThresholdsAndNextScene) {
+    for (const char* level : {"1", "2", "3"}) {
+        SCOPED_TRACE(std::string("level ") + level);
+        ShippedGame game;
+        game->loadScene(level);
+        const auto& panel =
+            game->activeScene().findPath("Canvas/LevelCompletePanel")->requireComponent<next>();
+        EXPECT_EQ(panel.levelNumber, std::stoi(level) + 1);
+        int coins = 0;
+        game->forEachObject([&](engine::GameObject& object) { coins += object.tag() == "Coin"; });
+        const int coinScore = coins * game->find("Level")->requireComponent<GameCtrl>().coinValue;
+        EXPECT_GT(panel.ScoreForThreeStars, coinScore * 3 / 4);
+        EXPECT_LE(panel.ScoreForThreeStars, coinScore);
+        EXPECT_EQ(panel.ScoreForOneStar, panel.ScoreForTwoStars - 1);
+        EXPECT_EQ(panel.ScoreForNextLevel, 1);
+        const std::string nextScene = game->activeScene()
+                                          .findPath("Canvas/LevelCompletePanel/Next")
+                                          ->requireComponent<engine::SceneSwitch>()
+                                          .scene;
+        EXPECT_THAT(game->buildList(), testing::Contains(nextScene));
     }
 }
 

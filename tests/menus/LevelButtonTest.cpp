@@ -72,7 +72,7 @@ TEST_F(LevelButtons, BtnCtrlLoadsItsScene1point2SecondsAfterThePress) {
     game.run(1.15f);
     EXPECT_EQ(game->activeScene().name(), "Menu");
     game.run(0.1f);
-    EXPECT_EQ(game->activeScene().name(), "Sandbox");
+    EXPECT_EQ(game->activeScene().name(), "1") << "the button's own level";
     EXPECT_TRUE(game.logged("Delayedshowing"));
 }
 
@@ -84,7 +84,7 @@ TEST_F(LevelButtons, BtnCtrlVeskShowsTheLoadingPanelAndLoadsAtOnce) {
     game.frames(1);  // the frame that shows the panel
     EXPECT_EQ(game->activeScene().name(), "Menu");
     game.frames(1);
-    EXPECT_EQ(game->activeScene().name(), "Sandbox");
+    EXPECT_EQ(game->activeScene().name(), "8");
 }
 
 TEST_F(LevelButtons, LoadCurrentSceneReloadsTheCurrentSceneNotItsOwn) {

@@ -36,7 +36,7 @@ TEST_F(ShippedMap, HasThreeChaptersOfFourToSixLevelsAndLoadsWithoutARefusal) {
     EXPECT_THAT(game->buildList(), ::testing::Contains("WorldMap"));
 }
 
-TEST_F(ShippedMap, TheScoreButtonsSwitchTheModeAndPlayLoadsTheSandbox) {
+TEST_F(ShippedMap, TheScoreButtonsSwitchTheModeAndPlayLoadsTheOpenLevel) {
     const std::pair<const char*, LS_LevelManager::ScoreType> modes[] = {
         {"Canvas/ModeNumbers", LS_LevelManager::ScoreType::Numbers},
         {"Canvas/ModeTimes", LS_LevelManager::ScoreType::Times},
@@ -49,7 +49,25 @@ TEST_F(ShippedMap, TheScoreButtonsSwitchTheModeAndPlayLoadsTheSandbox) {
     map().OpenLevelPanel(map().characterLevel());
     button("Canvas/LevelPanel/FrontPanel/PlayButton").click();
     game->runFrame(1.0f / 60);
-    EXPECT_EQ(game->activeScene().name(), "Sandbox");
+    EXPECT_EQ(game->activeScene().name(), "1") << "the first level of the first chapter";
+}
+
+// Play loads the scene of the level whose panel is open; a level without a scene, or Play with
+// no level open, is logged and the map stays.
+TEST_F(ShippedMap, PlayLoadsEachLevelsOwnSceneAndStaysWithoutOne) {
+    auto& levels = map().vStoryMode.vChapter.at(0).vLevels;
+    ASSERT_GE(levels.size(), 3u);
+    EXPECT_EQ(levels.at(2).vScene, "3");
+    map().PlaySelectedLevel();
+    EXPECT_THAT(game->log().lines(), ::testing::Contains("World map: no level is open to play"));
+    levels.at(2).vScene.clear();
+    levels.at(2).Chapter = 1;
+    map().OpenLevelPanel(levels.at(2));
+    map().PlaySelectedLevel();
+    game->runFrame(1.0f / 60);
+    EXPECT_EQ(game->activeScene().name(), "WorldMap");
+    EXPECT_THAT(game->log().lines(),
+                ::testing::Contains("World map: level 1 - 3 has no scene to play"));
 }
 
 TEST_F(ShippedMap, TheKeyboardAloneOpensALevelCompletesItAndWalksOn) {

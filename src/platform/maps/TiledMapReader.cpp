@@ -507,8 +507,10 @@ class MapConversion {
             {"template", object.className},
             {"name", object.name},
             {"origin", where_.describe()},
-            {"position", {object.position.x, object.position.y, object.position.z}},
-            {"active", data.value("visible", true)}};
+            {"position", {object.position.x, object.position.y, object.position.z}}};
+        // Hidden in the editor: inactive. Shown: as its template has it, so a lever or a boss
+        // made to wait hidden stays hidden wherever a designer drops it.
+        if (!data.value("visible", true)) scene["active"] = false;
         if (object.rotation != 0) scene["rotation"] = object.rotation;
         if (!fields.empty()) scene["fields"] = std::move(fields);
         return scene;

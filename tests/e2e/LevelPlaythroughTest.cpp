@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/ScriptedRun.h"
+
+namespace {
+
+/// A level of the chapter, and the track in tests/e2e/fixtures that plays it from its start to
+/// its results panel.
+struct Playthrough {
+    const char* level;
+    int frames;  ///< enough for the panel to show its stars and unlock the next level
+    /// What the run must pass through, in this order.
+    std::vector<std::string> stages;
+};
+
+std::ostream& operator<<(std::ostream& out, const Playthrough& p) {
+    return out << "level " << p.level;
+}
+
+bool isGold(Rgb c) {
+    return c.r > 230 && c.g > 180 && c.b < 110;
+}
+
+/// One headless run of a level on its track, with its save file dumped as JSON.
+class LevelPlaythrough : public testing::TestWithParam<Playthrough> {
+  protected:
+    void SetUp() override {
+        const Playthrough& p = GetParam();
+        std::ifstream track(std::string(PAWTRIALS_TEST_DIR "/e2e/fixtures/level-") + p.level +
+                            ".track");
+        std::stringstream text;
+        text << track.rdbuf();
+        ASSERT_FALSE(text.str().empty()) << "no track for level " << p.level;
+        run = std::make_unique<ScriptedRun>(p.level, p.frames, text.str(),
+                                            std::vector<int>{p.frames});
+        const std::string dump = std::string(PAWTRIALS_BINARY_DIR) + "/pawtrials-save dump " +
+                                 (run->dataFolder() / "game.dat").string() + " > " +
+                                 (run->dataFolder() / "save.json").string();
+        ASSERT_EQ(std::system(dump.c_str()), 0);
+        save = nlohmann::json::parse(std::ifstream(run->dataFolder() / "save.json"));
+    }
+
+    std::unique_ptr<ScriptedRun> run;
+    nlohmann::json save;
+};
+
+// The track finishes the level: every stage in turn, no error on the way, at least one star
+// for the level in the log and in the save, the next level unlocked, and the results panel
+// showing its first golden star.
+TEST_P(LevelPlaythrough, ReachesTheResultsPanelWithAStarAndUnlocksTheNextLevel) {
+    const Playthrough& p = GetParam();
+    ASSERT_EQ(run->result().exitCode, 0) << run->result().output;
+    const std::vector<std::string> lines = run->logLines();
+    for (const std::string& line : lines)
+        EXPECT_THAT(line, testing::Not(testing::StartsWith("Error"))) << line;
+    auto at = lines.begin();
+    for (const std::string& stage : p.stages) {
+        at = std::find(at, lines.end(), stage);
+        ASSERT_NE(at, lines.end()) << "the run never reached: " << stage;
+    }
+    const auto stars = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("Number of Stars Awarded = ");
+    });
+    ASSERT_NE(stars, lines.end());
+    EXPECT_GE(std::stoi(stars->substr(stars->rfind(' ') + 1)), 1);
+
+    // Level "N" is the save's level record N: its stars there, record N + 1 unlocked.
+    const int record = std::stoi(p.level);
+    EXPECT_GE(save["levelData"][record]["starsAwarded"].get<int>(), 1);
+    EXPECT_EQ(save["levelData"][record + 1]["isUnlocked"], true);
+    EXPECT_EQ(save["levelData"][record + 2]["isUnlocked"], false);
+    EXPECT_EQ(save["lives"], 3) << "no life lost on the way";
+
+    Surface picture = run->picture(p.frames);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(isGold(pixel(*picture, 640 - 130, 720 / 2 - 40))) << "the first star";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chapter, LevelPlaythrough,
+    testing::Values(Playthrough{"1",
+                                2600,
+                                {"key2 found", "key0 found", "Checkpoint Reached", "key1 found",
+                                 "imaginary boss enemy", "Data Saved"}},
+                    Playthrough{"2",
+                                3420,
+                                {"key0 found", "key2 found", "key1 found", "Checkpoint Reached",
+                                 "imaginary boss enemy", "Data Saved"}},
+                    Playthrough{"3",
+                                3830,
+                                {"key0 found", "Checkpoint Reached", "key1 found",
+                                 "imaginary boss enemy", "Data Saved"}},
+                    Playthrough{"4",
+                                3400,
+                                {"key0 found", "key1 found", "True True", "Checkpoint Reached",
+                                 "key2 found", "Dragons moving", "Number of Stars Awarded = 3",
+                                 "Data Saved"}},
+                    Playthrough{"5",
+                                2600,
+                                {"key0 found", "key1 found", "True True", "key2 found",
+                                 "Checkpoint Reached", "imaginary Boss enemy",
+                                 // the king blown up, then its key taken
+                                 "imaginary boss enemy", "imaginary boss enemy",
+                                 "Number of Stars Awarded = 3", "Data Saved"}}),
+    [](const testing::TestParamInfo<Playthrough>& info) {
+        return std::string("Level") + info.param.level;
+    });
+
+}  // namespace
