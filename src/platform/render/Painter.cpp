@@ -133,8 +133,9 @@ struct Painter::Impl {
         SDL_Texture*& t = entry.byFlip[(flipX ? 1 : 0) + (flipY ? 2 : 0)];
         if (!t) {
             const SpriteSheet& sheet = sprite.sheet();
-            t = upload(sheet,
-                       flipX || flipY ? mirroredPixels(sheet, flipX, flipY) : sheet.pixels());
+            t = upload(sheet, flipX || flipY ? mirroredPixels(sheet, flipX, flipY)
+                                             : std::vector<std::uint32_t>(sheet.pixels().begin(),
+                                                                          sheet.pixels().end()));
         }
         return t;
     }

@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-std::vector<std::uint32_t> readPicture(const std::filesystem::path& file, int& width, int& height) {
+/// The picture's pixels, kept where SDL_image decoded them (32-bit rows lie end to end).
+std::shared_ptr<const std::uint32_t[]> readPicture(const std::filesystem::path& file, int& width,
+                                                   int& height) {
     SDL_Surface* rgba = IMG_Load(file.c_str());
     if (!rgba) throw AssetError("cannot read picture '" + file.string() + "': " + IMG_GetError());
     if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {  // the art tool writes RGBA already
@@ -19,17 +21,12 @@ std::vector<std::uint32_t> readPicture(const std::filesystem::path& file, int& w
         if (!rgba)
             throw AssetError("cannot convert picture '" + file.string() + "': " + SDL_GetError());
     }
+    const std::shared_ptr<SDL_Surface> picture(rgba, SDL_FreeSurface);
+    if (rgba->pitch != rgba->w * 4)
+        throw AssetError("picture '" + file.string() + "' has gaps between its rows");
     width = rgba->w;
     height = rgba->h;
-    std::vector<std::uint32_t> pixels;
-    pixels.reserve(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const char*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch);
-        pixels.insert(pixels.end(), row, row + width);
-    }
-    SDL_FreeSurface(rgba);
-    return pixels;
+    return {picture, static_cast<const std::uint32_t*>(rgba->pixels)};
 }
 
 SpriteFrame readFrame(const nlohmann::json& j) {

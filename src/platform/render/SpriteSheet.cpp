@@ -1,17 +1,34 @@
 #include "platform/render/SpriteSheet.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
+namespace {
+
+std::shared_ptr<const std::uint32_t[]> held(std::vector<std::uint32_t> rgba, int width, int height,
+                                            const std::string& name) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height)
+        throw std::invalid_argument("sprite sheet '" + name + "': pixels do not match its size");
+    auto vector = std::make_shared<const std::vector<std::uint32_t>>(std::move(rgba));
+    return {vector, vector->data()};
+}
+
+}  // namespace
+
 SpriteSheet::SpriteSheet(std::string name, int width, int height, std::vector<std::uint32_t> rgba,
                          float pixelsPerUnit)
+    : SpriteSheet(name, width, height, held(std::move(rgba), width, height, name), pixelsPerUnit) {}
+
+SpriteSheet::SpriteSheet(std::string name, int width, int height,
+                         std::shared_ptr<const std::uint32_t[]> rgba, float pixelsPerUnit)
     : name_(std::move(name)),
       width_(width),
       height_(height),
       pixels_(std::move(rgba)),
       pixelsPerUnit_(pixelsPerUnit) {
-    if (width_ <= 0 || height_ <= 0 || pixels_.size() != static_cast<size_t>(width_) * height_)
+    if (width_ <= 0 || height_ <= 0 || !pixels_)
         throw std::invalid_argument("sprite sheet '" + name_ + "': pixels do not match its size");
     if (pixelsPerUnit_ <= 0)
         throw std::invalid_argument("sprite sheet '" + name_ + "': pixelsPerUnit must be above 0");

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,11 +40,18 @@ class SpriteSheet {
     /// frames, the whole picture is frame 0, named after the sheet.
     SpriteSheet(std::string name, int width, int height, std::vector<std::uint32_t> rgba,
                 float pixelsPerUnit = 16);
+    /// A sheet over width × height pixels that stay where they are (a decoded picture taken as
+    /// the decoder left it), kept alive by the pointer.
+    SpriteSheet(std::string name, int width, int height,
+                std::shared_ptr<const std::uint32_t[]> rgba, float pixelsPerUnit = 16);
 
     const std::string& name() const { return name_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+    /// width × height pixels, row after row.
+    std::span<const std::uint32_t> pixels() const {
+        return {pixels_.get(), static_cast<size_t>(width_) * static_cast<size_t>(height_)};
+    }
     /// Picture pixels per world unit.
     float pixelsPerUnit() const { return pixelsPerUnit_; }
 
@@ -66,7 +75,7 @@ class SpriteSheet {
 
     std::string name_;
     int width_, height_;
-    std::vector<std::uint32_t> pixels_;
+    std::shared_ptr<const std::uint32_t[]> pixels_;
     float pixelsPerUnit_;
     std::vector<SpriteFrame> frames_;
     mutable std::vector<Opacity> opacity_;  // by frame
