@@ -89,7 +89,7 @@ TEST_P(LevelPlaythrough, ReachesTheResultsPanelWithAStarAndUnlocksTheNextLevel) 
 INSTANTIATE_TEST_SUITE_P(
     Chapter, LevelPlaythrough,
     testing::Values(Playthrough{"1",
-                                2600,
+                                3070,
                                 {"key2 found", "key0 found", "Checkpoint Reached", "key1 found",
                                  "imaginary boss enemy", "Data Saved"}},
                     Playthrough{"2",
