@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/maps/TiledMapReader.h"
 #include "platform/render/RenderSystem.h"
 #include "support/ShippedGame.h"
 
@@ -30,8 +31,8 @@ bool belongsToEveryLevel(const nlohmann::json& object) {
 }
 
 /// The Sandbox with its course repeated `copies` times, each copy `spacing` units further right.
-nlohmann::json longSandbox(const engine::Engine& engine, int copies, float spacing) {
-    nlohmann::json scene = engine.assets().readJson("scenes/Sandbox.json");
+nlohmann::json longSandbox(engine::Engine& engine, int copies, float spacing) {
+    nlohmann::json scene = engine::TiledMapReader(engine).read("maps/Sandbox.tmj");
     nlohmann::json objects = nlohmann::json::array();
     for (const auto& object : scene["objects"]) {
         objects.push_back(object);
@@ -114,10 +115,10 @@ void simulation_sandbox(benchmark::State& state) {
 
 BENCHMARK(frame_sandbox_engine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(frame_sandbox_floor)->Unit(benchmark::kMicrosecond);
-// 127 copies of the course: 7,201 objects, about the size of a whole chapter.
+// 64 copies of the course: about 7,000 objects, the size of a whole chapter.
 BENCHMARK(simulation_sandbox)
     ->Arg(1)
-    ->Arg(127)
+    ->Arg(64)
     ->Iterations(simulatedFrames)
     ->Unit(benchmark::kMicrosecond);
 
