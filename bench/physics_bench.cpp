@@ -2,7 +2,8 @@
 // stacks that walk back and forth (their horizontal velocity set every step, as walkers do, so
 // none falls asleep), N/2 kinematic triggers sweeping back and forth through them, and a
 // behaviour on every crate that receives its events. Measured through the engine and against raw
-// Box2D stepping the same world with a counting contact listener, in the same run.
+// Box2D stepping the same world with a counting contact listener and a walk over the touching
+// trigger contacts after each step (the stays the engine delivers), in the same run.
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
@@ -191,6 +192,7 @@ class RawWorld {
             sweepers_[i]->SetLinearVelocity(
                 {Layout::sweepSpeed(static_cast<int>(i), stepNumber_), 0});
         world_.Step(::step, 8, 3);
+        countTriggerStays();
         ++stepNumber_;
     }
 
@@ -200,6 +202,15 @@ class RawWorld {
     }
 
   private:
+    /// The engine tells a behaviour every step that a trigger still touches it; a game on raw
+    /// Box2D learns that by walking the contacts after each step.
+    void countTriggerStays() {
+        for (b2Contact* contact = world_.GetContactList(); contact; contact = contact->GetNext())
+            if (contact->IsTouching() &&
+                (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()))
+                ++listener_.events;
+    }
+
     static void addFixture(b2Body& body, const b2PolygonShape& shape, bool sensor) {
         b2FixtureDef def;
         def.shape = &shape;
