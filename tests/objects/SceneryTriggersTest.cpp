@@ -30,12 +30,7 @@ class SceneryTriggersTest : public testing::Test {
                             {{"class", "OffwaterFall"}, {"fields", {{"waterfallOff", "FallB"}}}}),
                     {{"name", "FallA"}, {"active", false}},
                     {{"name", "FallB"}},
-                    {{"name", "Visitor"},
-                     {"tag", visitorTag},
-                     {"position", {10, 0, 0}},
-                     {"components",
-                      {{{"class", "PhysicsBody"}, {"fields", {{"gravityScale", 0}}}},
-                       {{"class", "BoxCollider"}}}}}});
+                    SmallWorld::visitor(visitorTag)});
         world.frames(3);
     }
     void visitorTo(float x) {

@@ -41,12 +41,7 @@ class TutorialPointers : public testing::TestWithParam<PointerCase> {
                        {{"class", p.className}, {"fields", fields}}}},
                      {"children", {source("Sound", "hint")}}},
                     source("Music8", "music8"),
-                    {{"name", "Visitor"},
-                     {"tag", visitorTag},
-                     {"position", {10, 0, 0}},
-                     {"components",
-                      {{{"class", "PhysicsBody"}, {"fields", {{"gravityScale", 0}}}},
-                       {{"class", "BoxCollider"}}}}}});
+                    SmallWorld::visitor(visitorTag)});
         world.frames(2);
     }
     /// Moves the visitor onto the pointer and runs until it has entered; returns the game time

@@ -48,6 +48,17 @@ class SmallWorld {
         return object(path).requireComponent<T>();
     }
 
+    /// Scene data of "Visitor": a weightless body with a box, tagged `tag`, standing at x 10, for a
+    /// test to move into and out of the triggers it places at the origin.
+    static nlohmann::json visitor(const std::string& tag) {
+        return {{"name", "Visitor"},
+                {"tag", tag},
+                {"position", {10, 0, 0}},
+                {"components",
+                 {{{"class", "PhysicsBody"}, {"fields", {{"gravityScale", 0}}}},
+                  {{"class", "BoxCollider"}}}}};
+    }
+
     /// Holds a key down from the next frame on, or lets it go.
     void press(engine::Key key) { engine::Input::of(*engine_).setKey(key, true); }
     void release(engine::Key key) { engine::Input::of(*engine_).setKey(key, false); }
