@@ -8,11 +8,10 @@
 # With SOAK_IDLE=1 the track is empty instead: the clock runs out three times and the level then
 # stands at its game-over panel for the rest of the run.
 #
-# Prints the game's memory (RSS), its open files and its log's size at the start (a tenth of the
-# way in, once the level is loaded), the middle and the end (the highest of the last fifth, before
-# the game lets go of its memory on closing), and `ratio soak-rss: X.XX` (end over start), and
-# how many times the hero died and the game was over. Fails when the game fails or when that ratio exceeds SOAK_MAX_RSS_RATIO (default 1.10:
-# memory stays flat, so a few MB of slack on a level's ~100 MB is all it may grow).
+# Prints the game's memory (RSS), its open files and its log's size at the start, the middle and
+# the end, `ratio soak-rss: X.XX` (end over start), and how many level starts ended. Fails when
+# the game fails or when that ratio exceeds SOAK_MAX_RSS_RATIO (default 1.10: memory stays flat,
+# so two MB of slack on the Sandbox's ~20 MB is all it may grow).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 frames=${1:-216000}
@@ -58,9 +57,12 @@ fi
 awk -v started="$started" -v frames="$frames" -v max_ratio="$max_ratio" '
     { t[NR] = $1 - started; rss[NR] = $2; files[NR] = $3; size[NR] = $4 }
     function at(share,   i) { for (i = 1; i < NR; ++i) if (t[i] >= share * t[NR]) return i; return NR }
-    function highestFrom(share,   i, best) {
-        best = at(share)
-        for (i = best; i <= NR; ++i) if (rss[i] > rss[best]) best = i
+    # RSS swings by a few MB as each restart tears a level down and loads it again, so every
+    # figure is the highest of a window: from a tenth of the way in (the level is loaded) to
+    # three tenths, around the middle, and the last fifth (before the game lets go on closing).
+    function highestBetween(from, to,   i, best, last) {
+        best = at(from); last = at(to)
+        for (i = best; i <= last; ++i) if (rss[i] > rss[best]) best = i
         return best
     }
     function fewestFrom(share,   i, fewest) {
@@ -73,7 +75,8 @@ awk -v started="$started" -v frames="$frames" -v max_ratio="$max_ratio" '
         printf "soak: %d frames (%.0f s of game time) in %.0f s\n", frames, frames / 60, t[NR]
         printf "%-8s %12s %12s %12s\n", "", "RSS (kB)", "open files", "log (bytes)"
         split("start middle end", names, " ")
-        pick[1] = at(0.1); pick[2] = at(0.5); pick[3] = highestFrom(0.8)
+        pick[1] = highestBetween(0.1, 0.3); pick[2] = highestBetween(0.4, 0.6)
+        pick[3] = highestBetween(0.8, 1)
         for (k = 1; k <= 3; ++k) {
             i = pick[k]
             printf "%-8s %12d %12d %12d\n", names[k], rss[i], files[i], size[i]
