@@ -170,5 +170,32 @@ INSTANTIATE_TEST_SUITE_P(
                        "gravityScale -20000 lies beyond ±10000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Far from its body's origin a small shape's own inertia is lost in float rounding (Box2D keeps
+// the inertia about the origin and subtracts the far larger mass × distance² from it); the body
+// still turns and falls, with the inertia rounded up to what float can hold.
+class FarShapes : public PhysicsTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(FarShapes, StillMakeABodyThatTurnsAndFalls) {
+    world.setGravity({0, -10});
+    engine::BoxCollider& collider = box("Crate", {0, 0});
+    engine::PhysicsBody& crate = body(collider.gameObject());
+    collider.gameObject().addComponent<RunOnce>().action = [&] {
+        collider.setOffset({GetParam(), 0});
+        crate.setAngularVelocity(90);
+    };
+    steps(3);
+
+    EXPECT_TRUE(engine.log().lines().empty()) << engine.log().lines().front();
+    EXPECT_LT(crate.transform().position().y, 0) << "it falls";
+    EXPECT_NE(crate.transform().rotation(), 0) << "it turns";
+    EXPECT_TRUE(std::isfinite(crate.transform().rotation()));
+    crate.setFixedRotation(true);
+    crate.setFixedRotation(false);
+    steps(1);
+    EXPECT_TRUE(engine.log().lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, FarShapes, ::testing::Values(0.5f, 3e3f, 9e5f));
+
 }  // namespace
 }  // namespace physics_test

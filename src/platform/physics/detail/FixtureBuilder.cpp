@@ -63,7 +63,7 @@ void FixtureBuilder::addEdge(Vec2 a, Vec2 b) {
 
 std::vector<b2Fixture*> FixtureBuilder::createFixtures(b2Body& body, Collider& collider) const {
     b2FixtureDef def;
-    def.density = 1;
+    def.density = 0;  // the body's mass is set from the shapes by the simulation
     def.friction = collider.friction();
     def.restitution = collider.bounciness();
     def.isSensor = collider.isTrigger();

@@ -36,6 +36,36 @@ b2BodyType b2TypeOf(BodyType type) {
     return b2_dynamicBody;
 }
 
+/// The mass, centre and inertia (about the body's origin) of a body's shapes at density 1,
+/// added up as Box2D's own pass would. The fixtures themselves carry density 0 so that Box2D's
+/// pass never runs on them: it stops the process when rounding has cancelled an inertia.
+b2MassData massOfShapes(const b2Body& body) {
+    b2MassData total{0, b2Vec2_zero, 0};
+    b2Vec2 weightedCentre = b2Vec2_zero;
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        b2MassData part;
+        fixture->GetShape()->ComputeMass(&part, 1);
+        total.mass += part.mass;
+        weightedCentre += part.mass * part.center;
+        total.I += part.I;
+    }
+    if (total.mass > 0) total.center = (1 / total.mass) * weightedCentre;
+    return total;
+}
+
+/// Box2D turns the inertia about the origin into one about the centre by subtracting mass ×
+/// |centre|² in float. A shape lying thousands of its own sizes from its body's origin loses its
+/// own inertia to that rounding; it gets the least inertia float can hold there instead (a few
+/// units of rounding over the subtraction, whichever way the library rounds its product), so
+/// the body still turns, stiffly, rather than stopping the process.
+void keepInertiaAboveRounding(b2MassData& data) {
+    if (data.I <= 0) return;  // a body without area does not turn
+    const float carried = data.mass * b2Dot(data.center, data.center);
+    const float withMargin = carried * (1 + 4 * std::numeric_limits<float>::epsilon());
+    if (data.I <= withMargin)
+        data.I = std::nextafter(withMargin, std::numeric_limits<float>::infinity());
+}
+
 bool samePose(const b2Body& body, Vec2 position, float radians) {
     const b2Vec2 p = body.GetPosition();
     return std::abs(p.x - position.x) <= poseTolerance &&
@@ -202,9 +232,7 @@ void Simulation::rehome(Collider& collider) {
 
 void Simulation::updateMass(BodyRecord& record) {
     if (!record.component || record.body->GetType() != b2_dynamicBody) return;
-    record.body->ResetMassData();
-    b2MassData data;
-    record.body->GetMassData(&data);
+    b2MassData data = massOfShapes(*record.body);
     const float mass = record.component->mass();
     if (data.mass > 0) {
         data.I *= mass / data.mass;
@@ -213,6 +241,7 @@ void Simulation::updateMass(BodyRecord& record) {
         data.I = 0;
     }
     data.mass = mass;
+    keepInertiaAboveRounding(data);
     record.body->SetMassData(&data);
 }
 

@@ -63,6 +63,7 @@ class Simulation {
     void rehomeEach(const std::vector<Collider*>& colliders);
     /// The behaviour that a refusal about this body is logged against.
     static Behaviour& behaviourOf(const BodyRecord& record);
+    /// Gives a dynamic body the mass its component names, spread over its shapes by area.
     void updateMass(BodyRecord& record);
     /// Bodies whose objects code moved; static colliders that code put under a body join it.
     void placeBodiesMovedByCode();
