@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "key2 found", "Dragons moving", "Number of Stars Awarded = 3",
                                  "Data Saved"}},
                     Playthrough{"5",
-                                2600,
+                                2840,
                                 {"key0 found", "key1 found", "True True", "key2 found",
                                  "Checkpoint Reached", "imaginary Boss enemy",
                                  // the king blown up, then its key taken

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int lastFrame = 900;
 constexpr int midFightFrame = 200;
+constexpr int kingBurstFrame = 270;
 
 /// One headless run of the Sandbox's boss fight on a scripted track, started from a checkpoint
 /// stored just before the arena: the sign closes the arena and wakes the toad king, the hero
@@ -21,7 +22,7 @@ class SandboxBossFight : public testing::Test {
     static void SetUpTestSuite() {
         run = std::make_unique<ScriptedRun>(
             "Sandbox", lastFrame, fixtureTrack("sandbox-boss.track"),
-            std::vector<int>{midFightFrame},
+            std::vector<int>{midFightFrame, kingBurstFrame},
             R"({"strings": {"SelectedPlayer": "Cat"}, "floats": {"CPX": 197.5, "CPY": -3.1}})");
     }
     static void TearDownTestSuite() { run.reset(); }
@@ -55,6 +56,16 @@ TEST_F(SandboxBossFight, MidFightTheBossBarShowsTheHitsTaken) {
     const Rgb left = pixel(*s, 490, 100), right = pixel(*s, 780, 100);
     EXPECT_TRUE(left.r > 200 && left.g < 110) << left;
     EXPECT_TRUE(right.r < 80 && right.g < 80) << right;
+}
+
+// The king spits at a standing hero's height: a hero that stands and shoots is hit before the
+// king bursts, so its health bar (220 wide from x 953) is short of full at its right end.
+TEST_F(SandboxBossFight, TheKingsGlobsHitAHeroStandingBeforeIt) {
+    const Surface s = run->picture(kingBurstFrame);
+    ASSERT_TRUE(s);
+    const Rgb start = pixel(*s, 960, 110), end = pixel(*s, 1165, 110);
+    EXPECT_TRUE(start.r > 200 && start.g < 110) << start;
+    EXPECT_FALSE(end.r > 200 && end.g < 110) << end;
 }
 
 }  // namespace
