@@ -27,8 +27,6 @@ class GodsTalk : public GodsVoices {
     /// Kept for scene data; cleared before the first frame and read by nothing.
     bool reading = false;
 
-    const GodsTalkTiming& timing() const { return timing_; }
-
     void onFirstFrame() override;
 
     /// Shows the hero's answer, offers `btnNext` and starts its blink, plays the answer's voice,
