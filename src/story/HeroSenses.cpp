@@ -11,5 +11,5 @@ void HeroSenses::heroArrived() {
 void HeroSenses::describe(engine::Describer<HeroSenses>& d) {
     d.field("anim", &HeroSenses::anim)
         .field("checkPoint", &HeroSenses::checkPoint)
-        .operation("destroyPointer", &HeroSenses::destroyPointer);
+        .operation("destroyPointer", &HeroSenses::removePointer);
 }

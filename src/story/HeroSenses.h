@@ -12,9 +12,6 @@ class HeroSenses final : public TutorialPointer {
 
     HeroSenses() : TutorialPointer(false, PointerRemoval{"destroyPointer", 0.8f}) {}
 
-    /// Removes the pointer; run by name after the hero's entry.
-    void destroyPointer() { removePointer(); }
-
     static void describe(engine::Describer<HeroSenses>& d);
 
   protected:

@@ -46,7 +46,7 @@ class TutorialPointer : public engine::Behaviour {
     void startPointing();
     /// Plays a clip once at the pointer's position at full volume.
     void playClipHere(const engine::AudioClip& clip) const;
-    /// Removes the pointer's object.
+    /// Removes the pointer's object; the removal operation of the pointers that only go.
     void removePointer();
 
   private:

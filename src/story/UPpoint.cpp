@@ -10,5 +10,5 @@ void UPpoint::describe(engine::Describer<UPpoint>& d) {
     d.field("anim", &UPpoint::anim)
         .field("audio", &UPpoint::audio)
         .field("music8", &UPpoint::music8)
-        .operation("destroyPointer", &UPpoint::destroyPointer);
+        .operation("destroyPointer", &UPpoint::removePointer);
 }

@@ -12,9 +12,6 @@ class UPpoint final : public TutorialPointer {
 
     UPpoint() : TutorialPointer(true, PointerRemoval{"destroyPointer", 0.8f}) {}
 
-    /// Removes the pointer; run by name after the hero's entry.
-    void destroyPointer() { removePointer(); }
-
     static void describe(engine::Describer<UPpoint>& d);
 
   protected:

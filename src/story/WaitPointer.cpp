@@ -9,5 +9,5 @@ void WaitPointer::describe(engine::Describer<WaitPointer>& d) {
     d.field("anim", &WaitPointer::anim)
         .field("audio", &WaitPointer::audio)
         .field("music7", &WaitPointer::music7)
-        .operation("destroyPointer", &WaitPointer::destroyPointer);
+        .operation("destroyPointer", &WaitPointer::removePointer);
 }

@@ -13,9 +13,6 @@ class WaitPointer final : public TutorialPointer {
 
     WaitPointer() : TutorialPointer(true, PointerRemoval{"destroyPointer", 0.8f}) {}
 
-    /// Removes the pointer; run by name after the hero's entry.
-    void destroyPointer() { removePointer(); }
-
     static void describe(engine::Describer<WaitPointer>& d);
 
   protected:

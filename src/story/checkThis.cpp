@@ -8,5 +8,5 @@ void checkThis::heroArrived() {
 void checkThis::describe(engine::Describer<checkThis>& d) {
     d.field("anim", &checkThis::anim)
         .field("checkPoint", &checkThis::checkPoint)
-        .operation("destroyPointer", &checkThis::destroyPointer);
+        .operation("destroyPointer", &checkThis::removePointer);
 }

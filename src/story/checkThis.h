@@ -10,9 +10,6 @@ class checkThis final : public TutorialPointer {
 
     checkThis() : TutorialPointer(true, PointerRemoval{"destroyPointer", 0.8f}) {}
 
-    /// Removes the pointer; run by name after the hero's entry.
-    void destroyPointer() { removePointer(); }
-
     static void describe(engine::Describer<checkThis>& d);
 
   protected:
