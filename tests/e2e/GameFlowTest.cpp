@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ bool isButtonYellow(Rgb c) {
 /// A lesson's track (tests/e2e/fixtures), whose frames count from the lesson's first frame,
 /// moved to a run in which the lesson is loaded after `framesBefore` frames.
 std::string lessonTrack(const std::string& file, int framesBefore) {
-    std::ifstream in(PAWTRIALS_TEST_DIR "/e2e/fixtures/" + file);
+    std::istringstream in(fixtureTrack(file));
     std::string track;
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#') continue;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,10 +17,7 @@ namespace {
 // slab. The track rides the slab: from the ledge by the moat onto the slab as it comes back, off
 // at the forecourt, past the checkpoint into the arena, with no life lost.
 TEST(LevelFive, TheMovingSlabCarriesTheHeroAcrossTheSecondMoatToTheArena) {
-    std::ifstream file(PAWTRIALS_TEST_DIR "/e2e/fixtures/level-5-slab.track");
-    std::stringstream track;
-    track << file.rdbuf();
-    const ScriptedRun run("5", 1400, track.str(), {});
+    const ScriptedRun run("5", 1400, fixtureTrack("level-5-slab.track"), {});
     ASSERT_EQ(run.result().exitCode, 0) << run.result().output;
 
     const std::vector<std::string> lines = run.logLines();

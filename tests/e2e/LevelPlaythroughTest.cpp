@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,13 +35,9 @@ class LevelPlaythrough : public testing::TestWithParam<Playthrough> {
   protected:
     void SetUp() override {
         const Playthrough& p = GetParam();
-        std::ifstream track(std::string(PAWTRIALS_TEST_DIR "/e2e/fixtures/level-") + p.level +
-                            ".track");
-        std::stringstream text;
-        text << track.rdbuf();
-        ASSERT_FALSE(text.str().empty()) << "no track for level " << p.level;
-        run = std::make_unique<ScriptedRun>(p.level, p.frames, text.str(),
-                                            std::vector<int>{p.frames});
+        const std::string track = fixtureTrack(std::string("level-") + p.level + ".track");
+        ASSERT_FALSE(track.empty()) << "no track for level " << p.level;
+        run = std::make_unique<ScriptedRun>(p.level, p.frames, track, std::vector<int>{p.frames});
         const std::string dump = std::string(PAWTRIALS_BINARY_DIR) + "/pawtrials-save dump " +
                                  (run->dataFolder() / "game.dat").string() + " > " +
                                  (run->dataFolder() / "save.json").string();
