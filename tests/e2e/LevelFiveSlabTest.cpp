@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -29,12 +27,9 @@ TEST(LevelFive, TheMovingSlabCarriesTheHeroAcrossTheSecondMoatToTheArena) {
         ASSERT_NE(at, lines.end()) << "the run never reached: " << stage;
     }
 
-    const std::string save = (run.dataFolder() / "save.json").string();
-    ASSERT_EQ(std::system((std::string(PAWTRIALS_BINARY_DIR) + "/pawtrials-save dump " +
-                           (run.dataFolder() / "game.dat").string() + " > " + save)
-                              .c_str()),
-              0);
-    EXPECT_EQ(nlohmann::json::parse(std::ifstream(save))["lives"], 3) << "no fall on the way";
+    const nlohmann::json save = run.savedGame();
+    ASSERT_FALSE(save.is_null());
+    EXPECT_EQ(save["lives"], 3) << "no fall on the way";
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,7 +28,7 @@ bool isGold(Rgb c) {
     return c.r > 230 && c.g > 180 && c.b < 110;
 }
 
-/// One headless run of a level on its track, with its save file dumped as JSON.
+/// One headless run of a level on its track, and the save file it leaves.
 class LevelPlaythrough : public testing::TestWithParam<Playthrough> {
   protected:
     void SetUp() override {
@@ -38,11 +36,8 @@ class LevelPlaythrough : public testing::TestWithParam<Playthrough> {
         const std::string track = fixtureTrack(std::string("level-") + p.level + ".track");
         ASSERT_FALSE(track.empty()) << "no track for level " << p.level;
         run = std::make_unique<ScriptedRun>(p.level, p.frames, track, std::vector<int>{p.frames});
-        const std::string dump = std::string(PAWTRIALS_BINARY_DIR) + "/pawtrials-save dump " +
-                                 (run->dataFolder() / "game.dat").string() + " > " +
-                                 (run->dataFolder() / "save.json").string();
-        ASSERT_EQ(std::system(dump.c_str()), 0);
-        save = nlohmann::json::parse(std::ifstream(run->dataFolder() / "save.json"));
+        save = run->savedGame();
+        ASSERT_FALSE(save.is_null());
     }
 
     std::unique_ptr<ScriptedRun> run;

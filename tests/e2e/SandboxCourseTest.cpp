@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,15 +29,10 @@ class SandboxCourse : public testing::Test {
         run = std::make_unique<ScriptedRun>("Sandbox", lastFrame,
                                             fixtureTrack("sandbox-course.track"),
                                             std::vector<int>{lastFrame});
-        const std::string dump = std::string(PAWTRIALS_BINARY_DIR) + "/pawtrials-save dump " +
-                                 (run->dataFolder() / "game.dat").string() + " > " +
-                                 (run->dataFolder() / "save.json").string();
-        dumpStatus = std::system(dump.c_str());
     }
     static void TearDownTestSuite() { run.reset(); }
 
     static inline std::unique_ptr<ScriptedRun> run;
-    static inline int dumpStatus = -1;
 };
 
 TEST_F(SandboxCourse, ThePlayerReachesEveryStageInTurnWithoutAnError) {
@@ -58,9 +52,8 @@ TEST_F(SandboxCourse, ThePlayerReachesEveryStageInTurnWithoutAnError) {
 }
 
 TEST_F(SandboxCourse, TheSaveFileHoldsTheStarsOfLevelOneAndUnlocksLevelTwo) {
-    ASSERT_EQ(dumpStatus, 0);
-    std::ifstream in(run->dataFolder() / "save.json");
-    const nlohmann::json save = nlohmann::json::parse(in);
+    const nlohmann::json save = run->savedGame();
+    ASSERT_FALSE(save.is_null());
     EXPECT_EQ(save["levelData"][1]["starsAwarded"], 3);
     EXPECT_EQ(save["levelData"][2]["isUnlocked"], true);
     EXPECT_EQ(save["levelData"][3]["isUnlocked"], false);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "support/GameRun.h"
 #include "support/TempFolder.h"
 
@@ -73,6 +75,17 @@ class ScriptedRun {
     const GameRun& result() const { return result_; }
     /// The run's data folder: its save file and settings.
     std::filesystem::path dataFolder() const { return folder_ / "data"; }
+    /// The run's save file as `pawtrials-save dump` prints it; null, and a failure of the test,
+    /// when it cannot be read.
+    nlohmann::json savedGame() const {
+        const GameRun dump =
+            runProgram("pawtrials-save", "dump " + (dataFolder() / "game.dat").string());
+        if (dump.exitCode != 0) {
+            ADD_FAILURE() << "no save to read: " << dump.output;
+            return nullptr;
+        }
+        return nlohmann::json::parse(dump.output);
+    }
     std::vector<std::string> logLines() const {
         std::ifstream in(folder_ / "log.txt");
         std::vector<std::string> lines;
