@@ -50,10 +50,11 @@ inline std::string fixtureTrack(const std::string& name) {
     return text.str();
 }
 
-/// One headless run of the built game from a scene, on a scripted input track, in a folder of
-/// its own (its data folder, the track, the log and a screenshot at each frame asked for): the
-/// real game as end-to-end tests play it. `settings`, when given, is the text of the stored
-/// settings the run starts with (a checkpoint, the chosen hero).
+/// One headless run of the built game from a scene (none: the game's own first scene), on a
+/// scripted input track, in a folder of its own (its data folder, the track, the log and a
+/// screenshot at each frame asked for): the real game as end-to-end tests play it.
+/// `settings`, when given, is the text of the stored settings the run starts with (a
+/// checkpoint, the chosen hero).
 class ScriptedRun {
   public:
     ScriptedRun(const std::string& scene, int frames, const std::string& track,
@@ -66,10 +67,11 @@ class ScriptedRun {
         std::string shots;
         for (int frame : screenshotFrames)
             shots += " --screenshot " + shot(frame).string() + " --at " + std::to_string(frame);
-        result_ = runGame("--headless --scene " + scene + " --frames " + std::to_string(frames) +
-                          " --data-dir " + (folder_ / "data").string() + " --input " +
-                          (folder_ / "track.txt").string() + " --log " +
-                          (folder_ / "log.txt").string() + shots);
+        const std::string from = scene.empty() ? "" : " --scene " + scene;
+        result_ =
+            runGame("--headless" + from + " --frames " + std::to_string(frames) + " --data-dir " +
+                    (folder_ / "data").string() + " --input " + (folder_ / "track.txt").string() +
+                    " --log " + (folder_ / "log.txt").string() + shots);
     }
 
     const GameRun& result() const { return result_; }
