@@ -99,13 +99,9 @@ TEST(GameFlow, TheMenusStorySkippedSceneBySceneReachesTheFirstLesson) {
                            {560});
     expectNoErrors(flow);
     const std::vector<std::string> lines = flow.logLines();
-    auto at = lines.begin();
-    for (const char* step :
-         {"Skipped to storyLine1", "Skipped to GodsIntro", "Skipped to storyLine2",
-          "Skipped to SelectChar", "Skipped to IntroFlyingLessons", "Data Loaded"}) {
-        at = std::find(at, lines.end(), step);
-        ASSERT_NE(at, lines.end()) << "the run never reached: " << step;
-    }
+    ASSERT_TRUE(passesThrough(
+        lines, {"Skipped to storyLine1", "Skipped to GodsIntro", "Skipped to storyLine2",
+                "Skipped to SelectChar", "Skipped to IntroFlyingLessons", "Data Loaded"}));
     const Surface lesson = flow.picture(560);
     ASSERT_TRUE(lesson);
     EXPECT_TRUE(isCatOrange(pixel(*lesson, 450, 560))) << "the cat at the lesson's start";

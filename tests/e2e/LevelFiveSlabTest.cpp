@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,11 +20,7 @@ TEST(LevelFive, TheMovingSlabCarriesTheHeroAcrossTheSecondMoatToTheArena) {
     const std::vector<std::string> lines = run.logLines();
     for (const std::string& line : lines)
         EXPECT_THAT(line, testing::Not(testing::StartsWith("Error"))) << line;
-    auto at = lines.begin();
-    for (const char* stage : {"key1 found", "Checkpoint Reached", "imaginary Boss enemy"}) {
-        at = std::find(at, lines.end(), stage);
-        ASSERT_NE(at, lines.end()) << "the run never reached: " << stage;
-    }
+    ASSERT_TRUE(passesThrough(lines, {"key1 found", "Checkpoint Reached", "imaginary Boss enemy"}));
 
     const nlohmann::json save = run.savedGame();
     ASSERT_FALSE(save.is_null());

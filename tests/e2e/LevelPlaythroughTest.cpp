@@ -53,11 +53,7 @@ TEST_P(LevelPlaythrough, ReachesTheResultsPanelWithAStarAndUnlocksTheNextLevel) 
     const std::vector<std::string> lines = run->logLines();
     for (const std::string& line : lines)
         EXPECT_THAT(line, testing::Not(testing::StartsWith("Error"))) << line;
-    auto at = lines.begin();
-    for (const std::string& stage : p.stages) {
-        at = std::find(at, lines.end(), stage);
-        ASSERT_NE(at, lines.end()) << "the run never reached: " << stage;
-    }
+    ASSERT_TRUE(passesThrough(lines, p.stages));
     const auto stars = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.starts_with("Number of Stars Awarded = ");
     });

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,15 +39,10 @@ TEST_F(SandboxCourse, ThePlayerReachesEveryStageInTurnWithoutAnError) {
     const std::vector<std::string> lines = run->logLines();
     for (const std::string& line : lines)
         EXPECT_THAT(line, testing::Not(testing::StartsWith("Error"))) << line;
-    auto at = lines.begin();
-    for (const char* stage :
-         {"key0 found", "key1 found", "key2 found", "lets start pointing", "Dragons moving",
-          "Checkpoint Reached", "imaginary Boss enemy", "imaginary boss enemy",
-          "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}) {
-        at = std::find(at, lines.end(), stage);
-        ASSERT_NE(at, lines.end()) << "the run never reached: " << stage;
-        ++at;
-    }
+    ASSERT_TRUE(passesThrough(
+        lines, {"key0 found", "key1 found", "key2 found", "lets start pointing", "Dragons moving",
+                "Checkpoint Reached", "imaginary Boss enemy", "imaginary boss enemy",
+                "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}));
 }
 
 TEST_F(SandboxCourse, TheSaveFileHoldsTheStarsOfLevelOneAndUnlocksLevelTwo) {

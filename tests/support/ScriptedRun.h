@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -48,6 +49,20 @@ inline std::string fixtureTrack(const std::string& name) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+/// Whether a run's log holds every one of `stages`, in this order, each on a line after the one
+/// before (a stage named twice must be logged twice).
+inline testing::AssertionResult passesThrough(const std::vector<std::string>& lines,
+                                              const std::vector<std::string>& stages) {
+    auto at = lines.begin();
+    for (const std::string& stage : stages) {
+        at = std::find(at, lines.end(), stage);
+        if (at == lines.end())
+            return testing::AssertionFailure() << "the run never reached: " << stage;
+        ++at;
+    }
+    return testing::AssertionSuccess();
 }
 
 /// One headless run of the built game from a scene (none: the game's own first scene), on a
