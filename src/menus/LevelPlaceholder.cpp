@@ -22,8 +22,7 @@ std::string LevelPlaceholder::titleOf(const std::string& sceneName) {
     std::string title;
     for (size_t i = 0; i < sceneName.size(); ++i) {
         const unsigned char c = sceneName[i];
-        const bool wordStarts = std::isupper(c) || (isDigit(c) && !isDigit(sceneName[i - 1]));
-        if (i > 0 && wordStarts) title += ' ';
+        if (i > 0 && (std::isupper(c) || (isDigit(c) && !isDigit(sceneName[i - 1])))) title += ' ';
         title += static_cast<char>(c);
     }
     return title;

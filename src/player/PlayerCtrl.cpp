@@ -117,10 +117,8 @@ void PlayerCtrl::onTriggerEnter(engine::Collider& other) {
     } else if (tag == "Powerup_Bullet2") {
         takePickup(thing, &AudioCtrl::PowerUp2);
     } else if (tag == "Food") {
-        AudioCtrl::instance->PowerUp(transform().position());
         DealHealth(foodHeal);
-        destroy(thing);
-        if (SFXOn) SFXCtrl::instance->ShowBulletSparkle(thing.transform().position());
+        takePickup(thing, &AudioCtrl::PowerUp);
     } else if (tag == "Water") {
         switchOffKillZone();
         SFXCtrl::instance->ShowSplash(transform().position());

@@ -199,10 +199,6 @@ TEST_F(Sandbox, TheHeroLandsFromAJumpAndRunsInItsRunningPose) {
     EXPECT_EQ(errors(), 0);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(Sandbox, RestartsInARowLeaveNothingBehind) {
     const auto objects = [&] {
         std::size_t n = 0;

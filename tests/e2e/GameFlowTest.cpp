@@ -2,14 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/GameRun.h"
 #include "support/ScriptedRun.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -40,7 +38,7 @@ bool isButtonYellow(Rgb c) {
 /// A lesson's track (tests/e2e/fixtures), whose frames count from the lesson's first frame,
 /// moved to a run in which the lesson is loaded after `framesBefore` frames.
 std::string lessonTrack(const std::string& file, int framesBefore) {
-    std::ifstream in(PAWTRIALS_TEST_DIR "/e2e/fixtures/" + file);
+    std::istringstream in(fixtureTrack(file));
     std::string track;
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#') continue;
@@ -73,50 +71,17 @@ void expectLessonPictures(const Surface& start, const Surface& senses, const Sur
     EXPECT_TRUE(isButtonYellow(pixel(*end, 640, 425))) << "its Go on button";
 }
 
-/// One headless run of the game, with its log and screenshots in a folder of its own.
-class FlowRun {
-  public:
-    FlowRun(const std::string& arguments, const std::string& track, std::vector<int> shots) {
-        std::ofstream(folder_.path() / "track.txt") << track;
-        std::string command = arguments + " --data-dir " + (folder_.path() / "data").string() +
-                              " --input " + (folder_.path() / "track.txt").string() + " --log " +
-                              (folder_.path() / "log.txt").string();
-        for (int frame : shots)
-            command += " --screenshot " + shot(frame).string() + " --at " + std::to_string(frame);
-        run_ = runGame(command);
-    }
-    const GameRun& run() const { return run_; }
-    std::vector<std::string> log() const {
-        std::ifstream in(folder_.path() / "log.txt");
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-    Surface picture(int frame) const {
-        Surface s = loadPicture(shot(frame));
-        if (!s) ADD_FAILURE() << "no screenshot of frame " << frame << ": " << run_.output;
-        return s;
-    }
-
-  private:
-    std::filesystem::path shot(int frame) const {
-        return folder_.path() / ("frame" + std::to_string(frame) + ".png");
-    }
-    TempFolder folder_;
-    GameRun run_;
-};
-
-void expectNoErrors(const FlowRun& flow) {
-    EXPECT_EQ(flow.run().exitCode, 0) << flow.run().output;
-    for (const std::string& line : flow.log())
+void expectNoErrors(const ScriptedRun& flow) {
+    EXPECT_EQ(flow.result().exitCode, 0) << flow.result().output;
+    for (const std::string& line : flow.logLines())
         EXPECT_THAT(line, testing::Not(testing::StartsWith("Error")));
 }
 
 /// The game started with no scene named: the logo for 2.9 s, then the menu, by itself.
 TEST(GameFlow, TheGameStartsOnItsLogoAndMovesOnToTheMenu) {
-    const FlowRun flow("--headless --frames 240", "", {60, 230});
+    const ScriptedRun flow("", 240, "", {60, 230});
     expectNoErrors(flow);
-    EXPECT_THAT(flow.log(), testing::Contains("Data Loaded").Times(0));
+    EXPECT_THAT(flow.logLines(), testing::Contains("Data Loaded").Times(0));
     const Surface logo = flow.picture(60), menu = flow.picture(230);
     ASSERT_TRUE(logo && menu);
     EXPECT_TRUE(isNight(pixel(*logo, 40, 40)));
@@ -128,19 +93,15 @@ TEST(GameFlow, TheGameStartsOnItsLogoAndMovesOnToTheMenu) {
 /// scene in turn, and the hero choice (the cat, as nothing was chosen) leads into the first
 /// lesson.
 TEST(GameFlow, TheMenusStorySkippedSceneBySceneReachesTheFirstLesson) {
-    const FlowRun flow("--headless --frames 600",
-                       "240 click 640 220\n"  // Story
-                       "300 tap Escape\n330 tap Escape\n360 tap Escape\n390 tap Escape\n",
-                       {560});
+    const ScriptedRun flow("", 600,
+                           "240 click 640 220\n"  // Story
+                           "300 tap Escape\n330 tap Escape\n360 tap Escape\n390 tap Escape\n",
+                           {560});
     expectNoErrors(flow);
-    const std::vector<std::string> lines = flow.log();
-    auto at = lines.begin();
-    for (const char* step :
-         {"Skipped to storyLine1", "Skipped to GodsIntro", "Skipped to storyLine2",
-          "Skipped to SelectChar", "Skipped to IntroFlyingLessons", "Data Loaded"}) {
-        at = std::find(at, lines.end(), step);
-        ASSERT_NE(at, lines.end()) << "the run never reached: " << step;
-    }
+    const std::vector<std::string> lines = flow.logLines();
+    ASSERT_TRUE(passesThrough(
+        lines, {"Skipped to storyLine1", "Skipped to GodsIntro", "Skipped to storyLine2",
+                "Skipped to SelectChar", "Skipped to IntroFlyingLessons", "Data Loaded"}));
     const Surface lesson = flow.picture(560);
     ASSERT_TRUE(lesson);
     EXPECT_TRUE(isCatOrange(pixel(*lesson, 450, 560))) << "the cat at the lesson's start";
@@ -154,8 +115,8 @@ class StoryFlow : public testing::Test {
   protected:
     static constexpr int lessonStart = 945;  // the lesson is loaded after this frame
     static void SetUpTestSuite() {
-        flow = std::make_unique<FlowRun>(
-            "--headless --scene GodsIntro --frames 2300",
+        flow = std::make_unique<ScriptedRun>(
+            "GodsIntro", 2300,
             "300 click 310 680\n"    // Answer the gods
             "600 click 970 680\n"    // Continue
             "800 click 840 320\n"    // the dog
@@ -165,12 +126,12 @@ class StoryFlow : public testing::Test {
                              lessonStart + 1180, 2295});
     }
     static void TearDownTestSuite() { flow.reset(); }
-    static inline std::unique_ptr<FlowRun> flow;
+    static inline std::unique_ptr<ScriptedRun> flow;
 };
 
 TEST_F(StoryFlow, RunsWithoutAnError) {
     expectNoErrors(*flow);
-    const std::vector<std::string> lines = flow->log();
+    const std::vector<std::string> lines = flow->logLines();
     EXPECT_THAT(lines, testing::Contains("Dog")) << "the choice is stored";
     EXPECT_THAT(lines, testing::Contains("Skipped to IntroFlyingLessons"));
     expectLessonPlayed(lines, 1, "Intro1");
@@ -211,19 +172,18 @@ class SecondLessonFlow : public testing::Test {
   protected:
     static constexpr int lessonStart = 474;  // the card holds 7.9 s
     static void SetUpTestSuite() {
-        flow = std::make_unique<FlowRun>(
-            "--headless --scene Vesk2 --frames 1894",
-            lessonTrack("flying-lessons1.track", lessonStart),
+        flow = std::make_unique<ScriptedRun>(
+            "Vesk2", 1894, lessonTrack("flying-lessons1.track", lessonStart),
             std::vector<int>{lessonStart - 10, lessonStart + 45, lessonStart + 1050,
                              lessonStart + 1200, 1890});
     }
     static void TearDownTestSuite() { flow.reset(); }
-    static inline std::unique_ptr<FlowRun> flow;
+    static inline std::unique_ptr<ScriptedRun> flow;
 };
 
 TEST_F(SecondLessonFlow, PlaysTheLessonToItsEndWithoutAnError) {
     expectNoErrors(*flow);
-    expectLessonPlayed(flow->log(), 2, "Vesk3");
+    expectLessonPlayed(flow->logLines(), 2, "Vesk3");
 }
 
 TEST_F(SecondLessonFlow, ShowsTheCardTheLessonAndTheLevelAfterIt) {

@@ -1,10 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,27 +14,17 @@ namespace {
 // slab. The track rides the slab: from the ledge by the moat onto the slab as it comes back, off
 // at the forecourt, past the checkpoint into the arena, with no life lost.
 TEST(LevelFive, TheMovingSlabCarriesTheHeroAcrossTheSecondMoatToTheArena) {
-    std::ifstream file(PAWTRIALS_TEST_DIR "/e2e/fixtures/level-5-slab.track");
-    std::stringstream track;
-    track << file.rdbuf();
-    const ScriptedRun run("5", 1400, track.str(), {});
+    const ScriptedRun run("5", 1400, fixtureTrack("level-5-slab.track"), {});
     ASSERT_EQ(run.result().exitCode, 0) << run.result().output;
 
     const std::vector<std::string> lines = run.logLines();
     for (const std::string& line : lines)
         EXPECT_THAT(line, testing::Not(testing::StartsWith("Error"))) << line;
-    auto at = lines.begin();
-    for (const char* stage : {"key1 found", "Checkpoint Reached", "imaginary Boss enemy"}) {
-        at = std::find(at, lines.end(), stage);
-        ASSERT_NE(at, lines.end()) << "the run never reached: " << stage;
-    }
+    ASSERT_TRUE(passesThrough(lines, {"key1 found", "Checkpoint Reached", "imaginary Boss enemy"}));
 
-    const std::string save = (run.dataFolder() / "save.json").string();
-    ASSERT_EQ(std::system((std::string(PAWTRIALS_BINARY_DIR) + "/pawtrials-save dump " +
-                           (run.dataFolder() / "game.dat").string() + " > " + save)
-                              .c_str()),
-              0);
-    EXPECT_EQ(nlohmann::json::parse(std::ifstream(save))["lives"], 3) << "no fall on the way";
+    const nlohmann::json save = run.savedGame();
+    ASSERT_FALSE(save.is_null());
+    EXPECT_EQ(save["lives"], 3) << "no fall on the way";
 }
 
 }  // namespace

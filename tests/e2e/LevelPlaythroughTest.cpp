@@ -2,9 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,23 +28,16 @@ bool isGold(Rgb c) {
     return c.r > 230 && c.g > 180 && c.b < 110;
 }
 
-/// One headless run of a level on its track, with its save file dumped as JSON.
+/// One headless run of a level on its track, and the save file it leaves.
 class LevelPlaythrough : public testing::TestWithParam<Playthrough> {
   protected:
     void SetUp() override {
         const Playthrough& p = GetParam();
-        std::ifstream track(std::string(PAWTRIALS_TEST_DIR "/e2e/fixtures/level-") + p.level +
-                            ".track");
-        std::stringstream text;
-        text << track.rdbuf();
-        ASSERT_FALSE(text.str().empty()) << "no track for level " << p.level;
-        run = std::make_unique<ScriptedRun>(p.level, p.frames, text.str(),
-                                            std::vector<int>{p.frames});
-        const std::string dump = std::string(PAWTRIALS_BINARY_DIR) + "/pawtrials-save dump " +
-                                 (run->dataFolder() / "game.dat").string() + " > " +
-                                 (run->dataFolder() / "save.json").string();
-        ASSERT_EQ(std::system(dump.c_str()), 0);
-        save = nlohmann::json::parse(std::ifstream(run->dataFolder() / "save.json"));
+        const std::string track = fixtureTrack(std::string("level-") + p.level + ".track");
+        ASSERT_FALSE(track.empty()) << "no track for level " << p.level;
+        run = std::make_unique<ScriptedRun>(p.level, p.frames, track, std::vector<int>{p.frames});
+        save = run->savedGame();
+        ASSERT_FALSE(save.is_null());
     }
 
     std::unique_ptr<ScriptedRun> run;
@@ -63,11 +53,7 @@ TEST_P(LevelPlaythrough, ReachesTheResultsPanelWithAStarAndUnlocksTheNextLevel) 
     const std::vector<std::string> lines = run->logLines();
     for (const std::string& line : lines)
         EXPECT_THAT(line, testing::Not(testing::StartsWith("Error"))) << line;
-    auto at = lines.begin();
-    for (const std::string& stage : p.stages) {
-        at = std::find(at, lines.end(), stage);
-        ASSERT_NE(at, lines.end()) << "the run never reached: " << stage;
-    }
+    ASSERT_TRUE(passesThrough(lines, p.stages));
     const auto stars = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.starts_with("Number of Stars Awarded = ");
     });

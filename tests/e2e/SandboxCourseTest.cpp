@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,15 +28,10 @@ class SandboxCourse : public testing::Test {
         run = std::make_unique<ScriptedRun>("Sandbox", lastFrame,
                                             fixtureTrack("sandbox-course.track"),
                                             std::vector<int>{lastFrame});
-        const std::string dump = std::string(PAWTRIALS_BINARY_DIR) + "/pawtrials-save dump " +
-                                 (run->dataFolder() / "game.dat").string() + " > " +
-                                 (run->dataFolder() / "save.json").string();
-        dumpStatus = std::system(dump.c_str());
     }
     static void TearDownTestSuite() { run.reset(); }
 
     static inline std::unique_ptr<ScriptedRun> run;
-    static inline int dumpStatus = -1;
 };
 
 TEST_F(SandboxCourse, ThePlayerReachesEveryStageInTurnWithoutAnError) {
@@ -46,21 +39,15 @@ TEST_F(SandboxCourse, ThePlayerReachesEveryStageInTurnWithoutAnError) {
     const std::vector<std::string> lines = run->logLines();
     for (const std::string& line : lines)
         EXPECT_THAT(line, testing::Not(testing::StartsWith("Error"))) << line;
-    auto at = lines.begin();
-    for (const char* stage :
-         {"key0 found", "key1 found", "key2 found", "lets start pointing", "Dragons moving",
-          "Checkpoint Reached", "imaginary Boss enemy", "imaginary boss enemy",
-          "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}) {
-        at = std::find(at, lines.end(), stage);
-        ASSERT_NE(at, lines.end()) << "the run never reached: " << stage;
-        ++at;
-    }
+    ASSERT_TRUE(passesThrough(
+        lines, {"key0 found", "key1 found", "key2 found", "lets start pointing", "Dragons moving",
+                "Checkpoint Reached", "imaginary Boss enemy", "imaginary boss enemy",
+                "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}));
 }
 
 TEST_F(SandboxCourse, TheSaveFileHoldsTheStarsOfLevelOneAndUnlocksLevelTwo) {
-    ASSERT_EQ(dumpStatus, 0);
-    std::ifstream in(run->dataFolder() / "save.json");
-    const nlohmann::json save = nlohmann::json::parse(in);
+    const nlohmann::json save = run->savedGame();
+    ASSERT_FALSE(save.is_null());
     EXPECT_EQ(save["levelData"][1]["starsAwarded"], 3);
     EXPECT_EQ(save["levelData"][2]["isUnlocked"], true);
     EXPECT_EQ(save["levelData"][3]["isUnlocked"], false);

@@ -224,10 +224,6 @@ TEST_F(SceneLoading, BrokenSceneRequestedDuringAFrameIsLoggedAndTheCurrentSceneS
                                "'components[0]': unknown class 'Nope'"));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(SceneLoading, FieldsCanBeSetByNameAtRunTime) {
     engine.load(sceneWith(json::object()));
     auto& holder = engine->find("Ctrl")->requireComponent<Holder>();
@@ -236,10 +232,6 @@ TEST_F(SceneLoading, FieldsCanBeSetByNameAtRunTime) {
     EXPECT_THROW(holder.setField("cont", 1), engine::SceneError);
     EXPECT_THROW(holder.setField("count", "nine"), engine::SceneError);
 }
-
-}  // namespace
-
-namespace {
 
 /// A build list whose levels "2", "3" and "4" stand in with "Soon"; "3" has its own scene
 /// file and "4" its own map, which win over the stand-in.

@@ -86,6 +86,8 @@ TEST(LevelPlaceholder, NamesTheLevelItHoldsThePlaceOf) {
     EXPECT_EQ(LevelPlaceholder::titleOf("2Game"), "Challenge 2");
     EXPECT_EQ(LevelPlaceholder::titleOf("WorldMap"), "World Map");
     EXPECT_EQ(LevelPlaceholder::titleOf("FlyingLessons1"), "Flying Lessons 1");
+    EXPECT_EQ(LevelPlaceholder::titleOf("2Islands"), "2 Islands")
+        << "a name may start with a digit";
 }
 
 }  // namespace

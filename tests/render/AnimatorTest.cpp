@@ -145,10 +145,6 @@ TEST_F(ParticleSystemLife, BurstIsAliveUntilItsLastParticleDies) {
     EXPECT_FALSE(sparkle.isAlive());
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(PresentationTest, AStateShowsTheChildrenItNamesAndHidesTheOthersNamed) {
     json states = {{{"name", "quiet"}},
                    {{"name", "gabriel"}, {"show", {"Gabriel"}}},

@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "support/GameRun.h"
 #include "support/TempFolder.h"
@@ -48,10 +51,25 @@ inline std::string fixtureTrack(const std::string& name) {
     return text.str();
 }
 
-/// One headless run of the built game from a scene, on a scripted input track, in a folder of
-/// its own (its data folder, the track, the log and a screenshot at each frame asked for): the
-/// real game as end-to-end tests play it. `settings`, when given, is the text of the stored
-/// settings the run starts with (a checkpoint, the chosen hero).
+/// Whether a run's log holds every one of `stages`, in this order, each on a line after the one
+/// before (a stage named twice must be logged twice).
+inline testing::AssertionResult passesThrough(const std::vector<std::string>& lines,
+                                              const std::vector<std::string>& stages) {
+    auto at = lines.begin();
+    for (const std::string& stage : stages) {
+        at = std::find(at, lines.end(), stage);
+        if (at == lines.end())
+            return testing::AssertionFailure() << "the run never reached: " << stage;
+        ++at;
+    }
+    return testing::AssertionSuccess();
+}
+
+/// One headless run of the built game from a scene (none: the game's own first scene), on a
+/// scripted input track, in a folder of its own (its data folder, the track, the log and a
+/// screenshot at each frame asked for): the real game as end-to-end tests play it.
+/// `settings`, when given, is the text of the stored settings the run starts with (a
+/// checkpoint, the chosen hero).
 class ScriptedRun {
   public:
     ScriptedRun(const std::string& scene, int frames, const std::string& track,
@@ -64,15 +82,27 @@ class ScriptedRun {
         std::string shots;
         for (int frame : screenshotFrames)
             shots += " --screenshot " + shot(frame).string() + " --at " + std::to_string(frame);
-        result_ = runGame("--headless --scene " + scene + " --frames " + std::to_string(frames) +
-                          " --data-dir " + (folder_ / "data").string() + " --input " +
-                          (folder_ / "track.txt").string() + " --log " +
-                          (folder_ / "log.txt").string() + shots);
+        const std::string from = scene.empty() ? "" : " --scene " + scene;
+        result_ =
+            runGame("--headless" + from + " --frames " + std::to_string(frames) + " --data-dir " +
+                    (folder_ / "data").string() + " --input " + (folder_ / "track.txt").string() +
+                    " --log " + (folder_ / "log.txt").string() + shots);
     }
 
     const GameRun& result() const { return result_; }
     /// The run's data folder: its save file and settings.
     std::filesystem::path dataFolder() const { return folder_ / "data"; }
+    /// The run's save file as `pawtrials-save dump` prints it; null, and a failure of the test,
+    /// when it cannot be read.
+    nlohmann::json savedGame() const {
+        const GameRun dump =
+            runProgram("pawtrials-save", "dump " + (dataFolder() / "game.dat").string());
+        if (dump.exitCode != 0) {
+            ADD_FAILURE() << "no save to read: " << dump.output;
+            return nullptr;
+        }
+        return nlohmann::json::parse(dump.output);
+    }
     std::vector<std::string> logLines() const {
         std::ifstream in(folder_ / "log.txt");
         std::vector<std::string> lines;

@@ -48,7 +48,8 @@ void FixtureBuilder::addBox(Vec2 center, Vec2 size) {
 
 void FixtureBuilder::addCircle(Vec2 center, float radius) {
     const float scaled = radius * std::max(length(toBody_.ex), length(toBody_.ey));
-    PhysicsLimits::require(scaled, PhysicsLimits::worldExtent, collider_.where("radius"));
+    PhysicsLimits::require(scaled, PhysicsLimits::worldExtent,
+                           [&] { return collider_.where("radius"); });
     if (scaled < b2_linearSlop) return;
     b2CircleShape& circle = circles_.emplace_back();
     circle.m_p = placed(center);
