@@ -1,6 +1,7 @@
 #include "objects/BlueKeyCtrl.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ constexpr float removalDelay = 0.2f;
 }  // namespace
 
 void BlueKeyCtrl::onTriggerEnter(engine::Collider& other) {
-    if (!isHero(other)) return;
+    if (other.tag() != "Player") return;
     openDoor(Bluekey);
     destroy(gameObject(), removalDelay);
 }

@@ -10,8 +10,6 @@ class DoorKey : public engine::Behaviour {
     engine::Ref<engine::GameObject> ActivateDoor;
 
   protected:
-    /// Whether the collider's object is the hero (tagged "Player").
-    static bool isHero(const engine::Collider& other);
     /// Shows `taken` (the key as taken), then switches the door on.
     void openDoor(const engine::Ref<engine::GameObject>& taken);
 

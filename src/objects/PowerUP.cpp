@@ -1,5 +1,7 @@
 #include "objects/PowerUP.h"
 
+#include "platform/physics/Collider.h"
+
 namespace {
 
 constexpr float removalDelay = 0.8f;
@@ -7,7 +9,7 @@ constexpr float removalDelay = 0.8f;
 }  // namespace
 
 void PowerUP::onTriggerEnter(engine::Collider& other) {
-    if (!isHero(other)) return;
+    if (other.tag() != "Player") return;
     startShow();
     music8->play();
     endShow(volume, removalDelay);

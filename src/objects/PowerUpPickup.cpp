@@ -2,7 +2,6 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/physics/Collider.h"
 
 void PowerUpPickup::onFirstFrame() {
     anim->setEnabled(false);
@@ -10,10 +9,6 @@ void PowerUpPickup::onFirstFrame() {
 
 void PowerUpPickup::destroyPointer() {
     destroy(gameObject());
-}
-
-bool PowerUpPickup::isHero(const engine::Collider& other) {
-    return other.tag() == "Player";
 }
 
 void PowerUpPickup::startShow() {

@@ -21,8 +21,6 @@ class PowerUpPickup : public engine::Behaviour {
     void destroyPointer();
 
   protected:
-    /// Whether the collider's object is the hero (tagged "Player").
-    static bool isHero(const engine::Collider& other);
     /// Logs "lets start pointing" and starts the animator.
     void startShow();
     /// Plays `audio` at the pickup at `volume` and removes the pickup after `seconds`.

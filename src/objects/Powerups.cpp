@@ -1,5 +1,7 @@
 #include "objects/Powerups.h"
 
+#include "platform/physics/Collider.h"
+
 namespace {
 
 constexpr float removalDelay = 0.9f;
@@ -8,7 +10,7 @@ constexpr float fullVolume = 1;
 }  // namespace
 
 void Powerups::onTriggerEnter(engine::Collider& other) {
-    if (!isHero(other)) return;
+    if (other.tag() != "Player") return;
     startShow();
     endShow(fullVolume, removalDelay);
 }

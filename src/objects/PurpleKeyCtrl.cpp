@@ -1,13 +1,14 @@
 #include "objects/PurpleKeyCtrl.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
 
 void PurpleKeyCtrl::onFirstFrame() {
     purpleKeyOn = false;
 }
 
 void PurpleKeyCtrl::onTriggerEnter(engine::Collider& other) {
-    if (!isHero(other)) return;
+    if (other.tag() != "Player") return;
     purplekey->setActive(true);
     Booltrack->pkey = true;
     ActivateDoor->setActive(true);

@@ -1,7 +1,9 @@
 #include "objects/redKeyCtrl.h"
 
+#include "platform/physics/Collider.h"
+
 void redKeyCtrl::onTriggerEnter(engine::Collider& other) {
-    if (isHero(other)) openDoor(redkey);
+    if (other.tag() == "Player") openDoor(redkey);
 }
 
 void redKeyCtrl::describe(engine::Describer<redKeyCtrl>& d) {

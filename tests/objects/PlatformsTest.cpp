@@ -152,8 +152,7 @@ json collapsing(const std::string& kind) {
 class Collapsing : public testing::Test {
   protected:
     void feetLandAt(float seconds) {
-        world.run(seconds - elapsed);
-        elapsed = seconds;
+        runTo(seconds);
         drop(world, "PlayerFeet", 0, 0.3f);
     }
     bool falling() { return !world.component<engine::PhysicsBody>("Platform").isKinematic(); }
