@@ -6,6 +6,7 @@
 #include "platform/core/FileAccess.h"
 #include "support/GameRun.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class SaveTool : public testing::Test {
         return runProgram("pawtrials-save", "check " + (folder / "game.dat").string());
     }
     const FileAccess::Bytes seed =
-        FileAccess::readAllBytes(PAWTRIALS_BINARY_DIR "/assets/streaming/game.dat");
+        FileAccess::readAllBytes(testPaths::binaryDir() + "/assets/streaming/game.dat");
     TempFolder folder;
 };
 

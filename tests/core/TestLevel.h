@@ -20,6 +20,7 @@
 #include "platform/render/Presentation.h"
 #include "platform/render/SpriteSheet.h"
 #include "support/TestEngine.h"
+#include "support/TestPaths.h"
 
 /// A small level built in code: a data controller with a placed record, the HUD on a canvas, a
 /// camera, two heroes (Cat and Dog: PlayerCtrl with weightless bodies, feelers, feet and bullet
@@ -124,7 +125,7 @@ class TestLevel {
   private:
     /// The game's own keys and buttons (Space jumps, X fires, the arrows run).
     static engine::InputBindings gameBindings() {
-        const std::string file = PAWTRIALS_SOURCE_DIR "/assets/settings/input.json";
+        const std::string file = testPaths::sourceDir() + "/assets/settings/input.json";
         return engine::InputBindings::fromJson(nlohmann::json::parse(std::ifstream(file)), file);
     }
 

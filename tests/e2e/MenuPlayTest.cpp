@@ -10,6 +10,7 @@
 #include "core/SaveFile.h"
 #include "support/GameRun.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace {
 /// level 1.
 TEST(MenuPlay, FromTheMenuThroughTheLevelSelectionIntoTheLevel) {
     TempFolder folder;
-    std::ifstream seed(PAWTRIALS_SOURCE_DIR "/assets/streaming/game.json");
+    std::ifstream seed(testPaths::sourceDir() + "/assets/streaming/game.json");
     GameData save = GameDataJson::fromJson(nlohmann::ordered_json::parse(seed));
     save.level(1).starsAwarded = 2;
     std::filesystem::create_directories(folder / "data");

@@ -18,6 +18,7 @@
 #include "platform/core/FileAccess.h"
 #include "support/GameRun.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 extern char** environ;
 
@@ -54,7 +55,7 @@ TEST(HeadlessRunner, TheEndOfTheRunTakesTheLevelDownAndSavesIt) {
 
 TEST(HeadlessRunner, ATerminationSignalEndsTheRunThroughTheLevelsHooks) {
     TempFolder data;
-    const std::string binary = PAWTRIALS_BINARY_DIR "/pawtrials";
+    const std::string binary = testPaths::binaryDir() + "/pawtrials";
     const std::string folder = data.path().string(), log = (data / "log.txt").string();
     std::vector<const char*> argv{binary.c_str(), "--headless", "--scene",    "Sandbox",
                                   "--frames",     "100000000",  "--data-dir", folder.c_str(),
@@ -79,7 +80,7 @@ TEST(HeadlessRunner, ATerminationSignalEndsTheRunThroughTheLevelsHooks) {
 // to lie beyond. It runs (its recorder writes frames) until it is asked to close.
 TEST(HeadlessRunner, AWindowRunWithoutAFrameCountRunsUntilItIsClosed) {
     TempFolder data;
-    const std::string binary = PAWTRIALS_BINARY_DIR "/pawtrials";
+    const std::string binary = testPaths::binaryDir() + "/pawtrials";
     const std::string folder = data.path().string(), track = (data / "play.track").string();
     std::vector<const char*> argv{binary.c_str(), "--scene",  "Empty",       "--data-dir",
                                   folder.c_str(), "--record", track.c_str(), nullptr};
@@ -146,8 +147,8 @@ TEST(HeadlessRunner, WithoutADataFolderARunKeepsItsFilesInAFolderOfItsOwn) {
 
 struct BadCommand {
     const char* name;
-    const char* arguments;
-    const char* firstLine;
+    std::string arguments;
+    std::string firstLine;
 };
 
 class BadCommands : public ::testing::TestWithParam<BadCommand> {};
@@ -182,16 +183,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommand{"InputTrackIsAFolder", "--headless --frames 1 --input /",
                                  "pawtrials: /: is a folder, not an input track"},
                       BadCommand{"DataFolderIsAFile",
-                                 "--headless --frames 1 --data-dir " PAWTRIALS_BINARY_DIR
-                                 "/pawtrials",
-                                 "pawtrials: --data-dir '" PAWTRIALS_BINARY_DIR
-                                 "/pawtrials' is a file, not a folder"},
+                                 "--headless --frames 1 --data-dir " + testPaths::binaryDir() +
+                                     "/pawtrials",
+                                 "pawtrials: --data-dir '" + testPaths::binaryDir() +
+                                     "/pawtrials' is a file, not a folder"},
                       // A window run has no last frame: the checks after the screenshots'
                       // are reached.
                       BadCommand{"DataFolderIsAFileInAWindowRun",
-                                 "--data-dir " PAWTRIALS_BINARY_DIR "/pawtrials",
-                                 "pawtrials: --data-dir '" PAWTRIALS_BINARY_DIR
-                                 "/pawtrials' is a file, not a folder"},
+                                 "--data-dir " + testPaths::binaryDir() + "/pawtrials",
+                                 "pawtrials: --data-dir '" + testPaths::binaryDir() +
+                                     "/pawtrials' is a file, not a folder"},
                       BadCommand{"EmptyDataFolder", "--headless --frames 1 --data-dir ''",
                                  "pawtrials: --data-dir needs a value"},
                       BadCommand{"FlagGivenTwice", "--headless --frames 1 --frames 2",

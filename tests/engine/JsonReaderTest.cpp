@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/core/JsonReader.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -128,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
 /// descriptions, settings) reads the same both ways.
 TEST(JsonReader, ReadsEveryShippedFileAsNlohmannDoes) {
     int files = 0;
-    for (const auto& root : {std::filesystem::path(PAWTRIALS_SOURCE_DIR) / "assets",
-                             std::filesystem::path(PAWTRIALS_BINARY_DIR) / "assets"})
+    for (const auto& root : {std::filesystem::path(testPaths::sourceDir()) / "assets",
+                             std::filesystem::path(testPaths::binaryDir()) / "assets"})
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
             const auto extension = entry.path().extension();
             if (extension != ".json" && extension != ".tmj" && extension != ".tsj" &&

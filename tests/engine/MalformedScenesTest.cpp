@@ -8,11 +8,12 @@
 #include "platform/core/Errors.h"
 #include "support/ShippedGame.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 namespace {
 
 const std::filesystem::path corpus =
-    std::filesystem::path(PAWTRIALS_TEST_DIR) / "engine" / "malformed";
+    std::filesystem::path(testPaths::testDir()) / "engine" / "malformed";
 
 /// The shipped game, with the corpus (and templates made by the test) found first.
 class MalformedScenes : public ::testing::Test {

@@ -11,13 +11,14 @@
 #include "platform/core/SceneSwitch.h"
 #include "results/next.h"
 #include "support/ShippedGame.h"
+#include "support/TestPaths.h"
 
 namespace {
 
 // A tileset cuts its sheet as a grid: the art tool packs 16-pixel frames 15 to a row, one clear
 // pixel apart, so tile N is frame N only while the set says exactly that.
 TEST(ShippedTilesets, CutTheirSheetFrameForFrame) {
-    const std::filesystem::path folder = PAWTRIALS_SOURCE_DIR "/assets/maps/tilesets";
+    const std::filesystem::path folder = testPaths::sourceDir() + "/assets/maps/tilesets";
     int checked = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const auto set = nlohmann::json::parse(std::ifstream(entry.path()));
@@ -25,7 +26,7 @@ TEST(ShippedTilesets, CutTheirSheetFrameForFrame) {
         const std::string sheet =
             image.substr(image.rfind('/') + 1, image.size() - image.rfind('/') - 5);
         const auto frames = nlohmann::json::parse(
-            std::ifstream(PAWTRIALS_BINARY_DIR "/assets/sprites/" + sheet + ".json"))["frames"];
+            std::ifstream(testPaths::binaryDir() + "/assets/sprites/" + sheet + ".json"))["frames"];
         SCOPED_TRACE(entry.path().filename().string());
         EXPECT_EQ(set["tilecount"], frames.size());
         EXPECT_EQ(set["columns"], 15);
@@ -48,7 +49,7 @@ TEST(ShippedTemplates, BuildAloneAndInALevelWithTheFrame) {
     game->loadScene("1");
     int checked = 0;
     for (const auto& entry :
-         std::filesystem::directory_iterator(PAWTRIALS_SOURCE_DIR "/assets/templates")) {
+         std::filesystem::directory_iterator(testPaths::sourceDir() + "/assets/templates")) {
         const std::string name = entry.path().stem().string();
         SCOPED_TRACE(name);
         EXPECT_NO_THROW(game->instantiate(game->templates().get(name), {0, 40, 0}));
@@ -62,7 +63,7 @@ TEST(ShippedTemplates, BuildAloneAndInALevelWithTheFrame) {
 std::vector<std::string> levelMaps() {
     std::vector<std::string> found;
     for (const char* level : {"1", "2", "3", "4", "5", "FlyingLessons", "FlyingLessons1"})
-        if (std::filesystem::exists(PAWTRIALS_SOURCE_DIR "/assets/maps/" + std::string(level) +
+        if (std::filesystem::exists(testPaths::sourceDir() + "/assets/maps/" + std::string(level) +
                                     ".tmj"))
             found.push_back(level);
     return found;
@@ -76,7 +77,7 @@ TEST(ShippedLevels, ShareTheLevelFrameAndStartTheHeroOnTheirGround) {
     for (const std::string& level : levelMaps()) {
         SCOPED_TRACE("level " + level);
         const auto map = nlohmann::json::parse(
-            std::ifstream(PAWTRIALS_SOURCE_DIR "/assets/maps/" + level + ".tmj"));
+            std::ifstream(testPaths::sourceDir() + "/assets/maps/" + level + ".tmj"));
         const auto frame = std::find_if(map["properties"].begin(), map["properties"].end(),
                                         [](const auto& p) { return p["name"] == "frame"; });
         ASSERT_NE(frame, map["properties"].end());

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "support/ShippedGame.h"
+#include "support/TestPaths.h"
 
 /// The shipped game for the menu tests: a save prepared from the seed with some levels changed,
 /// and a few helpers to reach and press the shipped scenes' objects.
@@ -18,7 +19,7 @@ class MenuGame : public ShippedGame {
   public:
     /// Writes game.dat: the seed, with level `level` unlocked or locked and its stars.
     void prepareSave(int level, bool unlocked, int stars) {
-        std::ifstream in(PAWTRIALS_SOURCE_DIR "/assets/streaming/game.json");
+        std::ifstream in(testPaths::sourceDir() + "/assets/streaming/game.json");
         GameData record = GameDataJson::fromJson(nlohmann::ordered_json::parse(in));
         record.level(level).isUnlocked = unlocked;
         record.level(level).starsAwarded = stars;

@@ -15,6 +15,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftwareTarget.h"
 #include "platform/render/SpriteLibrary.h"
+#include "support/TestPaths.h"
 
 /// Pixel colours of the fixture art, as 0..255 channels.
 using Pixel = std::array<int, 4>;
@@ -44,7 +45,7 @@ class PresentationTest : public ::testing::Test {
         engine::EngineConfig config;
         config.registry = &classes;
         config.assets = engine::AssetLocator(
-            {std::filesystem::path(PAWTRIALS_TEST_DIR) / "render" / "fixtures"});
+            {std::filesystem::path(testPaths::testDir()) / "render" / "fixtures"});
         config.dataDir = std::filesystem::temp_directory_path() / "pawtrials-presentation-test";
         engine_ = std::make_unique<engine::Engine>(std::move(config));
         engine_->log().silence();

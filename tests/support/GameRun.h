@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include "support/TestPaths.h"
 
 /// What a run of the game executable ended with.
 struct GameRun {
@@ -15,7 +16,7 @@ struct GameRun {
 /// metacharacters in them) and collects what it printed.
 inline GameRun runProgram(const std::string& program, const std::string& arguments) {
     const std::string command =
-        std::string(PAWTRIALS_BINARY_DIR) + "/" + program + " " + arguments + " 2>&1";
+        std::string(testPaths::binaryDir()) + "/" + program + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     std::array<char, 256> buffer{};

@@ -16,6 +16,7 @@
 
 #include "support/GameRun.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 /// A picture as SDL_image loaded it (RGBA32), or empty.
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -45,7 +46,7 @@ inline Surface loadPicture(const std::filesystem::path& file) {
 
 /// The text of an input track kept in tests/e2e/fixtures.
 inline std::string fixtureTrack(const std::string& name) {
-    std::ifstream in(std::string(PAWTRIALS_TEST_DIR) + "/e2e/fixtures/" + name);
+    std::ifstream in(std::string(testPaths::testDir()) + "/e2e/fixtures/" + name);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

@@ -11,6 +11,7 @@
 #include "platform/services/LocalServices.h"
 #include "platform/ui/FocusNavigator.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 /// The game as it ships, run headless in a test: every game class, the built and the source
 /// assets (scenes, templates, settings), its own persistent-data folder, physics, input with
@@ -22,8 +23,8 @@ class ShippedGame {
     explicit ShippedGame(std::vector<std::filesystem::path> firstAssets = {}) {
         engine::EngineConfig config;
         config.registry = &gameClassRegistry();
-        firstAssets.push_back(PAWTRIALS_BINARY_DIR "/assets");
-        firstAssets.push_back(PAWTRIALS_SOURCE_DIR "/assets");
+        firstAssets.push_back(testPaths::binaryDir() + "/assets");
+        firstAssets.push_back(testPaths::sourceDir() + "/assets");
         config.assets = engine::AssetLocator(std::move(firstAssets));
         config.dataDir = data_.path();
         engine_ = std::make_unique<engine::Engine>(std::move(config));

@@ -13,6 +13,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Presentation.h"
 #include "support/TestEngine.h"
+#include "support/TestPaths.h"
 
 /// A headless engine with every game class, the game's own physics layers and input bindings,
 /// physics with the usual gravity, and a silent sound device: the stage for a few objects built
@@ -65,7 +66,7 @@ class SmallWorld {
 
     /// A short sound named `name` for scene data ("clip": name).
     void addClip(const std::string& name) {
-        const auto beep = std::filesystem::path(PAWTRIALS_TEST_DIR) / "render" / "fixtures" /
+        const auto beep = std::filesystem::path(testPaths::testDir()) / "render" / "fixtures" /
                           "sounds" / "beep.wav";
         engine_.writeAsset("sounds/" + name + ".wav", contentsOf(beep));
     }
@@ -83,7 +84,7 @@ class SmallWorld {
         return bytes.str();
     }
     void copyGameFile(const std::string& relative) {
-        engine_.writeAsset(relative, contentsOf(std::filesystem::path(PAWTRIALS_SOURCE_DIR) /
+        engine_.writeAsset(relative, contentsOf(std::filesystem::path(testPaths::sourceDir()) /
                                                 "assets" / relative));
     }
 
