@@ -8,7 +8,7 @@ build_dir=${BUILD_DIR:-build}
 launcher=()
 if command -v ccache >/dev/null; then
     # Paths inside the checkout are hashed relative to it, so other checkouts share the cache.
-    export CCACHE_BASEDIR="$PWD"
+    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@" >/dev/null
