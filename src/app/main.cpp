@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     std::optional<engine::InputScript> track;
     if (!line->headless) {
         std::string error;
-        window = engine::GameWindow::open(engine, "Paw Trials", 1280, 720, error);
+        window = engine::GameWindow::open(engine, "Paw Trials", 1280, 720, line->renderer, error);
         if (!window) {
             std::fprintf(stderr,
                          "pawtrials: %s; run without a display with --headless --frames N\n",

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/window/RendererPick.h"
+
 union SDL_Event;
 
 namespace engine {
@@ -28,11 +30,13 @@ class GameWindow {
     using EventHandler = std::function<void(const SDL_Event&)>;
 
     /// Opens a window of width × height and attaches it to the engine's render system (which
-    /// must be installed, in window mode), drawing on the GPU where there is one and else with
-    /// SDL's software renderer; one log line names the renderer. Returns nullptr and sets error
-    /// to a one-line reason when no display can be opened.
+    /// must be installed, in window mode), drawing with the renderer `choice` asks for (a GPU
+    /// one falls back to software when the machine has none); the software renderer presents
+    /// through the window's own framebuffer, never through GL. One log line names the renderer
+    /// and why it was taken. Returns nullptr and sets error to a one-line reason when no display
+    /// can be opened.
     static std::unique_ptr<GameWindow> open(Engine& engine, const std::string& title, int width,
-                                            int height, std::string& error);
+                                            int height, RendererChoice choice, std::string& error);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
