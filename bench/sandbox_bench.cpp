@@ -1,6 +1,7 @@
 // The Sandbox level as shipped, in the game's own headless engine:
 //   frame_sandbox       one drawn frame (world and HUD) on the software renderer, with the hero
-//                       running and the backgrounds scrolling, against the floor of any frame on
+//                       running and the backgrounds scrolling (a simulated frame between two
+//                       draws, untimed), against the floor of any frame on
 //                       that renderer: one opaque copy of a 1280 × 720 texture over the whole
 //                       view, and present;
 //   simulation_sandbox  one frame of simulation without drawing, for the level as shipped and
@@ -80,9 +81,17 @@ Sandbox& running() {
     return sandbox;
 }
 
+/// A simulated frame runs between two draws (untimed), so every drawn frame is new: texts that
+/// change, animation frames not drawn before, the view moved on.
 void frame_sandbox_engine(benchmark::State& state) {
-    engine::RenderSystem& render = running().render();
-    for (auto _ : state) render.drawFrame();
+    Sandbox& sandbox = running();
+    engine::RenderSystem& render = sandbox.render();
+    for (auto _ : state) {
+        state.PauseTiming();
+        sandbox.engine().runFrame(1.0f / 60);
+        state.ResumeTiming();
+        render.drawFrame();
+    }
     state.counters["drawn"] = render.lastDrawCount();
 }
 
