@@ -19,16 +19,23 @@ class RatioReporter : public benchmark::ConsoleReporter {
         for (const Run& run : runs) {
             const auto& id = run.run_name;
             const std::string name = id.function_name + (id.args.empty() ? "" : "/" + id.args);
-            if (run.run_type == Run::RT_Iteration)
-                times_[name].push_back(run.GetAdjustedRealTime());
+            if (run.run_type != Run::RT_Iteration) continue;
+            times_[name].push_back(run.GetAdjustedRealTime());
+            for (const auto& [counter, value] : run.counters) counters_[name][counter] = value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    /// False when either benchmark did not run (filtered out).
-    bool printRatio(const std::string& name, const std::string& ours,
-                    const std::string& reference) const {
+    /// False when either benchmark did not run (filtered out). With `per`, each side's time is
+    /// divided by its counter of that name first (time per object, say).
+    bool printRatio(const std::string& name, const std::string& ours, const std::string& reference,
+                    const std::string& per = {}) const {
         std::vector<double> ratios = ratiosOf(ours, reference);
+        if (!per.empty()) {
+            const double a = counterOf(ours, per), b = counterOf(reference, per);
+            if (a <= 0 || b <= 0) return false;
+            for (double& ratio : ratios) ratio *= b / a;
+        }
         if (ratios.empty()) return false;
         std::sort(ratios.begin(), ratios.end());
         const size_t n = ratios.size();
@@ -49,14 +56,23 @@ class RatioReporter : public benchmark::ConsoleReporter {
         return ratios;
     }
 
-    std::map<std::string, std::vector<double>> times_;  // each repetition's, in order
+    double counterOf(const std::string& benchmark, const std::string& counter) const {
+        const auto found = counters_.find(benchmark);
+        if (found == counters_.end()) return 0;
+        const auto value = found->second.find(counter);
+        return value == found->second.end() ? 0 : static_cast<double>(value->second);
+    }
+
+    std::map<std::string, std::vector<double>> times_;               // each repetition's, in order
+    std::map<std::string, std::map<std::string, double>> counters_;  // the last repetition's
 };
 
 /// One figure a benchmark executable prints: ours over the reference, and the goal it must stay
-/// at or under (0: no goal).
+/// at or under (0: no goal); with `per`, of the times per unit of that counter.
 struct Ratio {
     std::string name, ours, reference;
     double goal = 0;
+    std::string per = {};
 };
 
 /// main() body shared by the benchmark executables. After the tables it prints "ratio NAME: X.XX"
@@ -68,7 +84,7 @@ inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
     std::fflush(stdout);
     std::printf("\n");  // the table's last line may end in a colour reset, not a line break
     for (const Ratio& r : ratios) {
-        if (!reporter.printRatio(r.name, r.ours, r.reference) || r.goal <= 0) continue;
+        if (!reporter.printRatio(r.name, r.ours, r.reference, r.per) || r.goal <= 0) continue;
         std::printf("goal %s: %.2f\n", r.name.c_str(), r.goal);
     }
     benchmark::Shutdown();

@@ -31,6 +31,12 @@ bool belongsToEveryLevel(const nlohmann::json& object) {
     return std::find(names.begin(), names.end(), object.value("name", "")) != names.end();
 }
 
+/// The Sandbox's course is 240 units long; copies stand one after another, 10 apart, as the
+/// parts of one long level do. (Copies closer than the course's length lie inside each other:
+/// crates in another copy's ground, platforms through its walls, every contact fought over
+/// four times, which a level never has.)
+constexpr float courseLength = 250;
+
 /// The Sandbox with its course repeated `copies` times, each copy `spacing` units further right.
 nlohmann::json longSandbox(engine::Engine& engine, int copies, float spacing) {
     nlohmann::json scene = engine::TiledMapReader(engine).read("maps/Sandbox.tmj");
@@ -62,7 +68,7 @@ class Sandbox {
         if (copies == 1)
             game_->loadScene("Sandbox");
         else
-            game_->loadSceneData(longSandbox(*game_, copies, 60), "Sandbox");
+            game_->loadSceneData(longSandbox(*game_, copies, courseLength), "Sandbox");
         game_.run(1);
         if (!running) return;
         engine::Input::of(*game_).playScript(
@@ -135,5 +141,7 @@ BENCHMARK(simulation_sandbox)
 
 int main(int argc, char** argv) {
     return runWithRatios(argc, argv,
-                         {{"frame_sandbox", "frame_sandbox_engine", "frame_sandbox_floor", 3.0}});
+                         {{"frame_sandbox", "frame_sandbox_engine", "frame_sandbox_floor", 3.0},
+                          {"simulation_per_object_7000_vs_200", "simulation_sandbox/64",
+                           "simulation_sandbox/1", 1.2, "objects"}});
 }
