@@ -133,6 +133,46 @@ TEST_F(MapTest, TheFrameComesFirstAndMapPropertiesAndImageLayersFillIt) {
     EXPECT_FLOAT_EQ(hills.requireComponent<Holder>().speed, 0.125f);
 }
 
+// A scene file stands on a frame as a map does (the intro cards on the card frame): its values
+// fill the frame's parameters, and its own objects come after the frame's or under one of them.
+TEST_F(MapTest, ASceneFileStandsOnAFrameWithItsValues) {
+    engine.writeAsset("scenes/Card.json", R"({"frame": "Frame",
+        "values": {"count": 7, "start": [4, 5, 3], "kind": "Holder"},
+        "objects": [{"name": "Own"}, {"name": "Inside", "parent": "Level"}]})");
+    engine->loadScene("Card");
+    std::vector<std::string> roots;
+    for (const auto& root : engine->activeScene().objects())
+        if (!root->transform().parent()) roots.push_back(root->name());
+    EXPECT_EQ(roots, (std::vector<std::string>{"Level", "Hero", "Camera", "Own"}));
+    EXPECT_EQ(object(*engine, "Level").requireComponent<Holder>().count, 7);
+    EXPECT_EQ(object(*engine, "Hero").transform().position(), (engine::Vec3{4, 5, 3}));
+    EXPECT_TRUE(object(*engine, "Camera").getComponent<Holder>()) << "the component named";
+    EXPECT_EQ(object(*engine, "Level/Inside").name(), "Inside");
+}
+
+TEST_F(MapTest, AFramedSceneFileWithAWrongValueIsRefusedNamingIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"frame": "Frame", "values": {"size": 3}})",
+         "scenes/Bad.json: 'size' is not a parameter of the frame"},
+        {R"({"frame": "Frame", "values": {"start": 4}})",
+         "scenes/Bad.json: 'start' is a position [x, y] or [x, y, z]"},
+        {R"({"frame": "Frame", "values": {"kind": 4}})",
+         "scenes/Bad.json: a component parameter names a class"},
+        {R"({"frame": "Frame", "objects": [{"name": "X", "parent": "Nowhere"}]})",
+         "scenes/Bad.json: an object's \"parent\" names no object of the frame"},
+        {R"({"frame": "Nope"})", "scenes/Bad.json: frame 'Nope': "},
+    };
+    for (const auto& [document, error] : cases) {
+        engine.writeAsset("scenes/Bad.json", document);
+        try {
+            engine->loadScene("Bad");
+            ADD_FAILURE() << document << " loaded";
+        } catch (const engine::SceneError& e) {
+            EXPECT_EQ(std::string(e.what()).substr(0, std::string(error).size()), error);
+        }
+    }
+}
+
 // A template made for levels reaches the frame's objects by "/PATH" (a boss its health bar):
 // checked on its own the template leaves that reference open, placed it resolves in the scene,
 // and placed where the scene has no such object it is refused.

@@ -50,6 +50,7 @@ TEST(ShippedTemplates, BuildAloneAndInALevelWithTheFrame) {
     int checked = 0;
     for (const auto& entry :
          std::filesystem::directory_iterator(testPaths::sourceDir() + "/assets/templates")) {
+        if (entry.path().extension() != ".json") continue;  // templates/menus/ holds no level's
         const std::string name = entry.path().stem().string();
         SCOPED_TRACE(name);
         EXPECT_NO_THROW(game->instantiate(game->templates().get(name), {0, 40, 0}));

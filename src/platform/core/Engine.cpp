@@ -7,6 +7,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/FileAccess.h"
 #include "platform/core/ObjectTemplate.h"
+#include "platform/maps/MapFrame.h"
 #include "platform/maps/TiledMapReader.h"
 
 namespace engine {
@@ -139,7 +140,8 @@ std::unique_ptr<Scene> Engine::buildScene(const std::string& name, int buildInde
     if (file.ends_with(".tmj"))
         roots = loader_.buildScene(TiledMapReader(*this).read(file), file, *scene);
     else
-        roots = loader_.buildScene(assets_.readJson(file), file, *scene);
+        roots =
+            loader_.buildScene(framedScene(assets_, assets_.readJson(file), file), file, *scene);
     return scene;
 }
 

@@ -584,15 +584,21 @@ class MapConversion {
                 where_.fail("map property '" + property.name + "' is not a parameter of " +
                             (frame_ ? "the map's frame" : "any frame (the map has no \"frame\")"));
             for (const MapFrame::Target& target : *targets) {
-                nlohmann::json& object = *frame_->objectAt(target.objectPath);
-                if (target.className.empty()) {
+                using Kind = MapFrame::Target::Kind;
+                if (target.kind == Kind::Position) {
                     const nlohmann::json path =
                         fieldValue(property, {FieldKind::Object}, lookup, where_);
                     if (path.is_null()) continue;
+                    nlohmann::json& object = *frame_->objectAt(target.objectPath);
                     const PlacedObject& placed = objects_[byId_.at(property.value.get<int>())];
                     const auto old = object.value("position", nlohmann::json::array({0, 0, 0}));
                     object["position"] = {placed.position.x, placed.position.y,
                                           old.size() > 2 ? old[2] : nlohmann::json(0)};
+                    continue;
+                }
+                if (target.kind == Kind::Component) {
+                    frame_->set(target, fieldValue(property, {FieldKind::String}, lookup, where_),
+                                where_);
                     continue;
                 }
                 const ClassInfo* info = engine_.registry().find(target.className);
@@ -601,10 +607,7 @@ class MapConversion {
                     where_.fail("the frame's parameter '" + property.name +
                                 "' targets an unknown field " + target.className + "." +
                                 target.field);
-                if (!setComponentField(object, target.className + "." + target.field,
-                                       fieldValue(property, *type, lookup, where_)))
-                    where_.fail("the frame's object '" + target.objectPath + "' has no " +
-                                target.className + " component");
+                frame_->set(target, fieldValue(property, *type, lookup, where_), where_);
             }
         }
     }
