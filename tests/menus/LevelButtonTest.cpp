@@ -99,6 +99,23 @@ TEST_F(LevelButtons, LoadCurrentSceneReloadsTheCurrentSceneNotItsOwn) {
     EXPECT_TRUE(game.logged("LOadingAdsOnRefresh"));
 }
 
+// A star count outside 0 to 3 (a hand-edited save) leaves the stars as the scene placed them.
+TEST_F(LevelButtons, AStarCountOutsideZeroToThreeLeavesTheStarsAsPlaced) {
+    for (const int stars : {4, -1}) {
+        MenuGame game;
+        game.prepareSave(1, true, stars);
+        game->loadScene("Menu");
+        const std::string button = std::string(levels) + "1";
+        game.object(button + "/Star2").setActive(false);
+        game.frames(1);
+        game.click("Canvas/Play");
+        game.frames(1);
+        EXPECT_TRUE(game.object(button + "/Star1").activeSelf()) << stars;
+        EXPECT_FALSE(game.object(button + "/Star2").activeSelf()) << stars;
+        EXPECT_TRUE(game.object(button + "/Star3").activeSelf()) << stars;
+    }
+}
+
 // Buttons named after no level, or after one the save has no record of, are refused when the
 // scene starts and look locked; the others are not disturbed.
 TEST_F(LevelButtons, AButtonThatNamesNoLevelOfTheSaveIsRefusedAndStaysLocked) {
