@@ -6,13 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
-if ! command -v tiled >/dev/null || ! command -v tmxrasterizer >/dev/null; then
-    echo "Installing: tiled"
-    sudo_cmd=()
-    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq tiled
-fi
+tools/install-tiled.sh
 [ -x "$build/pawtrials-maps" ] || BUILD_DIR="$build" tools/build.sh
 export QT_QPA_PLATFORM=offscreen
 scratch=$(mktemp -d)

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Brings maps and tilesets up to today's layout (by default every one under assets/maps): typed
+# points become tile objects of the objects tileset, properties take the names the project
+# gives them, pictures point at the editor's art (build/pawtrials-maps convert), and then
+# Tiled itself saves each file, so the files stand as a designer's save in Tiled leaves them.
+# Running it again changes nothing. Installs Tiled (Debian's "tiled") when missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build}
+tools/install-tiled.sh
+[ -x "$build/pawtrials-maps" ] || BUILD_DIR="$build" tools/build.sh
+files=("$@")
+if [ ${#files[@]} -eq 0 ]; then
+    while IFS= read -r -d '' file; do files+=("$file"); done < <(find assets/maps -path assets/maps/art -prune -o \( -name '*.tmj' -o -name '*.tsj' \) -print0 | sort -z)
+fi
+"$build/pawtrials-maps" convert "${files[@]}"
+export QT_QPA_PLATFORM=offscreen
+for file in "${files[@]}"; do
+    # Tiled writes paths relative to the folder it runs in, so it saves beside the original,
+    # from the original's folder.
+    name=$(basename "$file")
+    kind=map
+    [[ $name == *.tsj ]] && kind=tileset
+    if ! (cd "$(dirname "$file")" && tiled "--export-$kind" json "$name" ".resave.$name" >/dev/null 2>&1); then
+        rm -f "$(dirname "$file")/.resave.$name"
+        echo "$file: Tiled cannot read it" >&2
+        exit 1
+    fi
+    mv "$(dirname "$file")/.resave.$name" "$file"
+done
+echo "convert-maps: ${#files[@]} file(s) in today's layout"
