@@ -14,18 +14,8 @@ if [ ${#files[@]} -eq 0 ]; then
     while IFS= read -r -d '' file; do files+=("$file"); done < <(find assets/maps -path assets/maps/art -prune -o \( -name '*.tmj' -o -name '*.tsj' \) -print0 | sort -z)
 fi
 "$build/pawtrials-maps" convert "${files[@]}"
-export QT_QPA_PLATFORM=offscreen
 for file in "${files[@]}"; do
-    # Tiled writes paths relative to the folder it runs in, so it saves beside the original,
-    # from the original's folder.
-    name=$(basename "$file")
-    kind=map
-    [[ $name == *.tsj ]] && kind=tileset
-    if ! (cd "$(dirname "$file")" && tiled "--export-$kind" json "$name" ".resave.$name" >/dev/null 2>&1); then
-        rm -f "$(dirname "$file")/.resave.$name"
-        echo "$file: Tiled cannot read it" >&2
-        exit 1
-    fi
-    mv "$(dirname "$file")/.resave.$name" "$file"
+    tools/tiled-resave.sh "$file"
+    mv "$(dirname "$file")/.resave.$(basename "$file")" "$file"
 done
 echo "convert-maps: ${#files[@]} file(s) in today's layout"
