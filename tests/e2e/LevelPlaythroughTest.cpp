@@ -105,13 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
     levelName);
 
 // The red canyon: each level's track ends with three stars.
-INSTANTIATE_TEST_SUITE_P(SecondChapter, LevelPlaythrough,
-                         testing::Values(Playthrough{
-                             "6",
-                             4630,
-                             {"key0 found", "key1 found", "True True", "Checkpoint Reached",
-                              "key2 found", "imaginary boss enemy", "Number of Stars Awarded = 3",
-                              "Data Saved"}}),
-                         levelName);
+INSTANTIATE_TEST_SUITE_P(
+    SecondChapter, LevelPlaythrough,
+    testing::Values(
+        Playthrough{"6",
+                    4630,
+                    {"key0 found", "key1 found", "True True", "Checkpoint Reached", "key2 found",
+                     "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
+        Playthrough{"7",
+                    4780,
+                    {"key0 found", "key1 found", "True True", "Checkpoint Reached", "key2 found",
+                     "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}}),
+    levelName);
 
 }  // namespace
