@@ -115,7 +115,14 @@ INSTANTIATE_TEST_SUITE_P(
         Playthrough{"7",
                     4780,
                     {"key0 found", "key1 found", "True True", "Checkpoint Reached", "key2 found",
-                     "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}}),
+                     "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
+        Playthrough{"9",
+                    4450,
+                    {"key0 found", "key1 found", "True True", "key2 found", "Checkpoint Reached",
+                     "imaginary Boss enemy",
+                     // the golem blown up, then its key taken
+                     "imaginary boss enemy", "imaginary boss enemy", "Number of Stars Awarded = 3",
+                     "Data Saved"}}),
     levelName);
 
 }  // namespace
