@@ -99,12 +99,14 @@ bool CommandLine::takesValue(const std::string& option) {
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args,
                                               std::string& error) {
     CommandLine line;
-    if (std::find_if(args.begin(), args.end(), [](const std::string& a) {
-            return a == "--help" || a == "-h";
-        }) != args.end()) {
-        line.help = true;
-        return line;
-    }
+    const auto given = [&args](auto... names) {
+        return std::find_if(args.begin(), args.end(), [&](const std::string& a) {
+                   return ((a == names) || ...);
+               }) != args.end();
+    };
+    line.help = given("--help", "-h");
+    line.version = !line.help && given("--version");
+    if (line.help || line.version) return line;
     std::set<std::string> seen;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
@@ -152,8 +154,13 @@ std::string CommandLine::usage() {
            "       pawtrials --headless --scene NAME --frames N [--input FILE] [--log FILE]\n"
            "                 [--data-dir DIR] [--screenshot FILE --at FRAME]...\n"
            "                 [--screenshot-every N --out DIR]\n"
+           "       pawtrials --help | --version\n"
            "A window run ends after --frames N frames when given. A headless run without\n"
            "--data-dir keeps its save and settings in a temporary folder, removed at its end.\n"
            "--renderer auto (the default) draws on the GPU when there is a real one and else\n"
            "with the game's own software drawing; gpu and software choose one.\n";
+}
+
+std::string CommandLine::versionLine() {
+    return std::string("pawtrials ") + PAWTRIALS_VERSION + "\n";
 }

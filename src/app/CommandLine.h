@@ -11,8 +11,9 @@
 ///             [--frames N] [--renderer auto|gpu|software]
 ///   pawtrials --headless --scene NAME --frames N [--input FILE] [--log FILE] [--data-dir DIR]
 ///             [--screenshot FILE --at FRAME]... [--screenshot-every N --out DIR]
-/// Every option but --screenshot and --at may be given once; --help anywhere asks for the usage
-/// alone.
+///   pawtrials --help | --version
+/// Every option but --screenshot and --at may be given once; --help (or --version) anywhere asks
+/// for the usage (or the version) alone.
 struct CommandLine {
     bool headless = false;
     std::string scene;       ///< empty: the first scene of the build list
@@ -24,6 +25,7 @@ struct CommandLine {
     std::string platform = "desktop";
     engine::RendererChoice renderer = engine::RendererChoice::Automatic;  ///< window runs
     bool help = false;
+    bool version = false;
     ScreenshotPlan screenshots;  ///< headless only
 
     /// Parses argv; on a bad command line returns nothing and sets error to a one-line reason
@@ -31,6 +33,8 @@ struct CommandLine {
     static std::optional<CommandLine> parse(const std::vector<std::string>& args,
                                             std::string& error);
     static std::string usage();
+    /// "pawtrials 1.2.3": what --version prints.
+    static std::string versionLine();
 
   private:
     static bool takesValue(const std::string& option);

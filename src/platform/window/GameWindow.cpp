@@ -1,6 +1,7 @@
 #include "platform/window/GameWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -83,15 +84,30 @@ SDL_Renderer* createRenderer(SDL_Window* window, RendererChoice choice, Log& log
     return renderer;
 }
 
+/// The window's icon (_NET_WM_ICON on X11); a missing picture leaves the desktop's default.
+void setIcon(SDL_Window* window, const std::filesystem::path& png, Log& log) {
+    if (png.empty()) return;
+    SDL_Surface* icon = IMG_Load(png.c_str());
+    if (!icon) {
+        log.write("No window icon: " + png.string() + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
-std::unique_ptr<GameWindow> GameWindow::open(Engine& engine, const std::string& title, int width,
-                                             int height, RendererChoice choice,
-                                             std::string& error) {
+std::unique_ptr<GameWindow> GameWindow::open(Engine& engine, const WindowLook& look,
+                                             RendererChoice choice, std::string& error) {
     auto* render = engine.system<RenderSystem>();
     if (!render) {
         error = "the render system is not installed";
         return nullptr;
+    }
+    if (!look.desktopId.empty()) {  // SDL reads these from the environment as it starts video
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", look.desktopId.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", look.desktopId.c_str(), 0);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         error = std::string("no display can be opened (") + SDL_GetError() + ")";
@@ -103,8 +119,8 @@ std::unique_ptr<GameWindow> GameWindow::open(Engine& engine, const std::string& 
         return nullptr;
     }
     SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow(look.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         look.width, look.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = window ? createRenderer(window, choice, engine.log()) : nullptr;
     if (!renderer) {
         error = std::string("no display can be opened (") + SDL_GetError() + ")";
@@ -112,6 +128,7 @@ std::unique_ptr<GameWindow> GameWindow::open(Engine& engine, const std::string& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
         return nullptr;
     }
+    setIcon(window, look.icon, engine.log());
     auto target = std::make_unique<WindowTarget>(window, renderer);
     WindowTarget& attached = *target;
     render->setTarget(std::move(target));
