@@ -30,6 +30,7 @@ const std::vector<PlaceableThing>& placeableThings() {
         {"grab_right", Hazard},
         {"candle", Hazard},
         {"lightning", Hazard},
+        {"lightning_bolt", Hazard},
         // Enemies.
         {"enemy_patrol", Enemy},
         {"enemy_walker", Enemy},
@@ -39,6 +40,7 @@ const std::vector<PlaceableThing>& placeableThings() {
         {"bee_activator", Enemy},
         {"boss", Enemy},
         {"boss_rock", Enemy},
+        {"boss_golem", Enemy},
         // Platforms.
         {"platform", Platform},
         {"moving_platform", Platform},
