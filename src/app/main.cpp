@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     std::string error;
     const auto line = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!line) {
-        std::fprintf(stderr, "pawtrials: %s\n%s", error.c_str(), CommandLine::usage().c_str());
+        std::fprintf(stderr, "pawtrials: %s\nsee --help\n", error.c_str());
         return 2;
     }
     if (line->help || line->version) {

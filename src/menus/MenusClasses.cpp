@@ -11,6 +11,7 @@
 #include "menus/LevelSelection.h"
 #include "menus/LoadingCtrl.h"
 #include "menus/MusiOns.h"
+#include "menus/PlayerName.h"
 #include "menus/Router.h"
 #include "menus/SceneChanger.h"
 #include "menus/SettingsCtrl.h"
@@ -49,6 +50,7 @@ void registerMenusClasses(engine::ClassRegistry& registry) {
     registry.add<SettingsToggle>("SettingsToggle");
     registry.add<Router>("Router");
     registry.add<MusiOns>("MusiOns");
+    registry.add<PlayerName>("PlayerName");
     registry.add<AppClose>("AppClose");
     registry.add<scrollScript>("scrollScript");
     registry.add<Test>("Test");
