@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks every shipped map (assets/maps/**/*.tmj): Tiled's own command line must read it, the
-# engine must load it (build/pawtrials-maps check), and tmxrasterizer draws an overview of it
+# engine must load it and the level check must find nothing (build/pawtrials-maps check, see
+# tools/maps/LevelCheck.h), and tmxrasterizer draws an overview of it
 # into build/map-overviews/NAME.png for review. Installs Tiled (Debian's "tiled") when missing.
 # Exits 1 when any map fails.
 set -euo pipefail
