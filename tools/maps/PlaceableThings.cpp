@@ -35,6 +35,8 @@ const std::vector<PlaceableThing>& placeableThings() {
         {"enemy_patrol", Enemy},
         {"enemy_walker", Enemy},
         {"enemy_spawner", Enemy},
+        {"burrow", Enemy},
+        {"canyon_beetle", Enemy},
         {"fish_spawner", Enemy},
         {"bomber_bee", Enemy},
         {"bee_activator", Enemy},
