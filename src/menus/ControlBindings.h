@@ -33,6 +33,13 @@ class ControlBindings {
     /// Gives the action this key alone; returns why not (and changes nothing) when refused.
     std::optional<std::string> bindKey(const Action& action, engine::Key key);
     std::optional<std::string> bindPadButton(const Action& action, engine::GamepadButton button);
+    /// Sets an action's keys (or buttons) as they are, unchecked.
+    void setKeys(const Action& action, std::vector<engine::Key> keys) {
+        keysOf(action) = std::move(keys);
+    }
+    void setPadButtons(const Action& action, std::vector<engine::GamepadButton> buttons) {
+        padButtonsOf(action) = std::move(buttons);
+    }
 
   private:
     engine::InputBindings bindings_;

@@ -1,7 +1,7 @@
 #include "menus/PlayerSettings.h"
 
 #include <cmath>
-#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/AudioSystem.h"
@@ -121,38 +121,37 @@ void PlayerSettings::readFrom(engine::Log* log) {
 }
 
 void PlayerSettings::readControls(const CheckedReader& reader, engine::Log* log) {
-    // A stored key is taken as a rebinding would take it, once the key is free: the keys
-    // of two actions may have been swapped, each the other's default.
-    std::vector<std::function<std::optional<std::string>()>> pending;
-    std::vector<std::string> names;
+    // The actions with a stored key let go of their defaults first, so keys swapped between
+    // two actions (each the other's default) are read back; a stored key that another action
+    // holds all the same is refused as a rebinding would be, and that action keeps its default.
+    struct Stored {
+        const ControlBindings::Action& action;
+        std::optional<engine::Key> key;
+        std::optional<engine::GamepadButton> button;
+    };
+    std::vector<Stored> stored;
     for (const auto& action : ControlBindings::actions()) {
-        if (const auto key = reader.name(keyOf(action), engine::keyNamed, "a key")) {
-            pending.push_back([this, &action, key] { return controls_.bindKey(action, *key); });
-            names.push_back(keyOf(action));
-        }
-        if (const auto button =
-                reader.name(padOf(action), engine::gamepadButtonNamed, "a pad button")) {
-            pending.push_back(
-                [this, &action, button] { return controls_.bindPadButton(action, *button); });
-            names.push_back(padOf(action));
-        }
+        Stored entry{action, reader.name(keyOf(action), engine::keyNamed, "a key"),
+                     reader.name(padOf(action), engine::gamepadButtonNamed, "a pad button")};
+        if (entry.key) controls_.setKeys(action, {});
+        if (entry.button) controls_.setPadButtons(action, {});
+        stored.push_back(entry);
     }
-    std::vector<std::string> refusals(pending.size());
-    for (bool progress = true; progress;) {
-        progress = false;
-        for (size_t i = 0; i < pending.size(); ++i) {
-            if (!pending[i]) continue;
-            if (const auto refused = pending[i]()) {
-                refusals[i] = *refused;
-            } else {
-                pending[i] = nullptr;
-                progress = true;
+    const auto refuse = [log](const std::string& name, const std::string& why) {
+        if (log) log->write("Setting " + name + " ignored: " + why + "; the default stands");
+    };
+    for (const Stored& entry : stored) {
+        if (entry.key)
+            if (const auto refused = controls_.bindKey(entry.action, *entry.key)) {
+                controls_.setKeys(entry.action, std::as_const(defaults_).keysOf(entry.action));
+                refuse(keyOf(entry.action), *refused);
             }
-        }
+        if (entry.button)
+            if (const auto refused = controls_.bindPadButton(entry.action, *entry.button)) {
+                controls_.setPadButtons(entry.action, std::as_const(defaults_).padButtonsOf(entry.action));
+                refuse(padOf(entry.action), *refused);
+            }
     }
-    for (size_t i = 0; i < pending.size(); ++i)
-        if (pending[i] && log)
-            log->write("Setting " + names[i] + " ignored: " + refusals[i] + "; the default stands");
 }
 
 void PlayerSettings::applyTo(engine::Engine& engine) const {
