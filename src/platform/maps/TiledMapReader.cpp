@@ -12,6 +12,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/Templates.h"
 #include "platform/maps/MapFrame.h"
 #include "platform/maps/MapLocation.h"
@@ -278,17 +279,20 @@ class MapConversion {
             const std::uint32_t gid = gids[i] & gidMask;
             if (gid == 0) continue;
             const int column = static_cast<int>(i % columns_), row = static_cast<int>(i / columns_);
-            const std::string at =
-                " at column " + std::to_string(column) + ", row " + std::to_string(row);
-            if (gids[i] & (flipD | hexTurn)) where_.fail("turned tiles are not supported" + at);
+            // Written out only for an error: a map has thousands of cells.
+            const auto at = [&] {
+                return " at column " + std::to_string(column) + ", row " + std::to_string(row);
+            };
+            if (gids[i] & (flipD | hexTurn)) where_.fail("turned tiles are not supported" + at());
             const TiledTileset* tileSet = tilesetOf(gid);
             if (!tileSet)
-                where_.fail("tile id " + std::to_string(gid) + at + " lies outside every tileset");
+                where_.fail("tile id " + std::to_string(gid) + at() +
+                            " lies outside every tileset");
             if (tileSet->isCollection())
-                where_.fail("tile" + at + " is from an image collection, whose tiles are placed" +
+                where_.fail("tile" + at() + " is from an image collection, whose tiles are placed" +
                             " as tile objects on an object layer");
             if (set && tileSet != set)
-                where_.fail("a tile layer draws from one tileset; tile" + at + " is from '" +
+                where_.fail("a tile layer draws from one tileset; tile" + at() + " is from '" +
                             tileSet->sheet() + "', not '" + set->sheet() + "'");
             set = tileSet;
             const int local = static_cast<int>(gid - set->firstGid());
@@ -311,7 +315,7 @@ class MapConversion {
             {"fields",
              {{"sheet", set ? nlohmann::json(set->sheet()) : nlohmann::json(nullptr)},
               {"columns", columns_},
-              {"cells", cells},
+              {"cells", packedArray(cells)},
               {"tileSize", tileSize},
               {"color", {1, 1, 1, opacity}},
               {"sortingLayer", properties.string("sortingLayer", "Default", where_)},
