@@ -491,12 +491,17 @@ class MapConversion {
         return set ? set->tileClass(static_cast<int>(id - set->firstGid())) : std::string();
     }
 
+    /// The template of a class, looked up once a map (its file is asked for once a game).
     const nlohmann::json& templateNamed(const std::string& name) {
+        if (const auto known = templatesUsed_.find(name); known != templatesUsed_.end())
+            return *known->second;
         if (!engine_.assets().exists("templates/" + name + ".json"))
             where_.fail("unknown class '" + name + "': there is no object template templates/" +
                         name + ".json");
         try {
-            return engine_.templates().get(name).data();
+            const nlohmann::json& data = engine_.templates().get(name).data();
+            templatesUsed_.emplace(name, &data);
+            return data;
         } catch (const SceneError& e) {
             where_.fail("class '" + name + "': " + e.what());
         }
@@ -652,6 +657,7 @@ class MapConversion {
     std::vector<TiledTileset> tilesets_;
     std::optional<MapFrame> frame_;
     std::set<std::string> usedNames_;
+    std::map<std::string, const nlohmann::json*, std::less<>> templatesUsed_;
     std::vector<PlacedObject> objects_;
     std::map<int, size_t> byId_;
     nlohmann::json mapObjects_ = nlohmann::json::array();
