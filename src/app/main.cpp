@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/GameClasses.h"
 #include "app/ScratchFolder.h"
+#include "menus/PlayerSettings.h"
 #include "platform/core/DataFolderLock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     std::string error;
     const auto line = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!line) {
-        std::fprintf(stderr, "pawtrials: %s\n%s", error.c_str(), CommandLine::usage().c_str());
+        std::fprintf(stderr, "pawtrials: %s\nsee --help\n", error.c_str());
         return 2;
     }
     if (line->help || line->version) {
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
         engine::Input& input = engine::installInput(engine);
         engine::installFocusNavigation(engine);
         engine::installLocalServices(engine);
+        PlayerSettings::read(engine, &engine.log()).applyTo(engine);
         if (window) {
             inputFeed = std::make_unique<engine::SdlInputFeed>(input);
             window->addEventHandler([&](const SDL_Event& event) { inputFeed->handleEvent(event); });

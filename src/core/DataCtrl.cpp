@@ -22,14 +22,14 @@ constexpr int keysPerLevel = 3;
 }  // namespace
 
 void DataCtrl::onCreate() {
+    dataFilePath = engine().application().persistentDataPath().string() + "/" + saveFileName;
     if (!instance) {
         instance = this;
         engine().keepAcrossLoads(gameObject());
+        log(dataFilePath);  // once a run: every later scene's controller is a duplicate
     } else {
         destroy(gameObject());
     }
-    dataFilePath = engine().application().persistentDataPath().string() + "/" + saveFileName;
-    log(dataFilePath);
 }
 
 void DataCtrl::onEnable() {

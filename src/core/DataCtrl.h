@@ -32,6 +32,13 @@ class DataCtrl : public engine::Behaviour {
     /// The save file: the persistent-data folder followed by "/game.dat". Set when created.
     std::string dataFilePath;
     SaveFile bf;
+    /// The running score (as the save holds it) when the level now being played was entered,
+    /// and that level's scene; kept across its restarts after a death, so that a level's own
+    /// score is what the running total gained since (GameCtrl::LevelScore). Never saved.
+    struct LevelEntry {
+        std::string scene;
+        int score = 0;
+    } levelEntry;
 
     void onCreate() override;
     void onEnable() override;

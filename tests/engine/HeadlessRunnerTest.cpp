@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -124,6 +125,41 @@ TEST(HeadlessRunner, ASaveThatCannotBeWrittenStillLetsTheLevelRestartAfterATimeo
     ASSERT_NE(failed, std::string::npos);
     EXPECT_NE(log.find("Notice: Progress could not be saved", failed), std::string::npos);
     EXPECT_NE(log.find("Data Loaded", failed), std::string::npos) << "the level restarted";
+}
+
+// A bad option is said in its one line, with the way to the usage, not the whole usage.
+TEST(HeadlessRunner, ABadOptionSaysItsOneLineAndPointsToHelp) {
+    const GameRun run = runGame("--headless --frames 1 --fly");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.output, "pawtrials: unknown option '--fly'\nsee --help\n");
+}
+
+// Frame 0, the scene as loaded, is the first of the pictures taken every N frames.
+TEST(HeadlessRunner, ScreenshotsEveryNFramesBeginWithFrameZero) {
+    TempFolder data;
+    const GameRun run = runGame("--headless --scene Empty --frames 4 --screenshot-every 2 --out " +
+                                (data / "shots").string() + " --data-dir " + data.path().string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(data / "shots"))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"frame_000000.png", "frame_000002.png",
+                                               "frame_000004.png"}));
+}
+
+// The save's place is said once a run, not again by every scene that brings a data controller
+// (the logo and then, from frame 174 on, the menu here).
+TEST(HeadlessRunner, TheSavePathIsSaidOnceARun) {
+    TempFolder data;
+    const GameRun run = runGame("--headless --scene Logo --frames 240 --data-dir " +
+                                data.path().string() + " --log " + (data / "log.txt").string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string log = contentsOf(data / "log.txt");
+    const std::string path = (data / "game.dat").string() + "\n";
+    size_t times = 0;
+    for (size_t at = log.find(path); at != std::string::npos; at = log.find(path, at + 1)) ++times;
+    EXPECT_EQ(times, 1u) << log;
 }
 
 TEST(HeadlessRunner, HelpIsAnsweredWhateverElseIsGiven) {

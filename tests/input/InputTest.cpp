@@ -227,6 +227,26 @@ TEST(InputScriptTest, ATrackThatIsAFolderOrWhoseNameHoldsANulIsRefused) {
     }
 }
 
+/// A track plays a pad as a pad-only player holds it: its buttons by name, through the
+/// bindings' aliases (South is Return, East is Escape) and the d-pad's axes.
+TEST_F(InputTest, AScriptedTrackPressesAPadsButtons) {
+    input.playScript(InputScript::parse(
+        "1 press PadDpadRight\n2 tap PadSouth\n3 release PadDpadRight\n4 tap PadEast\n",
+        "pad.txt"));
+    std::vector<std::string> frames;
+    for (int i = 0; i < 5; ++i) {
+        frame();
+        std::string f = std::to_string(static_cast<int>(input.axisRaw("Horizontal")));
+        f += input.keyDown(Key::Return) ? " return" : "";
+        f += input.buttonDown("Jump") ? " jump" : "";
+        f += input.keyDown(Key::Escape) ? " escape" : "";
+        frames.push_back(f);
+    }
+    EXPECT_THAT(frames, ::testing::ElementsAre("1", "1 return jump", "0", "0 escape", "0"));
+    EXPECT_THROW(input.playScript(InputScript::parse("1 tap PadNowhere", "s")),
+                 engine::InputScriptError);
+}
+
 TEST_F(InputTest, AScriptNamingAnUnknownButtonOrAxisIsRefusedWhenPlayed) {
     EXPECT_THROW(
         {

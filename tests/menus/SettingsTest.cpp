@@ -52,6 +52,28 @@ TEST_F(SettingsPage, TheFoldOutRowPressedTwiceFoldsOutAndBackIn) {
     EXPECT_FLOAT_EQ(y("Facebook"), row.defaultPosY);
 }
 
+// Each switch says what the player hears, from the page's opening and after every press.
+TEST_F(SettingsPage, TheSoundAndMusicSwitchesShowOnAndOff) {
+    open();
+    const auto label = [&](const char* button) {
+        return game.object(std::string("Canvas/Settings/") + button + "/Label")
+            .requireComponent<engine::Text>()
+            .text();
+    };
+    EXPECT_EQ(label("Sound"), "Sound: on");
+    EXPECT_EQ(label("Music"), "Music: on");
+    game.click("Canvas/Settings/Music");
+    EXPECT_EQ(label("Music"), "Music: off");
+    game.click("Canvas/Settings/Sound");
+    EXPECT_EQ(label("Sound"), "Sound: off");
+    EXPECT_EQ(label("Music"), "Music: off");
+    game.run(1.1f);
+    game.click("Canvas/Settings/Sound");
+    game.click("Canvas/Settings/Music");
+    EXPECT_EQ(label("Sound"), "Sound: on");
+    EXPECT_EQ(label("Music"), "Music: on");
+}
+
 TEST_F(SettingsPage, TheSoundSwitchPressedTwiceWithinASecondActsTwiceTheSameWay) {
     open();
     auto& switches = game.object("Menu").requireComponent<MusiOns>();

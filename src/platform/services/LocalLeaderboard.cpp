@@ -11,6 +11,7 @@
 #include "platform/core/FileAccess.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/JsonReader.h"
+#include "platform/core/LoginName.h"
 #include "platform/services/PanelParts.h"
 #include "platform/services/ServiceSettings.h"
 #include "platform/ui/Button.h"
@@ -24,9 +25,7 @@ namespace {
 constexpr std::uintmax_t fileLimit = 4u << 20;
 
 std::string localPlayerName(const std::string& configured) {
-    if (!configured.empty()) return configured;
-    const char* user = std::getenv("USER");
-    return user && *user ? user : "Player";
+    return configured.empty() ? loginName() : configured;
 }
 
 bool betterFirst(const LeaderboardEntry& a, const LeaderboardEntry& b) {
@@ -126,6 +125,29 @@ void LocalLeaderboard::reportScore(std::int64_t score, const std::string& board,
         mine->score = score;
     std::sort(entries.begin(), entries.end(), betterFirst);
     answer(save());
+}
+
+void LocalLeaderboard::setPlayerName(const std::string& name) {
+    if (name.empty() || name == player_) return;
+    bool moved = false;
+    for (auto& [id, entries] : boards_) {
+        auto named = [&](const std::string& who) {
+            return std::find_if(entries.begin(), entries.end(),
+                                [&](const LeaderboardEntry& e) { return e.player == who; });
+        };
+        const auto mine = named(player_);
+        if (mine == entries.end()) continue;
+        const std::int64_t score = mine->score;
+        entries.erase(mine);
+        if (const auto theirs = named(name); theirs != entries.end())
+            theirs->score = std::max(theirs->score, score);
+        else
+            entries.push_back({name, score});
+        std::sort(entries.begin(), entries.end(), betterFirst);
+        moved = true;
+    }
+    player_ = name;
+    if (moved) save();
 }
 
 bool LocalLeaderboard::save() {
