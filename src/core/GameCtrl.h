@@ -119,8 +119,8 @@ class GameCtrl : public engine::Behaviour {
     /// The running total across levels, as the save holds it.
     int GetScore() const;
     /// What this level scored: the running total less what it was when the level was entered
-    /// (restarts after a death keep that entry; a finished level, a reset total or another
-    /// scene start a new one). The results judge the level's stars and next level on it.
+    /// (restarts after a death keep that entry; a finished or left level, a reset total or
+    /// another scene start a new one). The results judge the level's stars and next level on it.
     int LevelScore() const;
     /// Marks key keyNumber found and fills its slot (keys 0 to 2); shows the sign platform once
     /// keys 0 and 1 are both found.
@@ -153,6 +153,9 @@ class GameCtrl : public engine::Behaviour {
     /// Restarts game time (also when the pause was still pending), brings the touch controls
     /// back and slides the pause panel out.
     void HidePausePanel();
+    /// The pause key and the HUD's pause button: closes the pause panel, or opens it unless a
+    /// panel that ends or interrupts the level shows.
+    void TogglePausePanel();
     /// Hides the touch controls and slides the no-magic notice in.
     void ShowNoMagickPanel();
     /// Stops the hero's controls, shows the hero-senses panel and stops the timer.
@@ -173,8 +176,9 @@ class GameCtrl : public engine::Behaviour {
     /// Stops the hero's controls; without a hero, those of the active hero tagged "Player" (if
     /// there is one).
     void PlayerPaused(engine::Ref<engine::GameObject> player);
-    /// Takes a life and saves; restarts the level after restartDelay, or on the last life resets
-    /// lives, score and coins and shows the game-over panel after restartDelay.
+    /// Takes a life, shows the lives left on the HUD and saves; restarts the level after
+    /// restartDelay, or on the last life resets lives, score and coins (for the next try) and
+    /// shows the game-over panel after restartDelay.
     void CheckLives();
     /// Loads the active scene again.
     void RestartLevel();
@@ -201,8 +205,13 @@ class GameCtrl : public engine::Behaviour {
     /// Notes the running total at the level's entry, unless this start is a restart of it.
     void noteLevelEntry();
     bool levelHasBoss() const;
-    /// No panel that ends or interrupts the level is showing.
+    /// RestartLevel runs: the level's entry outlives this scene.
+    bool restartingAfterDeath_ = false;
+    /// No panel that ends or interrupts the level is showing, and no other panel of buttons
+    /// stands on top (the focus navigator's topmost group).
     bool mayPause() const;
+    /// The HUD's hearts for the lives left (none: all three empty).
+    void showLivesLeft(int lives);
     /// Where an enemy's explosion and coin appear: its x and y, in front at z 20.
     static engine::Vec3 blastPoint(const engine::GameObject& enemy);
     /// The big coin, the enemy's removal and the two sounds of a bullet kill.

@@ -87,6 +87,26 @@ TEST_F(MapTest, ObjectsAreMadeFromTheTemplateOfTheirClassAndPlacedAtTheirCentre)
     EXPECT_FALSE(tileObject.activeSelf()) << "hidden in the editor";
 }
 
+/// An image collection (as the objects tileset is) after the ground set: tile 0 (gid 5) shows a
+/// Box, tile 1 (gid 6) has no class.
+json withThings(json map) {
+    map["tilesets"].push_back(json::parse(R"({"firstgid": 5, "columns": 0, "tilecount": 2,
+        "tilewidth": 32, "tileheight": 24, "tiles": [
+          {"id": 0, "type": "Box", "image": "../art/box.png", "imagewidth": 32, "imageheight": 16},
+          {"id": 1, "image": "../art/plain.png", "imagewidth": 16, "imageheight": 24}]})"));
+    return map;
+}
+
+TEST_F(MapTest, TileObjectsOfAnImageCollectionAreTheThingOfTheirTilesClass) {
+    json map = withThings(baseMap());
+    map["layers"][1]["objects"].push_back(
+        {{"id", 3}, {"gid", 5}, {"x", 0}, {"y", 48}, {"width", 32}, {"height", 16}});
+    loadMap(map);
+    auto& thing = object(*engine, "Box 2");
+    EXPECT_EQ(thing.transform().position(), (engine::Vec3{1, 0.5f, 5})) << "at the tile's centre";
+    EXPECT_NE(thing.getComponent<Holder>(), nullptr);
+}
+
 TEST_F(MapTest, PropertiesOfEveryTypeSetTheirFieldsAndObjectsReferToEachOtherById) {
     json map = baseMap();
     map["layers"][1]["objects"][0]["properties"] = {
@@ -275,6 +295,21 @@ INSTANTIATE_TEST_SUITE_P(
                "tileset"},
         BadMap{"TileObjectOutsideTheTileset", [](json& m) { things(m)[1]["gid"] = 5; },
                "maps/Bad.tmj: layer 'Things': object 2: tile id 5 lies outside every tileset"},
+        BadMap{"TileOfAnImageCollectionInATileLayer",
+               [](json& m) {
+                   m = withThings(m);
+                   m["layers"][0]["data"][0] = 5;
+               },
+               "maps/Bad.tmj: layer 'Ground': tile at column 0, row 0 is from an image "
+               "collection, whose tiles are placed as tile objects on an object layer"},
+        BadMap{"TileObjectWhoseTileHasNoClass",
+               [](json& m) {
+                   m = withThings(m);
+                   things(m)[1].erase("type");
+                   things(m)[1]["gid"] = 6;
+               },
+               "maps/Bad.tmj: layer 'Things': object 2: an object needs a class: the name of "
+               "the object template it is made of (its tile has none)"},
         BadMap{"ReferenceToAMissingObject",
                [](json& m) { things(m)[0]["properties"] = {property("target", "object", 9)}; },
                "maps/Bad.tmj: layer 'Things': object 1: property 'target' refers to object 9, "

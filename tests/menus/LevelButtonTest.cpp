@@ -105,6 +105,23 @@ TEST_F(LevelButtons, LoadCurrentSceneReloadsTheCurrentSceneNotItsOwn) {
     EXPECT_TRUE(game.logged("LOadingAdsOnRefresh"));
 }
 
+// A star count outside 0 to 3 (a hand-edited save) leaves the stars as the scene placed them.
+TEST_F(LevelButtons, AStarCountOutsideZeroToThreeLeavesTheStarsAsPlaced) {
+    for (const int stars : {4, -1}) {
+        MenuGame game;
+        game.prepareSave(1, true, stars);
+        game->loadScene("Menu");
+        game.frames(1);
+        game.click("Canvas/Play");  // makes the buttons, which take their look in the next frame
+        const std::string button = std::string(levels) + "1";
+        game.object(button + "/Star2").setActive(false);
+        game.frames(1);
+        EXPECT_TRUE(game.object(button + "/Star1").activeSelf()) << stars;
+        EXPECT_FALSE(game.object(button + "/Star2").activeSelf()) << stars;
+        EXPECT_TRUE(game.object(button + "/Star3").activeSelf()) << stars;
+    }
+}
+
 // The list holds the levels of the save that have a scene, in order, and nothing that would be
 // refused: a desktop save made by the first scenes has 12 records (levels 1 to 11).
 TEST_F(LevelButtons, TheListShowsEveryLevelOfTheSaveWithASceneAndNoOther) {

@@ -155,7 +155,7 @@ class MapConversion {
         if (!sets->is_array()) where_.fail("\"tilesets\" must be an array");
         for (const auto& entry : *sets) {
             TiledTileset set = TiledTileset::read(entry, file_, engine_.assets(), where_);
-            if (set.tileWidth() != tileWidth_)
+            if (!set.isCollection() && set.tileWidth() != tileWidth_)
                 where_.fail("tileset '" + set.sheet() + "' has tiles of " +
                             std::to_string(set.tileWidth()) + " pixels; the map's are " +
                             std::to_string(tileWidth_));
@@ -273,6 +273,9 @@ class MapConversion {
             const TiledTileset* tileSet = tilesetOf(gid);
             if (!tileSet)
                 where_.fail("tile id " + std::to_string(gid) + at + " lies outside every tileset");
+            if (tileSet->isCollection())
+                where_.fail("tile" + at + " is from an image collection, whose tiles are placed" +
+                            " as tile objects on an object layer");
             if (set && tileSet != set)
                 where_.fail("a tile layer draws from one tileset; tile" + at + " is from '" +
                             tileSet->sheet() + "', not '" + set->sheet() + "'");
@@ -438,8 +441,10 @@ class MapConversion {
         const nlohmann::json& data = object.data;
         object.className = text(data, "class", where_);
         if (object.className.empty()) object.className = text(data, "type", where_);
+        if (object.className.empty()) object.className = tileClassOf(data);
         if (object.className.empty())
-            where_.fail("an object needs a class: the name of the object template it is made of");
+            where_.fail("an object needs a class: the name of the object template it is made of" +
+                        std::string(data.contains("gid") ? " (its tile has none)" : ""));
         object.templateData = &templateNamed(object.className);
         const std::string name = text(data, "name", where_);
         object.name = uniqueName(name.empty() ? object.className : name);
@@ -460,6 +465,15 @@ class MapConversion {
             position.size() > 2 && position[2].is_number() ? position[2].get<float>() : 0;
         object.position = {at.x, at.y, z};
         object.rotation = -degrees;
+    }
+
+    /// A tile object without a class of its own takes its tile's, as Tiled shows it.
+    std::string tileClassOf(const nlohmann::json& data) const {
+        const auto gid = data.find("gid");
+        if (gid == data.end() || !gid->is_number_unsigned()) return {};
+        const std::uint32_t id = gid->get<std::uint32_t>() & gidMask;
+        const TiledTileset* set = tilesetOf(id);
+        return set ? set->tileClass(static_cast<int>(id - set->firstGid())) : std::string();
     }
 
     const nlohmann::json& templateNamed(const std::string& name) {
