@@ -7,6 +7,7 @@
 #include "core/DataCtrl.h"
 #include "menus/LeaderBoard.h"
 #include "menus/MenuGame.h"
+#include "platform/core/FileAccess.h"
 #include "platform/input/Input.h"
 #include "platform/services/LocalLeaderboard.h"
 #include "support/TestEngine.h"
@@ -170,7 +171,10 @@ TEST_F(LocalBoards, KeepsEachPlayersBestInItsFileAndShowsTheBestFirst) {
 }
 
 TEST_F(LocalBoards, ABrokenFileIsMovedAsideReportedAndNeverOverwrittenUnread) {
-    for (const char* broken : {"{not json", R"({"boards": {"B": [{"player": "Bea"}]}})"}) {
+    for (const char* broken :
+         {"{not json", R"({"boards": {"B": [{"player": "Bea"}]}})",
+          R"({"boards": {"B": [{"player": "Bea", "score": 18446744073709551615}]}})",
+          R"({"boards": {"B": [{"player": "Bea", "score": 5, "score": 7}]}})"}) {
         std::ofstream(file()) << broken;
         auto boards = open();
         EXPECT_TRUE(boards.board("B").empty());
@@ -179,9 +183,17 @@ TEST_F(LocalBoards, ABrokenFileIsMovedAsideReportedAndNeverOverwrittenUnread) {
         EXPECT_TRUE(game->log().lines().back().find("moved aside to") != std::string::npos);
         std::filesystem::remove(file().string() + ".bad");
     }
-    // When it cannot be moved aside (a folder stands in the way), nothing is written over it.
+    EXPECT_TRUE(game->log().contains(
+        "Leaderboard file " + file().string() +
+        " is broken (board B: the score 18446744073709551615 of entry 1 is larger than a score "
+        "can be): moved aside to " +
+        file().string() + ".bad"));
+    // When it cannot be moved aside (folders stand in the way of every name it could take),
+    // nothing is written over it.
     std::ofstream(file()) << "{not json";
-    std::filesystem::create_directories(file().string() + ".bad/keep");
+    for (int kept = 0; kept < engine::FileAccess::keptAside; ++kept)
+        std::filesystem::create_directories(file().string() + ".bad" +
+                                            (kept > 0 ? "." + std::to_string(kept) : "") + "/keep");
     auto boards = open();
     EXPECT_FALSE(boards.canWrite());
     boards.authenticate(nullptr);

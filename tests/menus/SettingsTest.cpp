@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -128,9 +130,13 @@ TEST(SettingsLinks, AnAddressReachesTheUrlHandlerAsOneArgumentUntouched) {
     links.Rating();
     setenv("PATH", path.c_str(), 1);
 
-    std::ifstream in(bin / "args");
     std::stringstream got;
-    got << in.rdbuf();
+    for (int tick = 0; tick < 500 && got.str().find('\n', 2) == std::string::npos; ++tick) {
+        ::usleep(10000);  // the handler runs on its own: the game does not wait for it
+        std::ifstream in(bin / "args");
+        got.str("");
+        got << in.rdbuf();
+    }
     EXPECT_EQ(got.str(), "1\nhttps://x.example/?a=1&b=2; touch pwned $(id) 'q'\n");
     EXPECT_FALSE(std::filesystem::exists("pwned"));
     EXPECT_EQ(links.facebookURL, "https://www.facebook.com/pawtrials") << "from the settings file";
