@@ -55,8 +55,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pawtrials: %s\n%s", error.c_str(), CommandLine::usage().c_str());
         return 2;
     }
-    if (line->help) {
-        std::fputs(CommandLine::usage().c_str(), stdout);
+    if (line->help || line->version) {
+        std::fputs((line->help ? CommandLine::usage() : CommandLine::versionLine()).c_str(),
+                   stdout);
         return 0;
     }
     engine::Application::quitOnTerminationSignals();
@@ -84,7 +85,9 @@ int main(int argc, char** argv) {
     std::optional<engine::InputScript> track;
     if (!line->headless) {
         std::string error;
-        window = engine::GameWindow::open(engine, "Paw Trials", 1280, 720, error);
+        const engine::WindowLook look{"Paw Trials", PAWTRIALS_APP_ID,
+                                      engine.assets().find("icons/window.png")};
+        window = engine::GameWindow::open(engine, look, line->renderer, error);
         if (!window) {
             std::fprintf(stderr,
                          "pawtrials: %s; run without a display with --headless --frames N\n",

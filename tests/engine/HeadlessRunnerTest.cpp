@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -131,6 +133,34 @@ TEST(HeadlessRunner, HelpIsAnsweredWhateverElseIsGiven) {
     }
 }
 
+/// Every "--option" a text names (the man page writes its dashes as "\-").
+std::set<std::string> optionsNamedIn(std::string text) {
+    text = std::regex_replace(text, std::regex(R"(\\-)"), "-");
+    const std::regex option("--[a-z][a-z-]*[a-z]");
+    std::set<std::string> names;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), option);
+         it != std::sregex_iterator(); ++it)
+        names.insert(it->str());
+    return names;
+}
+
+TEST(HeadlessRunner, TheVersionAndTheUsageAndTheManualPageAgreeOnEveryOption) {
+    const GameRun version = runGame("--headless --version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_THAT(version.output, testing::MatchesRegex("pawtrials [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+
+    const auto usage = optionsNamedIn(runGame("--help").output);
+    const auto manual =
+        optionsNamedIn(contentsOf(testPaths::sourceDir() + "/packaging/pawtrials.6"));
+    EXPECT_EQ(usage, manual) << "the manual page lists other options than --help";
+    TempFolder scratch;  // where an option's value may make a file or folder
+    for (const std::string& option : usage) {
+        const GameRun run = runGame("--headless --frames 1 --data-dir " + scratch.path().string() +
+                                    " " + option + " " + (scratch / "value").string());
+        EXPECT_EQ(run.output.find("unknown option '" + option), std::string::npos) << option;
+    }
+}
+
 TEST(HeadlessRunner, WithoutADataFolderARunKeepsItsFilesInAFolderOfItsOwn) {
     TempFolder home;  // stands in for the player's own data folder
     setenv("XDG_DATA_HOME", home.path().c_str(), 1);
@@ -193,6 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  "--data-dir " + testPaths::binaryDir() + "/pawtrials",
                                  "pawtrials: --data-dir '" + testPaths::binaryDir() +
                                      "/pawtrials' is a file, not a folder"},
+                      BadCommand{"UnknownRenderer", "--renderer vulkan",
+                                 "pawtrials: --renderer takes auto, gpu or software, not "
+                                 "'vulkan'"},
                       BadCommand{"EmptyDataFolder", "--headless --frames 1 --data-dir ''",
                                  "pawtrials: --data-dir needs a value"},
                       BadCommand{"FlagGivenTwice", "--headless --frames 1 --frames 2",
