@@ -588,7 +588,7 @@ class MapConversion {
                 if (flags & flipH) fields["SpriteRenderer"]["flipX"] = true;
                 if (flags & flipV) fields["SpriteRenderer"]["flipY"] = true;
             }
-            return;
+            if (!stretched(flags & gidMask, w, h)) return;
         }
         if (w <= 0 || h <= 0) return;
         if (data.value("ellipse", false)) {
@@ -602,6 +602,17 @@ class MapConversion {
                 component.value("fields", nlohmann::json::object()).value("drawMode", "") ==
                     "tiled")
                 fields["SpriteRenderer"]["size"] = {w, h};
+    }
+
+    /// A tile object of a collection drawn at another size than its tile's picture: it sizes
+    /// its thing as a rectangle does (a plank ledge, a strip of spikes, a trigger).
+    bool stretched(std::uint32_t gid, float w, float h) const {
+        const TiledTileset* set = tilesetOf(gid);
+        if (!set || !set->isCollection()) return false;
+        const auto [pw, ph] = set->pictureSize(static_cast<int>(gid - set->firstGid()));
+        return pw > 0 && ph > 0 &&
+               (std::fabs(w * pixelsPerUnit - pw) > 0.01f ||
+                std::fabs(h * pixelsPerUnit - ph) > 0.01f);
     }
 
     // Map properties set the frame's parameters.
