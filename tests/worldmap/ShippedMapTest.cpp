@@ -49,7 +49,7 @@ TEST_F(ShippedMap, EachLevelIsNamedAsItsIntroCardNamesItAndSaysWhatItHolds) {
         for (const auto& level : chapter.vLevels) {
             EXPECT_FALSE(level.name.empty());
             EXPECT_FALSE(level.description.empty()) << level.name;
-            EXPECT_LE(level.description.size(), 70u) << "one line in the panel: " << level.name;
+            EXPECT_LE(level.description.size(), 52u) << "one line in the panel: " << level.name;
             const auto card = std::filesystem::path(testPaths::sourceDir()) / "assets/scenes" /
                               ("Intro" + level.vScene + ".json");
             if (level.vScene.empty() || !std::filesystem::exists(card)) continue;
