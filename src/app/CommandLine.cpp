@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace {
@@ -27,6 +28,18 @@ bool isFolder(const std::string& path) {
 bool existsAsSomethingElse(const std::string& path) {
     std::error_code error;
     return std::filesystem::exists(path, error) && !isFolder(path);
+}
+
+/// The nearest folder above path that exists as something other than a folder (no folder can
+/// be made below it), or an empty string.
+std::string fileAbove(const std::string& path) {
+    std::error_code error;
+    for (auto above = std::filesystem::path(path).parent_path(); !above.empty();
+         above = above.parent_path()) {
+        if (std::filesystem::exists(above, error)) return isFolder(above) ? "" : above.string();
+        if (above == above.parent_path()) break;
+    }
+    return "";
 }
 
 }  // namespace
@@ -69,6 +82,15 @@ bool CommandLine::readOption(const std::string& option, const std::string& text,
         platform = text;
         if (platform != "desktop" && platform != "android" && platform != "iphone")
             error = "--platform takes desktop, android or iphone, not '" + platform + "'";
+    } else if (option == "--renderer") {
+        static const std::map<std::string, engine::RendererChoice> choices{
+            {"auto", engine::RendererChoice::Automatic},
+            {"gpu", engine::RendererChoice::Gpu},
+            {"software", engine::RendererChoice::Software}};
+        if (const auto choice = choices.find(text); choice != choices.end())
+            renderer = choice->second;
+        else
+            error = "--renderer takes auto, gpu or software, not '" + text + "'";
     } else if (option == "--frames") {
         frames = wholeNumber(text, 1);
         if (frames < 0)
@@ -82,19 +104,21 @@ bool CommandLine::readOption(const std::string& option, const std::string& text,
 bool CommandLine::takesValue(const std::string& option) {
     static const std::set<std::string> withValues{
         "--scene",  "--log",        "--input", "--record",           "--data-dir", "--platform",
-        "--frames", "--screenshot", "--at",    "--screenshot-every", "--out"};
+        "--frames", "--screenshot", "--at",    "--screenshot-every", "--out",      "--renderer"};
     return withValues.contains(option);
 }
 
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args,
                                               std::string& error) {
     CommandLine line;
-    if (std::find_if(args.begin(), args.end(), [](const std::string& a) {
-            return a == "--help" || a == "-h";
-        }) != args.end()) {
-        line.help = true;
-        return line;
-    }
+    const auto given = [&args](auto... names) {
+        return std::find_if(args.begin(), args.end(), [&](const std::string& a) {
+                   return ((a == names) || ...);
+               }) != args.end();
+    };
+    line.help = given("--help", "-h");
+    line.version = !line.help && given("--version");
+    if (line.help || line.version) return line;
     std::set<std::string> seen;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
@@ -133,15 +157,24 @@ std::string CommandLine::problem() const {
     if (std::string late = screenshots.beyond(frames); !late.empty()) return late;
     if (existsAsSomethingElse(dataDir))
         return "--data-dir '" + dataDir + "' is a file, not a folder";
+    if (std::string file = fileAbove(dataDir); !file.empty())
+        return "--data-dir '" + dataDir + "' lies below '" + file + "', a file, not a folder";
     return {};
 }
 
 std::string CommandLine::usage() {
     return "usage: pawtrials [--scene NAME] [--data-dir DIR] [--platform desktop|android|iphone]\n"
-           "                 [--record FILE] [--frames N]\n"
+           "                 [--record FILE] [--frames N] [--renderer auto|gpu|software]\n"
            "       pawtrials --headless --scene NAME --frames N [--input FILE] [--log FILE]\n"
            "                 [--data-dir DIR] [--screenshot FILE --at FRAME]...\n"
            "                 [--screenshot-every N --out DIR]\n"
+           "       pawtrials --help | --version\n"
            "A window run ends after --frames N frames when given. A headless run without\n"
-           "--data-dir keeps its save and settings in a temporary folder, removed at its end.\n";
+           "--data-dir keeps its save and settings in a temporary folder, removed at its end.\n"
+           "--renderer auto (the default) draws on the GPU when there is a real one and else\n"
+           "with the game's own software drawing; gpu and software choose one.\n";
+}
+
+std::string CommandLine::versionLine() {
+    return std::string("pawtrials ") + PAWTRIALS_VERSION + "\n";
 }

@@ -4,14 +4,16 @@
 #include <vector>
 
 #include "app/ScreenshotPlan.h"
+#include "platform/window/GameWindow.h"
 
 /// The game's command line:
 ///   pawtrials [--scene NAME] [--data-dir DIR] [--platform desktop|android|iphone] [--record FILE]
-///             [--frames N]
+///             [--frames N] [--renderer auto|gpu|software]
 ///   pawtrials --headless --scene NAME --frames N [--input FILE] [--log FILE] [--data-dir DIR]
 ///             [--screenshot FILE --at FRAME]... [--screenshot-every N --out DIR]
-/// Every option but --screenshot and --at may be given once; --help anywhere asks for the usage
-/// alone.
+///   pawtrials --help | --version
+/// Every option but --screenshot and --at may be given once; --help (or --version) anywhere asks
+/// for the usage (or the version) alone.
 struct CommandLine {
     bool headless = false;
     std::string scene;       ///< empty: the first scene of the build list
@@ -21,7 +23,9 @@ struct CommandLine {
     std::string recordFile;  ///< window: where the player's input is written as a track
     std::string dataDir;     ///< empty: the standard persistent-data folder
     std::string platform = "desktop";
+    engine::RendererChoice renderer = engine::RendererChoice::Automatic;  ///< window runs
     bool help = false;
+    bool version = false;
     ScreenshotPlan screenshots;  ///< headless only
 
     /// Parses argv; on a bad command line returns nothing and sets error to a one-line reason
@@ -29,6 +33,8 @@ struct CommandLine {
     static std::optional<CommandLine> parse(const std::vector<std::string>& args,
                                             std::string& error);
     static std::string usage();
+    /// "pawtrials 1.2.3": what --version prints.
+    static std::string versionLine();
 
   private:
     static bool takesValue(const std::string& option);

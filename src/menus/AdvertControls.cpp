@@ -1,7 +1,10 @@
 #include "menus/AdvertControls.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "core/DataCtrl.h"
 #include "platform/core/Engine.h"
 #include "platform/services/RealTimer.h"
 
@@ -58,6 +61,7 @@ void AdvertControls::loadVideo() {
 void AdvertControls::RShow() {
     if (advertsOff()) return;
     engine::AdNetwork::of(engine()).rewardedVideo().show();
+    videoShown_ = true;
 }
 
 void AdvertControls::ShowVideo() {
@@ -68,11 +72,32 @@ void AdvertControls::HandleFailedToLoad(const engine::AdFailure& failure) {
     retry(videoRetries_, "Rewarded video", failure, [this] { loadVideo(); });
 }
 
-void AdvertControls::HandleGiveReward(const engine::AdReward&) {
+void AdvertControls::HandleGiveReward(const engine::AdReward& reward) {
     log("Rewarded video watched to its end");
+    if (!std::exchange(videoShown_, false) || reward.type != "coins") return;
+    if (!DataCtrl::instance || !DataCtrl::instance->data) return;
+    GameData& progress = *DataCtrl::instance->data;
+    progress.coinCount += static_cast<std::int32_t>(reward.amount);
+    DataCtrl::instance->SaveData();
+    log("Rewarded with " + std::to_string(static_cast<int>(reward.amount)) + " coins");
 }
 
 void AdvertControls::requestInterstitial() {
+    interstitialRetries_.restart();
+    if (advertsOff()) return;
+    const std::optional<double> spacing =
+        interstitialMinutes > 0 ? std::optional(interstitialMinutes * 60.0) : std::nullopt;
+    if (!engine::AdNetwork::of(engine()).takeInterstitialTurn(engine::RealTimer::of(engine()).now(),
+                                                              spacing)) {
+        log(spacing ? "Interstitial skipped: one came less than " +
+                          std::to_string(static_cast<int>(interstitialMinutes)) + " min ago"
+                    : std::string("Interstitial skipped: one came in this run already"));
+        return;
+    }
+    loadInterstitial();
+}
+
+void AdvertControls::loadInterstitial() {
     if (advertsOff()) return;
     Iad = engine::AdNetwork::of(engine()).createInterstitial(InterstitialId);
     newAdreq = engine::AdRequest::Builder().build();
@@ -91,7 +116,7 @@ void AdvertControls::HandleIntersAdOpened() {
 }
 
 void AdvertControls::HandleFailuse(const engine::AdFailure& failure) {
-    retry(interstitialRetries_, "Interstitial", failure, [this] { requestInterstitial(); });
+    retry(interstitialRetries_, "Interstitial", failure, [this] { loadInterstitial(); });
 }
 
 template <class Again>

@@ -8,8 +8,12 @@
 #include "menus/ChallengeLoader.h"
 #include "menus/LeaderBoard.h"
 #include "menus/LevelPlaceholder.h"
+#include "menus/LevelSelection.h"
 #include "menus/LoadingCtrl.h"
 #include "menus/MusiOns.h"
+#include "menus/OptionsPanel.h"
+#include "menus/PlayerName.h"
+#include "menus/RebindButton.h"
 #include "menus/Router.h"
 #include "menus/SceneChanger.h"
 #include "menus/SettingsCtrl.h"
@@ -39,6 +43,7 @@ void addChallengeLoaders(engine::ClassRegistry& registry) {
 void registerMenusClasses(engine::ClassRegistry& registry) {
     registry.add<BtnCtrl>("BtnCtrl");
     registry.add<BtnCtrlVesk>("BtnCtrlVesk");
+    registry.add<LevelSelection>("LevelSelection");
     registry.add<SceneChanger>("SceneChanger");
     registry.add<LoadingCtrl>("LoadingCtrl");
     registry.add<AdmobController>("AdmobController");
@@ -47,10 +52,13 @@ void registerMenusClasses(engine::ClassRegistry& registry) {
     registry.add<SettingsToggle>("SettingsToggle");
     registry.add<Router>("Router");
     registry.add<MusiOns>("MusiOns");
+    registry.add<PlayerName>("PlayerName");
     registry.add<AppClose>("AppClose");
     registry.add<scrollScript>("scrollScript");
     registry.add<Test>("Test");
     registry.add<AdvertsSwitch>("AdvertsSwitch");
+    registry.add<OptionsPanel>("OptionsPanel");
+    registry.add<RebindButton>("RebindButton");
     addTimedLoaders<logo, logos, LogoLoader, MenuLoader, IntroLoader, introLoader2, IntroLoader3,
                     IntroLoader4, IntroLoader5, IntroLoader6, IntroLoader7, IntroLoaderLesson,
                     lessonLoader, introLoaderVesk1, introLoaderVesk2, introLoaderVesk3,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <map>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
@@ -25,6 +27,8 @@ namespace {
 constexpr float roadWidth = 0.45f;
 /// Seconds after a panel opens until delayPlay shows it again.
 constexpr float panelReshowDelay = 9;
+/// How quickly the camera glides to another chapter's height: the share of the way per second.
+constexpr float cameraCatchUpRate = 3;
 /// The sorting order of a badge's score text, above everything else on the map.
 constexpr int badgeTextOrder = 1500;
 
@@ -59,7 +63,9 @@ void LS_LevelManager::onFirstFrame() {
     if (vPlayer.CameraFollowCharacter) {
         engine::Camera* camera = engine::Camera::main(engine());
         if (!camera) throw engine::MissingReference("no main camera to follow the character");
-        camera->transform().setParent(&vPlayer.vPlayerObj->transform(), true);
+        followingCamera_ = camera;
+        cameraOffsetX_ = camera->transform().position().x - characterPosition().x;
+        followWithCamera(1);
     }
     if (vPlayer.Use2DAnimation)
         vPlayer.vPlayerSpriteRenderer =
@@ -72,6 +78,36 @@ void LS_LevelManager::onFrame() {
     handlePointer();
     handleDirections();
     walkOn();
+    followWithCamera(std::min(1.0f, time().deltaTime * cameraCatchUpRate));
+}
+
+void LS_LevelManager::followWithCamera(float catchUp) {
+    if (!followingCamera_) return;
+    // Across with the character; up and down only to the chapter it is on or walking to, so
+    // that a chapter holds still on screen between the score buttons and the help line.
+    const Levels* level = destlevel ? destlevel : vPlayer.vPlayerLevel;
+    engine::Transform& camera = followingCamera_->transform();
+    Vec3 at = camera.position();
+    at.x = characterPosition().x + cameraOffsetX_;
+    if (const Chapters* chapter = level ? chapterOf(*level) : nullptr)
+        at.y += (chapterViewHeight(*chapter) - at.y) * catchUp;
+    camera.setPosition(at);
+}
+
+float LS_LevelManager::chapterViewHeight(const Chapters& chapter) const {
+    float lowest = markerPosition(chapter.vLevels.front()).y, highest = lowest;
+    for (const Levels& level : chapter.vLevels) {
+        lowest = std::min(lowest, markerPosition(level).y);
+        highest = std::max(highest, markerPosition(level).y);
+    }
+    return (lowest + highest) / 2 - vChapterViewDrop;
+}
+
+const LS_LevelManager::Chapters* LS_LevelManager::chapterOf(const Levels& level) const {
+    for (const Chapters& chapter : vStoryMode.vChapter)
+        for (const Levels& each : chapter.vLevels)
+            if (&each == &level) return &chapter;
+    return nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -336,8 +372,39 @@ void LS_LevelManager::handlePointer() {
     if (!level) return;
     if (level == vPlayer.vPlayerLevel)
         OpenLevelPanel(*level);
-    else if (CanMoveTo(*level) && vPlayer.UseMousetoMove)
-        MovePlayer(*level);
+    else if (vPlayer.UseMousetoMove)
+        walkTowards(*level);
+}
+
+void LS_LevelManager::walkTowards(Levels& target) {
+    if (CanMoveTo(target)) return MovePlayer(target);
+    route_ = RouteTo(target);
+    if (route_.empty()) return;
+    Levels& first = *route_.front();
+    route_.erase(route_.begin());
+    MovePlayer(first);
+}
+
+std::vector<LS_LevelManager::Levels*> LS_LevelManager::RouteTo(Levels& target) {
+    // Breadth first over the roads, both ways, through revealed levels only.
+    Levels* start = vPlayer.vPlayerLevel;
+    if (!start || !target.Shown) return {};
+    std::map<Levels*, Levels*> cameFrom{{start, nullptr}};
+    std::deque<Levels*> open{start};
+    while (!open.empty()) {
+        Levels* here = open.front();
+        open.pop_front();
+        if (here == &target) break;
+        std::vector<Levels*> neighbours = GetLastLevel(*here);
+        for (const LevelsDest& road : here->vNextLevel) neighbours.push_back(road.vNextLevel);
+        for (Levels* next : neighbours)
+            if (next->Shown && cameFrom.emplace(next, here).second) open.push_back(next);
+    }
+    std::vector<Levels*> route;
+    if (!cameFrom.contains(&target)) return route;
+    for (Levels* step = &target; step != start; step = cameFrom.at(step))
+        route.insert(route.begin(), step);
+    return route;
 }
 
 void LS_LevelManager::handleDirections() {
@@ -389,6 +456,10 @@ void LS_LevelManager::walkOn() {
     vPlayer.vDirection = LS_Direction::Down;
     currentPlayerSprite = 0;
     UpdateCharacterAnimation();
+    if (route_.empty()) return;
+    Levels& next = *route_.front();
+    route_.erase(route_.begin());
+    MovePlayer(next);
 }
 
 bool LS_LevelManager::CanMoveTo(const Levels& vCurLevel) const {
@@ -416,17 +487,33 @@ void LS_LevelManager::UpdateWalkDirection(const Levels& vCurLevel) {
 
 LS_LevelManager::Levels* LS_LevelManager::GetLevelByDirection(
     const std::string& vDirection, const std::vector<Levels*>& vLevelList) const {
+    const engine::Vec2 arrow = arrowOf(vDirection);
+    if (arrow == engine::Vec2{}) return nullptr;
+    const Levels* here = vPlayer.vPlayerLevel;
     Levels* found = nullptr;
+    bool foundAhead = false;
+    float foundAlignment = 0;
     for (Levels* candidate : vLevelList) {
-        const engine::Vec2 d = characterPosition().xy() - markerPosition(*candidate).xy();
-        const bool across = std::abs(d.x) > std::abs(d.y), upright = std::abs(d.x) < std::abs(d.y);
-        const bool matches = (vDirection == "Right" && across && d.x < 0) ||
-                             (vDirection == "Left" && across && d.x > 0) ||
-                             (vDirection == "Down" && upright && d.y < 0) ||
-                             (vDirection == "Up" && upright && d.y > 0);
-        if (matches) found = candidate;
+        const engine::Vec2 road = markerPosition(*candidate).xy() - characterPosition().xy();
+        const float length = std::hypot(road.x, road.y);
+        if (length == 0) continue;
+        const float alignment = (road.x * arrow.x + road.y * arrow.y) / length;
+        if (alignment <= 0) continue;  // 90 degrees or more off the arrow
+        const bool ahead = here && leadsTo(*here, candidate);
+        if (found && foundAhead && !ahead) continue;
+        if (found && ahead == foundAhead && alignment < foundAlignment) continue;
+        found = candidate, foundAhead = ahead, foundAlignment = alignment;
     }
     return found;
+}
+
+engine::Vec2 LS_LevelManager::arrowOf(const std::string& vDirection) {
+    // "Up" is the axis pressed downwards, so it walks down the screen; "Down" walks up it.
+    if (vDirection == "Right") return {1, 0};
+    if (vDirection == "Left") return {-1, 0};
+    if (vDirection == "Up") return {0, -1};
+    if (vDirection == "Down") return {0, 1};
+    return {};
 }
 
 void LS_LevelManager::UpdateCharacterAnimation() {
@@ -577,6 +664,7 @@ void LS_LevelManager::describe(engine::Describer<LS_LevelManager>& d) {
         .field("vAudioSource2", &LS_LevelManager::vAudioSource2)
         .field("vAudioSource3", &LS_LevelManager::vAudioSource3)
         .field("vDrawingTime", &LS_LevelManager::vDrawingTime)
+        .field("vChapterViewDrop", &LS_LevelManager::vChapterViewDrop)
         .field("vPlayer", &LS_LevelManager::vPlayer)
         .field("playertimewalk", &LS_LevelManager::playertimewalk)
         .field("vLevelToDo", &LS_LevelManager::vLevelToDo)

@@ -12,6 +12,7 @@
 #include "platform/core/Ray.h"
 #include "platform/core/Templates.h"
 #include "platform/physics/RayHit3D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "worldmap/LS_Character.h"
 #include "worldmap/LevelManagerRecords.h"
@@ -27,8 +28,8 @@
 /// "AgreeButton" and "DeclineButton"), hides it, draws the map and puts the character on the
 /// first level of the first chapter. Every frame it then runs the animation clock, the
 /// reveal of new roads, the pointer (a click on the character's own level opens its panel, on
-/// a revealed neighbour walks there; clicks over the UI are the UI's) and the direction axes,
-/// and moves the walk along.
+/// a revealed level walks there road by road; clicks over the UI are the UI's) and the
+/// direction axes (along the road that points the arrow's way), and moves the walk along.
 ///
 /// The scene object that carries the map also carries a Polyline whose material is that of
 /// ordinary roads; LineBTWChapter carries the one of roads between chapters. Map data that does
@@ -61,6 +62,9 @@ class LS_LevelManager : public engine::Behaviour, public LevelManagerRecords {
     engine::Ref<engine::AudioSource> vAudioSource3;
     /// Seconds a reveal of new roads takes.
     float vDrawingTime = 3;
+    /// With a following camera: how far below the middle of its chapter's markers the camera
+    /// looks (world units), which places the chapter between the map's buttons and its help line.
+    float vChapterViewDrop = 0.65f;
     /// The character's settings, and its place on the map while the scene runs.
     LS_Character vPlayer;
     /// Seconds a walk from one level to the next takes, whatever the distance.
@@ -101,10 +105,16 @@ class LS_LevelManager : public engine::Behaviour, public LevelManagerRecords {
     bool CanMoveTo(const Levels& vCurLevel) const;
     /// Begins a walk from where the character stands to the level.
     void MovePlayer(Levels& vLevelSelected);
-    /// The last candidate lying in the direction ("Left", "Right", "Up" = below, "Down" =
-    /// above; a candidate exactly diagonal lies in none), or nullptr.
+    /// The candidate whose road from the character points the way of the direction ("Left",
+    /// "Right", "Up" = down the screen, "Down" = up it), as a player reads the roads on screen:
+    /// of those less than 90 degrees off that way, a level ahead (a destination of the
+    /// character's level) before one behind, then the one most nearly that way (the last of
+    /// equals); nullptr when none.
     Levels* GetLevelByDirection(const std::string& vDirection,
                                 const std::vector<Levels*>& vLevelList) const;
+    /// The levels a walk to a revealed level passes, one road at a time through revealed
+    /// levels, ending with it (the shortest such way); empty when there is none.
+    std::vector<Levels*> RouteTo(Levels& target);
     /// Turns the character towards the level; the frame number stays.
     void UpdateWalkDirection(const Levels& vCurLevel);
     /// Shows the next frame of the character's facing.
@@ -164,9 +174,18 @@ class LS_LevelManager : public engine::Behaviour, public LevelManagerRecords {
     void handleDirections();
     void walkOn();
     std::vector<Levels*> directionCandidates();
+    /// A click's walk: one road when it leads there, else along RouteTo.
+    void walkTowards(Levels& target);
+    /// The screen direction of a direction word; (0, 0) for any other word.
+    static engine::Vec2 arrowOf(const std::string& vDirection);
     /// The direction word the axes give this frame ("" when they rest).
     std::string directionWord() const;
     engine::Vec3 characterPosition() const;
+    /// Moves the following camera: across with the character, `catchUp` of the way to the
+    /// height of the character's chapter.
+    void followWithCamera(float catchUp);
+    float chapterViewHeight(const Chapters& chapter) const;
+    const Chapters* chapterOf(const Levels& level) const;
     /// The frames of a facing; nullptr for a value outside the four.
     const std::vector<engine::Sprite>* framesFacing(LS_Direction direction) const;
 
@@ -198,4 +217,9 @@ class LS_LevelManager : public engine::Behaviour, public LevelManagerRecords {
     int currentPlayerSprite = 0;
     bool playerismoving = false;
     Levels* destlevel = nullptr;
+    /// The levels a click's walk still has to pass after destlevel, in order.
+    std::vector<Levels*> route_;
+    /// The camera that follows the character, and its distance across from it.
+    engine::Ref<engine::Camera> followingCamera_;
+    float cameraOffsetX_ = 0;
 };

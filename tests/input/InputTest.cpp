@@ -213,10 +213,10 @@ TEST(InputScriptTest, ATrackThatIsAFolderOrWhoseNameHoldsANulIsRefused) {
     const TempFolder folder;
     const std::string cases[] = {folder.path().string(), std::string("track\0.txt", 10),
                                  (folder / "missing.txt").string()};
-    const std::string messages[] = {
-        folder.path().string() + ": is a folder, not an input track",
-        "'track?.txt': the name of an input track holds a NUL byte",
-        (folder / "missing.txt").string() + ": cannot read the input script"};
+    const std::string messages[] = {folder.path().string() + ": is a folder, not an input track",
+                                    "'track?.txt': the name of an input track holds a NUL byte",
+                                    "cannot open " + (folder / "missing.txt").string() +
+                                        ": No such file or directory (an input track)"};
     for (int i = 0; i < 3; ++i) {
         try {
             InputScript::load(cases[i]);

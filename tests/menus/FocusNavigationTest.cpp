@@ -5,6 +5,7 @@
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/UiElement.h"
 #include "platform/ui/UiSystem.h"
 
 namespace {
@@ -89,9 +90,14 @@ TEST_F(FocusNavigation, EscapePressesTheBackButtonAndAPointerHidesTheFocus) {
 
 TEST_F(FocusNavigation, AFocusedButtonBelowTheScrollViewIsScrolledIntoSight) {
     game.click("Canvas/Play");
+    // A view lower than two rows, so that the third row of levels lies below it.
+    game.object("Canvas/LevelSelect/LevelScroll")
+        .requireComponent<engine::UiElement>()
+        .setSize({920, 250});
     game.frames(1);
-    for (int row = 0; row < 4; ++row) tap(engine::Key::Down);
-    EXPECT_EQ(focused(), "25");
+    // The panel takes the focus as it opens, on level 1; two rows down is level 14.
+    for (int row = 0; row < 2; ++row) tap(engine::Key::Down);
+    EXPECT_EQ(focused(), "14");
     auto& ui = *game->system<engine::UiSystem>();
     const engine::Rect view = ui.screenRect(game.object("Canvas/LevelSelect/LevelScroll"));
     const engine::Rect button = ui.screenRect(focus().focused()->gameObject());

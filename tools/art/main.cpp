@@ -7,12 +7,16 @@
 //   pawtrials-art music SOURCE OUTPUT.wav              a looping music track
 //   pawtrials-art contact FONT OUTPUT.png SPRITES_DIR NAME...
 //                                                      the review sheet of the named sheets
+//   pawtrials-art icon PALETTE SOURCE FRAME SIZE OUTPUT.png
+//                                                      one frame as a SIZE × SIZE icon
 //
 // A malformed source stops the tool with "file:line: what is wrong" and exit status 1.
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,6 +25,7 @@
 #include <vector>
 
 #include "ContactSheet.h"
+#include "IconWriter.h"
 #include "SheetWriter.h"
 #include "SongSource.h"
 #include "SoundEffectSource.h"
@@ -34,7 +39,8 @@ int usage() {
     std::cerr << "usage: pawtrials-art sprite PALETTE SOURCE OUTPUT_BASE [DEPFILE]\n"
                  "       pawtrials-art sound SOURCE OUTPUT.wav\n"
                  "       pawtrials-art music SOURCE OUTPUT.wav\n"
-                 "       pawtrials-art contact FONT OUTPUT.png SPRITES_DIR NAME...\n";
+                 "       pawtrials-art contact FONT OUTPUT.png SPRITES_DIR NAME...\n"
+                 "       pawtrials-art icon PALETTE SOURCE FRAME SIZE OUTPUT.png\n";
     return 2;
 }
 
@@ -60,6 +66,18 @@ void compileSprite(const std::vector<std::string>& args) {
     if (args.size() == 4) writeDepfile(args[3], args[2] + ".png", args[1], compiler.imports());
 }
 
+void writeIcon(const std::vector<std::string>& args) {
+    Palette palette = Palette::read(args[0]);
+    SourceFile source = SourceFile::read(args[1]);
+    SpriteSheet sheet = SpriteSheetSource(source, palette).compile();
+    const auto frame = std::find_if(sheet.frames.begin(), sheet.frames.end(),
+                                    [&](const SpriteSheet::Frame& f) { return f.name == args[2]; });
+    if (frame == sheet.frames.end())
+        throw std::runtime_error(args[1] + " has no frame '" + args[2] + "'");
+    const int size = std::atoi(args[3].c_str());
+    IconWriter(frame->pixels, palette).write(size, args[4]);
+}
+
 void writeContactSheet(const std::vector<std::string>& args) {
     ContactSheet contact(args[0]);
     for (size_t i = 3; i < args.size(); ++i) {
@@ -77,6 +95,8 @@ int run(const std::string& command, const std::vector<std::string>& args) {
     } else if (command == "music" && args.size() == 2) {
         SourceFile source = SourceFile::read(args[0]);
         WavFile::write(args[1], SongSource(source).render());
+    } else if (command == "icon" && args.size() == 5) {
+        writeIcon(args);
     } else if (command == "contact" && args.size() >= 4) {
         writeContactSheet(args);
     } else {

@@ -1,11 +1,18 @@
 // pawtrials-maps: the level designer's tool.
-//   pawtrials-maps project DIR   writes the Tiled project and object types into DIR
-//   pawtrials-maps check MAP...  loads each map (an asset path, "maps/1.tmj") as the game does
-// Exit codes: 0 fine, 1 a map is refused, 2 bad usage.
+//   pawtrials-maps project DIR     writes the Tiled project, object types and objects tileset
+//                                  into DIR
+//   pawtrials-maps art DIR         draws the editor's pictures into DIR/art
+//   pawtrials-maps convert FILE... brings maps and tilesets (files) up to today's layout
+//   pawtrials-maps check MAP...    loads each map (an asset path, "maps/1.tmj") as the game does
+//                                  and runs the level check on it (LevelCheck.h)
+// Exit codes: 0 fine, 1 a map is refused or has findings, 2 bad usage.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "EditorArt.h"
+#include "LevelCheck.h"
+#include "MapConverter.h"
 #include "TiledProjectWriter.h"
 #include "app/GameClasses.h"
 #include "platform/core/Engine.h"
@@ -18,7 +25,8 @@
 namespace {
 
 int usage() {
-    std::fputs("usage: pawtrials-maps project DIR | check MAP...\n", stderr);
+    std::fputs("usage: pawtrials-maps project DIR | art DIR | convert FILE... | check MAP...\n",
+               stderr);
     return 2;
 }
 
@@ -34,9 +42,17 @@ int check(const std::vector<std::string>& maps) {
     int status = 0;
     for (const std::string& map : maps) {
         try {
-            engine.loadSceneData(engine::TiledMapReader(engine).read(map), map);
-            std::printf("%s: loads (%zu objects)\n", map.c_str(),
-                        engine.activeScene().objects().size());
+            const nlohmann::json scene = engine::TiledMapReader(engine).read(map);
+            engine.loadSceneData(scene, map);
+            const auto findings =
+                LevelCheck(engine, map, engine.assets().readJson(map), scene).findings();
+            for (const std::string& finding : findings)
+                std::fprintf(stderr, "%s\n", finding.c_str());
+            if (!findings.empty()) status = 1;
+            std::printf(
+                "%s: loads (%zu objects), %zu finding(s)%s\n", map.c_str(),
+                engine.activeScene().objects().size(), findings.size(),
+                LevelCheck::isLevel(map) ? "" : " (not a level: its machinery is not checked)");
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s\n", e.what());
             status = 1;
@@ -49,10 +65,23 @@ int check(const std::vector<std::string>& maps) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 2 && args[0] == "project") {
-        TiledProjectWriter(gameClassRegistry(), PAWTRIALS_SOURCE_DIR "/assets/templates")
-            .write(args[1]);
-        return 0;
+    const std::string command = args.empty() ? "" : args[0];
+    try {
+        if (args.size() == 2 && (command == "project" || command == "art")) {
+            const EditorArt art(PAWTRIALS_SOURCE_DIR "/assets/sprites");
+            const TiledProjectWriter writer(gameClassRegistry(),
+                                            PAWTRIALS_SOURCE_DIR "/assets/templates", art);
+            command == "project" ? writer.write(args[1]) : writer.drawArt(args[1]);
+            return 0;
+        }
+        if (args.size() >= 2 && command == "convert") {
+            MapConverter converter(gameClassRegistry(), PAWTRIALS_SOURCE_DIR "/assets/templates");
+            for (size_t i = 1; i < args.size(); ++i) converter.convertFile(args[i]);
+            return 0;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "pawtrials-maps %s: %s\n", command.c_str(), e.what());
+        return 1;
     }
     if (args.size() >= 2 && args[0] == "check") return check({args.begin() + 1, args.end()});
     return usage();

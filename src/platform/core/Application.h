@@ -11,6 +11,15 @@ class AssetLocator;
 /// may make it act as a phone where the game's file handling differs.
 enum class Platform { Desktop, Android, IPhone };
 
+/// How the game window should look; the window follows every change at its next frame.
+struct Display {
+    static constexpr int fit = 0;  ///< scale: as large as the screen allows
+    bool fullscreen = false;
+    int scale = 4;  ///< the window is scale × the 320 × 180 view (1 to 4), or fit
+    bool vsync = true;
+    bool operator==(const Display&) const = default;
+};
+
 /// Facts and requests about the running application: its folders, its platform, quitting and
 /// opening outside pages.
 class Application {
@@ -27,6 +36,9 @@ class Application {
     void setPlatform(Platform platform) { platform_ = platform; }
     bool isMobilePlatform() const { return platform_ != Platform::Desktop; }
 
+    const Display& display() const { return display_; }
+    void setDisplay(const Display& display) { display_ = display; }
+
     /// Asks the game to end after the current frame.
     void quit() { quitRequested_ = true; }
     /// quit() was called, or the process was asked to end by a signal (see below).
@@ -37,7 +49,8 @@ class Application {
     static void quitOnTerminationSignals();
 
     /// Opens an address with the system's URL handler, started directly with the address as its
-    /// one argument (never through a shell). Returns false if the handler could not be started.
+    /// one argument (never through a shell) and detached: the call returns once the handler has
+    /// started, however long it runs. Returns false if the handler could not be started.
     bool openURL(const std::string& url);
     /// Replaces the handler (tests record the address instead).
     void setUrlOpener(std::function<bool(const std::string&)> opener) {
@@ -48,6 +61,7 @@ class Application {
     std::filesystem::path persistentData_;
     const AssetLocator& assets_;
     Platform platform_ = Platform::Desktop;
+    Display display_;
     bool quitRequested_ = false;
     std::function<bool(const std::string&)> urlOpener_;
 };

@@ -1,5 +1,7 @@
 #include "platform/core/AssetLocator.h"
 
+#include <cstdlib>
+#include <sstream>
 #include <system_error>
 
 #include <unistd.h>
@@ -18,11 +20,23 @@ std::filesystem::path executableDir() {
     return error ? std::filesystem::current_path() : exe.parent_path();
 }
 
+/// The shared data folders of the freedesktop base-directory rules, each with the game's folder.
+std::vector<std::filesystem::path> sharedDataRoots(std::string_view game) {
+    const char* listed = std::getenv("XDG_DATA_DIRS");
+    std::istringstream folders(listed && *listed ? listed : "/usr/local/share:/usr/share");
+    std::vector<std::filesystem::path> roots;
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (!folder.empty()) roots.push_back(std::filesystem::path(folder) / game);
+    return roots;
+}
+
 }  // namespace
 
-AssetLocator AssetLocator::standard() {
-    return AssetLocator(
-        {executableDir() / "assets", std::filesystem::path(PAWTRIALS_SOURCE_DIR) / "assets"});
+AssetLocator AssetLocator::standard(std::string_view game) {
+    const auto here = executableDir();
+    std::vector<std::filesystem::path> roots{here / "assets", here / ".." / "share" / game};
+    for (auto& root : sharedDataRoots(game)) roots.push_back(std::move(root));
+    return AssetLocator(std::move(roots));
 }
 
 std::filesystem::path AssetLocator::find(std::string_view relative) const {

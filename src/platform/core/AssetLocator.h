@@ -19,8 +19,10 @@ class AssetLocator {
     AssetLocator() = default;
     explicit AssetLocator(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
 
-    /// The default roots: "<executable dir>/assets", then the source tree's assets folder.
-    static AssetLocator standard();
+    /// The default roots: "<executable dir>/assets" (a build folder: what the build made, with
+    /// links to the source folders), then "<executable dir>/../share/GAME" (an installed game,
+    /// wherever its prefix is), then GAME under each folder of $XDG_DATA_DIRS.
+    static AssetLocator standard(std::string_view game = "pawtrials");
 
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
     void addRoot(std::filesystem::path root) { roots_.push_back(std::move(root)); }

@@ -1,8 +1,10 @@
 #include "platform/window/GameWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -14,9 +16,10 @@ namespace engine {
 
 namespace {
 
-constexpr float longestFrame = 0.1f;     // seconds; a stall is not replayed as a jump
-constexpr int fallbackRefreshRate = 60;  // frames a second, when the display does not say
-constexpr int idleFramesPerSecond = 10;  // while the window is unfocused or minimised
+constexpr float longestFrame = 0.1f;              // seconds; a stall is not replayed as a jump
+constexpr int fallbackRefreshRate = 60;           // frames a second, when the display does not say
+constexpr int idleFramesPerSecond = 10;           // while the window is unfocused or minimised
+constexpr int viewWidth = 320, viewHeight = 180;  // the game's pixel view; window scales of it
 
 /// SDL falls back to drivers that show nothing when there is no display; those count as no
 /// display unless asked for by name (SDL_VIDEODRIVER).
@@ -25,28 +28,87 @@ bool showsNothing() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
-/// The window's renderer: a GPU's when the machine has one (SDL tries its accelerated drivers
-/// first), else SDL's software renderer. The log says which it got.
-SDL_Renderer* createRenderer(SDL_Window* window, Log& log) {
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+/// The name of the machine's GL renderer ("llvmpipe (LLVM 15.0.6, 256 bits)", "AMD Radeon …"),
+/// or empty when there is no GL, asked of a hidden window of its own. (A software GL driver,
+/// once loaded, keeps a thread a core and tens of megabytes until the program ends.)
+std::string glRendererName() {
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe) return "";
+    std::string name;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        using GetString = const unsigned char* (*)(unsigned int);
+        constexpr unsigned int glRenderer = 0x1F01;  // GL_RENDERER
+        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        if (const unsigned char* text = getString ? getString(glRenderer) : nullptr)
+            name = reinterpret_cast<const char*>(text);
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    return name;
+}
+
+/// Whether the machine shows any graphics device (Linux: a DRM node or NVIDIA's own). Without
+/// one, GL can only be drawn on the CPU, and asking GL would load a software driver for
+/// nothing.
+bool hasGraphicsDevice() {
+#ifdef __linux__
+    std::error_code error;
+    if (std::filesystem::exists("/dev/nvidia0", error)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("card") || name.starts_with("renderD")) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
+/// The window's renderer, as `choice` asks (see RendererChoice); the log says which it got and
+/// why. The software renderer presents through the window's own framebuffer (X11's shared
+/// memory picture), not through a GL texture.
+SDL_Renderer* createRenderer(SDL_Window* window, RendererChoice choice, Log& log) {
+    auto [software, why] = RendererPick::decide(choice, hasGraphicsDevice(), glRendererName);
+    SDL_Renderer* renderer = nullptr;
+    if (!software) {
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) why = "no accelerated renderer";
+    }
+    if (!renderer) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     SDL_RendererInfo info;
     if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
-        log.write(
-            std::string("Drawing with the ") + info.name +
-            ((info.flags & SDL_RENDERER_SOFTWARE) ? " renderer (software)" : " renderer (GPU)"));
+        log.write(std::string("Drawing with the ") + info.name + " renderer (" + why + ")");
     return renderer;
+}
+
+/// The window's icon (_NET_WM_ICON on X11); a missing picture leaves the desktop's default.
+void setIcon(SDL_Window* window, const std::filesystem::path& png, Log& log) {
+    if (png.empty()) return;
+    SDL_Surface* icon = IMG_Load(png.c_str());
+    if (!icon) {
+        log.write("No window icon: " + png.string() + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 }  // namespace
 
-std::unique_ptr<GameWindow> GameWindow::open(Engine& engine, const std::string& title, int width,
-                                             int height, std::string& error) {
+std::unique_ptr<GameWindow> GameWindow::open(Engine& engine, const WindowLook& look,
+                                             RendererChoice choice, std::string& error) {
     auto* render = engine.system<RenderSystem>();
     if (!render) {
         error = "the render system is not installed";
         return nullptr;
+    }
+    if (!look.desktopId.empty()) {  // SDL reads these from the environment as it starts video
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", look.desktopId.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", look.desktopId.c_str(), 0);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         error = std::string("no display can be opened (") + SDL_GetError() + ")";
@@ -58,15 +120,16 @@ std::unique_ptr<GameWindow> GameWindow::open(Engine& engine, const std::string& 
         return nullptr;
     }
     SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? createRenderer(window, engine.log()) : nullptr;
+        SDL_CreateWindow(look.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         look.width, look.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = window ? createRenderer(window, choice, engine.log()) : nullptr;
     if (!renderer) {
         error = std::string("no display can be opened (") + SDL_GetError() + ")";
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
         return nullptr;
     }
+    setIcon(window, look.icon, engine.log());
     auto target = std::make_unique<WindowTarget>(window, renderer);
     WindowTarget& attached = *target;
     render->setTarget(std::move(target));
@@ -86,6 +149,7 @@ void GameWindow::run(long frames) {
     Uint64 last = SDL_GetPerformanceCounter();
     for (long frame = 1; !engine_.application().quitRequested() && (frames <= 0 || frame <= frames);
          ++frame) {
+        followDisplay();
         SDL_Event event;
         while (SDL_PollEvent(&event))
             if (!handle(event)) return;
@@ -228,8 +292,33 @@ std::optional<bool> GameWindow::focusAfter(const SDL_Event& event) {
 }
 
 void GameWindow::toggleFullscreen() {
-    const bool fullscreen = SDL_GetWindowFlags(target_.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(target_.window(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    Display display = engine_.application().display();
+    display.fullscreen = !display.fullscreen;
+    engine_.application().setDisplay(display);
+}
+
+void GameWindow::followDisplay() {
+    const Display& wanted = engine_.application().display();
+    if (shown_ && *shown_ == wanted) return;
+    SDL_Window* window = target_.window();
+    if (!shown_ || shown_->vsync != wanted.vsync)
+        SDL_RenderSetVSync(target_.renderer(), wanted.vsync ? 1 : 0);
+    SDL_SetWindowFullscreen(window, wanted.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!wanted.fullscreen && (!shown_ || shown_->scale != wanted.scale || shown_->fullscreen)) {
+        int width = viewWidth * wanted.scale, height = viewHeight * wanted.scale;
+        SDL_Rect usable{};
+        if (wanted.scale == Display::fit &&
+            SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) == 0) {
+            // The largest 16:9 window the desktop leaves room for (its frame included).
+            width = std::min(usable.w, usable.h * viewWidth / viewHeight) * 95 / 100;
+            height = width * viewHeight / viewWidth;
+        }
+        if (width > 0 && height > 0) {
+            SDL_SetWindowSize(window, width, height);
+            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
+    shown_ = wanted;
 }
 
 }  // namespace engine

@@ -1,10 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/core/Application.h"
+#include "platform/window/RendererPick.h"
 
 union SDL_Event;
 
@@ -12,6 +16,16 @@ namespace engine {
 
 class Engine;
 class WindowTarget;
+
+/// How the desktop shows the window: its title, the name that ties it to the game's menu entry
+/// (the X11 window class and Wayland app id, the entry's StartupWMClass) and its icon.
+struct WindowLook {
+    std::string title;
+    std::string desktopId;
+    std::filesystem::path icon;  ///< a PNG; empty or unreadable: the desktop's default icon
+    int width = 1280;
+    int height = 720;
+};
 
 /// The desktop game window and its loop: a resizable window (letterboxed 16:9, F11 switches
 /// fullscreen, vsync) that the engine draws into every frame. The loop never runs faster than
@@ -27,12 +41,14 @@ class GameWindow {
   public:
     using EventHandler = std::function<void(const SDL_Event&)>;
 
-    /// Opens a window of width × height and attaches it to the engine's render system (which
-    /// must be installed, in window mode), drawing on the GPU where there is one and else with
-    /// SDL's software renderer; one log line names the renderer. Returns nullptr and sets error
-    /// to a one-line reason when no display can be opened.
-    static std::unique_ptr<GameWindow> open(Engine& engine, const std::string& title, int width,
-                                            int height, std::string& error);
+    /// Opens a window of the look's size, title and icon and attaches it to the engine's render
+    /// system (which must be installed, in window mode), drawing with the renderer `choice`
+    /// asks for (a GPU one falls back to software when the machine has none); the software
+    /// renderer presents through the window's own framebuffer, never through GL. One log line
+    /// names the renderer and why it was taken. Returns nullptr and sets error to a one-line
+    /// reason when no display can be opened.
+    static std::unique_ptr<GameWindow> open(Engine& engine, const WindowLook& look,
+                                            RendererChoice choice, std::string& error);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -47,6 +63,9 @@ class GameWindow {
 
   private:
     GameWindow(Engine& engine, WindowTarget& target);
+    /// Makes the window what Application::display asks for, when that changed since last time
+    /// (F11 flips its full screen).
+    void followDisplay();
     /// Handles one event; false when the window was closed.
     bool handle(const SDL_Event& event);
     /// Whether the event gives or takes the focus (nothing for other events).
@@ -64,6 +83,7 @@ class GameWindow {
 
     Engine& engine_;
     WindowTarget& target_;
+    std::optional<Display> shown_;  // what the window was last made to be
     std::vector<EventHandler> handlers_;
 };
 
