@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/GameClasses.h"
 #include "app/ScratchFolder.h"
+#include "menus/PlayerSettings.h"
 #include "platform/core/DataFolderLock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
         engine::Input& input = engine::installInput(engine);
         engine::installFocusNavigation(engine);
         engine::installLocalServices(engine);
+        PlayerSettings::read(engine, &engine.log()).applyTo(engine);
         if (window) {
             inputFeed = std::make_unique<engine::SdlInputFeed>(input);
             window->addEventHandler([&](const SDL_Event& event) { inputFeed->handleEvent(event); });

@@ -11,7 +11,9 @@
 #include "menus/LevelSelection.h"
 #include "menus/LoadingCtrl.h"
 #include "menus/MusiOns.h"
+#include "menus/OptionsPanel.h"
 #include "menus/PlayerName.h"
+#include "menus/RebindButton.h"
 #include "menus/Router.h"
 #include "menus/SceneChanger.h"
 #include "menus/SettingsCtrl.h"
@@ -55,6 +57,8 @@ void registerMenusClasses(engine::ClassRegistry& registry) {
     registry.add<scrollScript>("scrollScript");
     registry.add<Test>("Test");
     registry.add<AdvertsSwitch>("AdvertsSwitch");
+    registry.add<OptionsPanel>("OptionsPanel");
+    registry.add<RebindButton>("RebindButton");
     addTimedLoaders<logo, logos, LogoLoader, MenuLoader, IntroLoader, introLoader2, IntroLoader3,
                     IntroLoader4, IntroLoader5, IntroLoader6, IntroLoader7, IntroLoaderLesson,
                     lessonLoader, introLoaderVesk1, introLoaderVesk2, introLoaderVesk3,

@@ -88,15 +88,26 @@ int AudioSystem::start(const AudioClip& clip, const std::string& source, Vec3 po
     if (!clip) return -1;
     if (record_.size() == 2 * keptRecord)  // forget the older half at once: cheap per sound
         record_.erase(record_.begin(), record_.begin() + keptRecord);
-    record_.push_back({clip.name(), source, position, now(), volume});
+    const float heard = atLevel(volume, loop);
+    record_.push_back({clip.name(), source, position, now(), heard});
     ++timesPlayed_[clip.name()];
     openDevice();
-    return device_->play(clip, std::clamp(volume, 0.0f, 1.0f), std::clamp(pan, -1.0f, 1.0f), pitch,
-                         loop, now());
+    const int voice = device_->play(clip, std::clamp(heard, 0.0f, 1.0f),
+                                    std::clamp(pan, -1.0f, 1.0f), pitch, loop, now());
+    if (loop && voice >= 0) musicVoices_[voice] = volume;
+    return voice;
 }
 
 void AudioSystem::stop(int voice) {
+    musicVoices_.erase(voice);
     if (device_) device_->stop(voice);
+}
+
+void AudioSystem::setLevel(Mix mix, float level) {
+    (mix == Mix::Music ? musicLevel_ : effectsLevel_) = std::clamp(level, 0.0f, 1.0f);
+    if (!device_) return;
+    for (const auto& [voice, volume] : musicVoices_)
+        device_->setVolume(voice, std::clamp(atLevel(volume, true), 0.0f, 1.0f));
 }
 
 bool AudioSystem::isPlaying(int voice) const {
@@ -104,7 +115,11 @@ bool AudioSystem::isPlaying(int voice) const {
 }
 
 void AudioSystem::setVolume(int voice, float volume) {
-    if (device_) device_->setVolume(voice, std::clamp(volume, 0.0f, 1.0f));
+    const auto music = musicVoices_.find(voice);
+    if (music != musicVoices_.end()) music->second = volume;
+    if (device_)
+        device_->setVolume(voice,
+                           std::clamp(atLevel(volume, music != musicVoices_.end()), 0.0f, 1.0f));
 }
 
 int AudioSystem::timesPlayed(std::string_view clip) const {

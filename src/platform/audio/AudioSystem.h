@@ -26,6 +26,9 @@ struct PlayedSound {
     float volume = 1;
 };
 
+/// The two mix levels the player sets: a looping source is music, every other sound an effect.
+enum class Mix { Music, Effects };
+
 /// Loads clips, plays them on its device and keeps the record of everything played, so tests
 /// can check which cues sounded. The device is chosen when the first clip is loaded: the mixer
 /// on the sound device, or the silent device, which keeps each voice playing for its clip's
@@ -59,6 +62,11 @@ class AudioSystem : public System {
     bool isPlaying(int voice) const;
     void setVolume(int voice, float volume);
 
+    /// A mix's level, 0..1 (1 at the start), multiplies the volume of every sound of it; a new
+    /// level reaches the music already playing at once. The record keeps the volume as heard.
+    void setLevel(Mix mix, float level);
+    float level(Mix mix) const { return mix == Mix::Music ? musicLevel_ : effectsLevel_; }
+
     /// The latest sounds played since the engine started or since clearRecord, in order.
     const std::vector<PlayedSound>& record() const { return record_; }
     void clearRecord() {
@@ -80,6 +88,14 @@ class AudioSystem : public System {
     std::map<std::string, AudioClip, std::less<>> clips_;
     std::vector<PlayedSound> record_;
     std::map<std::string, int, std::less<>> timesPlayed_;
+    float musicLevel_ = 1;
+    float effectsLevel_ = 1;
+    std::map<int, float> musicVoices_;  // looping voices and the volume their source asked for
+
+    /// A volume at its mix's level (the mixer receives at most 1).
+    float atLevel(float volume, bool music) const {
+        return volume * level(music ? Mix::Music : Mix::Effects);
+    }
 };
 
 }  // namespace engine

@@ -11,6 +11,15 @@ class AssetLocator;
 /// may make it act as a phone where the game's file handling differs.
 enum class Platform { Desktop, Android, IPhone };
 
+/// How the game window should look; the window follows every change at its next frame.
+struct Display {
+    static constexpr int fit = 0;  ///< scale: as large as the screen allows
+    bool fullscreen = false;
+    int scale = 4;  ///< the window is scale × the 320 × 180 view (1 to 4), or fit
+    bool vsync = true;
+    bool operator==(const Display&) const = default;
+};
+
 /// Facts and requests about the running application: its folders, its platform, quitting and
 /// opening outside pages.
 class Application {
@@ -26,6 +35,9 @@ class Application {
     Platform platform() const { return platform_; }
     void setPlatform(Platform platform) { platform_ = platform; }
     bool isMobilePlatform() const { return platform_ != Platform::Desktop; }
+
+    const Display& display() const { return display_; }
+    void setDisplay(const Display& display) { display_ = display; }
 
     /// Asks the game to end after the current frame.
     void quit() { quitRequested_ = true; }
@@ -49,6 +61,7 @@ class Application {
     std::filesystem::path persistentData_;
     const AssetLocator& assets_;
     Platform platform_ = Platform::Desktop;
+    Display display_;
     bool quitRequested_ = false;
     std::function<bool(const std::string&)> urlOpener_;
 };

@@ -95,6 +95,18 @@ bool Input::keyDown(Key k) const {
     return keys_.down(indexOf(k)) || aliasState(k, &SwitchBank::down);
 }
 
+std::optional<Key> Input::anyKeyDown() const {
+    for (size_t i = 0; i < keys_.size(); ++i)
+        if (keys_.down(i)) return static_cast<Key>(i);
+    return std::nullopt;
+}
+
+std::optional<GamepadButton> Input::anyGamepadButtonDown() const {
+    for (size_t i = 0; i < pads_.size(); ++i)
+        if (pads_.down(i)) return static_cast<GamepadButton>(i);
+    return std::nullopt;
+}
+
 bool Input::keyUp(Key k) const {
     return (keys_.up(indexOf(k)) || aliasState(k, &SwitchBank::up)) && !key(k);
 }
@@ -108,6 +120,7 @@ void Input::touch(long id, Vec2 pixels, Touch::Phase phase) {
                                [id](const Finger& f) { return f.id == id; });
     if (finger == fingers_.end()) {
         if (phase != Touch::Phase::Began) return;
+        touchSeen_ = true;
         fingers_.push_back({id, pixels, phase});
     } else {
         finger->position = pixels;

@@ -47,6 +47,12 @@ class Input : public System {
     bool key(Key k) const;
     bool keyDown(Key k) const;
     bool keyUp(Key k) const;
+    /// The first key (in Key order) or pad button that went down in this frame: what a
+    /// "press the new key" prompt waits for.
+    std::optional<Key> anyKeyDown() const;
+    std::optional<GamepadButton> anyGamepadButtonDown() const;
+    /// Whether a finger has touched the screen since the input started.
+    bool touchSeen() const { return touchSeen_; }
     /// Screen pixels, origin top-left.
     Vec2 pointerPosition() const { return pointerInFrame_; }
     /// The primary button (or a touch) went down in this frame.
@@ -88,6 +94,7 @@ class Input : public System {
     void latchTouches();
 
     InputBindings bindings_;
+    bool touchSeen_ = false;
     SwitchBank keys_{static_cast<size_t>(Key::Count)};
     SwitchBank pads_{static_cast<size_t>(GamepadButton::Count)};
     SwitchBank scriptButtons_;  // one per bound button, pressed by scripts

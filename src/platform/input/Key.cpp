@@ -44,6 +44,10 @@ std::optional<GamepadButton> gamepadButtonNamed(std::string_view name) {
     return named<GamepadButton>(buttonNames, name);
 }
 
+std::string_view nameOf(GamepadButton button) {
+    return buttonNames.at(static_cast<size_t>(button));
+}
+
 std::optional<GamepadAxis> gamepadAxisNamed(std::string_view name) {
     return named<GamepadAxis>(axisNames, name);
 }

@@ -85,6 +85,7 @@ std::optional<Key> keyNamed(std::string_view name);
 /// The name of a key, as keyNamed reads it.
 std::string_view nameOf(Key key);
 std::optional<GamepadButton> gamepadButtonNamed(std::string_view name);
+std::string_view nameOf(GamepadButton button);
 std::optional<GamepadAxis> gamepadAxisNamed(std::string_view name);
 
 }  // namespace engine

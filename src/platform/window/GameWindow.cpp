@@ -16,9 +16,10 @@ namespace engine {
 
 namespace {
 
-constexpr float longestFrame = 0.1f;     // seconds; a stall is not replayed as a jump
-constexpr int fallbackRefreshRate = 60;  // frames a second, when the display does not say
-constexpr int idleFramesPerSecond = 10;  // while the window is unfocused or minimised
+constexpr float longestFrame = 0.1f;              // seconds; a stall is not replayed as a jump
+constexpr int fallbackRefreshRate = 60;           // frames a second, when the display does not say
+constexpr int idleFramesPerSecond = 10;           // while the window is unfocused or minimised
+constexpr int viewWidth = 320, viewHeight = 180;  // the game's pixel view; window scales of it
 
 /// SDL falls back to drivers that show nothing when there is no display; those count as no
 /// display unless asked for by name (SDL_VIDEODRIVER).
@@ -148,6 +149,7 @@ void GameWindow::run(long frames) {
     Uint64 last = SDL_GetPerformanceCounter();
     for (long frame = 1; !engine_.application().quitRequested() && (frames <= 0 || frame <= frames);
          ++frame) {
+        followDisplay();
         SDL_Event event;
         while (SDL_PollEvent(&event))
             if (!handle(event)) return;
@@ -290,8 +292,33 @@ std::optional<bool> GameWindow::focusAfter(const SDL_Event& event) {
 }
 
 void GameWindow::toggleFullscreen() {
-    const bool fullscreen = SDL_GetWindowFlags(target_.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(target_.window(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    Display display = engine_.application().display();
+    display.fullscreen = !display.fullscreen;
+    engine_.application().setDisplay(display);
+}
+
+void GameWindow::followDisplay() {
+    const Display& wanted = engine_.application().display();
+    if (shown_ && *shown_ == wanted) return;
+    SDL_Window* window = target_.window();
+    if (!shown_ || shown_->vsync != wanted.vsync)
+        SDL_RenderSetVSync(target_.renderer(), wanted.vsync ? 1 : 0);
+    SDL_SetWindowFullscreen(window, wanted.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!wanted.fullscreen && (!shown_ || shown_->scale != wanted.scale || shown_->fullscreen)) {
+        int width = viewWidth * wanted.scale, height = viewHeight * wanted.scale;
+        SDL_Rect usable{};
+        if (wanted.scale == Display::fit &&
+            SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) == 0) {
+            // The largest 16:9 window the desktop leaves room for (its frame included).
+            width = std::min(usable.w, usable.h * viewWidth / viewHeight) * 95 / 100;
+            height = width * viewHeight / viewWidth;
+        }
+        if (width > 0 && height > 0) {
+            SDL_SetWindowSize(window, width, height);
+            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
+    shown_ = wanted;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Application.h"
 #include "platform/window/RendererPick.h"
 
 union SDL_Event;
@@ -62,6 +63,9 @@ class GameWindow {
 
   private:
     GameWindow(Engine& engine, WindowTarget& target);
+    /// Makes the window what Application::display asks for, when that changed since last time
+    /// (F11 flips its full screen).
+    void followDisplay();
     /// Handles one event; false when the window was closed.
     bool handle(const SDL_Event& event);
     /// Whether the event gives or takes the focus (nothing for other events).
@@ -79,6 +83,7 @@ class GameWindow {
 
     Engine& engine_;
     WindowTarget& target_;
+    std::optional<Display> shown_;  // what the window was last made to be
     std::vector<EventHandler> handlers_;
 };
 
