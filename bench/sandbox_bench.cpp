@@ -1,6 +1,7 @@
 // The Sandbox level as shipped, in the game's own headless engine:
 //   frame_sandbox       one drawn frame (world and HUD) on the software renderer, with the hero
-//                       running and the backgrounds scrolling, against the floor of any frame on
+//                       running and the backgrounds scrolling (a simulated frame between two
+//                       draws, untimed), against the floor of any frame on
 //                       that renderer: one opaque copy of a 1280 × 720 texture over the whole
 //                       view, and present;
 //   simulation_sandbox  one frame of simulation without drawing, for the level as shipped and
@@ -29,6 +30,12 @@ bool belongsToEveryLevel(const nlohmann::json& object) {
                                                 "Effects", "Canvas"};
     return std::find(names.begin(), names.end(), object.value("name", "")) != names.end();
 }
+
+/// The Sandbox's course is 240 units long; copies stand one after another, 10 apart, as the
+/// parts of one long level do. (Copies closer than the course's length lie inside each other:
+/// crates in another copy's ground, platforms through its walls, every contact fought over
+/// four times, which a level never has.)
+constexpr float courseLength = 250;
 
 /// The Sandbox with its course repeated `copies` times, each copy `spacing` units further right.
 nlohmann::json longSandbox(engine::Engine& engine, int copies, float spacing) {
@@ -61,7 +68,7 @@ class Sandbox {
         if (copies == 1)
             game_->loadScene("Sandbox");
         else
-            game_->loadSceneData(longSandbox(*game_, copies, 60), "Sandbox");
+            game_->loadSceneData(longSandbox(*game_, copies, courseLength), "Sandbox");
         game_.run(1);
         if (!running) return;
         engine::Input::of(*game_).playScript(
@@ -80,9 +87,17 @@ Sandbox& running() {
     return sandbox;
 }
 
+/// A simulated frame runs between two draws (untimed), so every drawn frame is new: texts that
+/// change, animation frames not drawn before, the view moved on.
 void frame_sandbox_engine(benchmark::State& state) {
-    engine::RenderSystem& render = running().render();
-    for (auto _ : state) render.drawFrame();
+    Sandbox& sandbox = running();
+    engine::RenderSystem& render = sandbox.render();
+    for (auto _ : state) {
+        state.PauseTiming();
+        sandbox.engine().runFrame(1.0f / 60);
+        state.ResumeTiming();
+        render.drawFrame();
+    }
     state.counters["drawn"] = render.lastDrawCount();
 }
 
@@ -126,5 +141,7 @@ BENCHMARK(simulation_sandbox)
 
 int main(int argc, char** argv) {
     return runWithRatios(argc, argv,
-                         {{"frame_sandbox", "frame_sandbox_engine", "frame_sandbox_floor", 3.0}});
+                         {{"frame_sandbox", "frame_sandbox_engine", "frame_sandbox_floor", 3.0},
+                          {"simulation_per_object_7000_vs_200", "simulation_sandbox/64",
+                           "simulation_sandbox/1", 1.2, "objects"}});
 }

@@ -1,41 +1,43 @@
 #!/usr/bin/env bash
-# Checks every shipped map (assets/maps/**/*.tmj): Tiled's own command line must read it, the
-# engine must load it (build/pawtrials-maps check), and tmxrasterizer draws an overview of it
-# into build/map-overviews/NAME.png for review. Installs Tiled (Debian's "tiled") when missing.
-# Exits 1 when any map fails.
+# Checks every shipped map and tileset (assets/maps/**/*.tmj, *.tsj): each must be stored as
+# Tiled itself saves it (so a designer's save changes only what the designer changed; run
+# tools/convert-maps.sh to mend), the engine must load each map (build/pawtrials-maps check),
+# and tmxrasterizer draws an overview of each map, every thing with its picture, into
+# build/map-overviews/NAME.png for review. Draws the editor's art first; installs Tiled
+# (Debian's "tiled") when missing. Exits 1 when any map fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
-if ! command -v tiled >/dev/null || ! command -v tmxrasterizer >/dev/null; then
-    echo "Installing: tiled"
-    sudo_cmd=()
-    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq tiled
-fi
+tools/install-tiled.sh
 [ -x "$build/pawtrials-maps" ] || BUILD_DIR="$build" tools/build.sh
-export QT_QPA_PLATFORM=offscreen
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+"$build/pawtrials-maps" art assets/maps
 overviews="$build/map-overviews"
 mkdir -p "$overviews"
 status=0
+files=()
+while IFS= read -r -d '' file; do files+=("$file"); done < <(find assets/maps -path assets/maps/art -prune -o \( -name '*.tmj' -o -name '*.tsj' \) -print0 | sort -z)
 maps=()
-while IFS= read -r -d '' map; do maps+=("$map"); done < <(find assets/maps -name '*.tmj' -print0 | sort -z)
-for map in "${maps[@]}"; do
-    name=${map#assets/maps/}
-    name=${name%.tmj}
-    if ! tiled --export-map json "$map" "$scratch/export.tmj" >"$scratch/tiled.log" 2>&1; then
-        echo "$map: Tiled cannot read it:"
-        grep -v XDG_RUNTIME_DIR "$scratch/tiled.log" || true
+for file in "${files[@]}"; do
+    if ! tools/tiled-resave.sh "$file"; then
         status=1
         continue
     fi
+    saved="$(dirname "$file")/.resave.$(basename "$file")"
+    if ! cmp -s "$file" "$saved"; then
+        echo "$file: differs from Tiled's own save of it (run tools/convert-maps.sh $file):"
+        diff "$file" "$saved" | head -n 10 || true
+        status=1
+    fi
+    rm -f "$saved"
+    [[ $file == *.tmj ]] || continue
+    maps+=("$file")
+    name=${file#assets/maps/}
+    name=${name%.tmj}
     mkdir -p "$(dirname "$overviews/$name.png")"
-    tmxrasterizer --no-smoothing "$map" "$overviews/$name.png" 2>/dev/null ||
-        { echo "$map: tmxrasterizer cannot draw it"; status=1; }
+    QT_QPA_PLATFORM=offscreen tmxrasterizer --no-smoothing "$file" "$overviews/$name.png" 2>/dev/null ||
+        { echo "$file: tmxrasterizer cannot draw it"; status=1; }
 done
 relative=("${maps[@]#assets/}")
 [ ${#relative[@]} -eq 0 ] || "$build/pawtrials-maps" check "${relative[@]}" || status=1
-[ $status -eq 0 ] && echo "check-maps: ${#maps[@]} map(s) fine; overviews in $overviews"
+[ $status -eq 0 ] && echo "check-maps: ${#maps[@]} map(s) and their tilesets fine; overviews in $overviews"
 exit $status

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace {
@@ -69,6 +70,15 @@ bool CommandLine::readOption(const std::string& option, const std::string& text,
         platform = text;
         if (platform != "desktop" && platform != "android" && platform != "iphone")
             error = "--platform takes desktop, android or iphone, not '" + platform + "'";
+    } else if (option == "--renderer") {
+        static const std::map<std::string, engine::RendererChoice> choices{
+            {"auto", engine::RendererChoice::Automatic},
+            {"gpu", engine::RendererChoice::Gpu},
+            {"software", engine::RendererChoice::Software}};
+        if (const auto choice = choices.find(text); choice != choices.end())
+            renderer = choice->second;
+        else
+            error = "--renderer takes auto, gpu or software, not '" + text + "'";
     } else if (option == "--frames") {
         frames = wholeNumber(text, 1);
         if (frames < 0)
@@ -82,7 +92,7 @@ bool CommandLine::readOption(const std::string& option, const std::string& text,
 bool CommandLine::takesValue(const std::string& option) {
     static const std::set<std::string> withValues{
         "--scene",  "--log",        "--input", "--record",           "--data-dir", "--platform",
-        "--frames", "--screenshot", "--at",    "--screenshot-every", "--out"};
+        "--frames", "--screenshot", "--at",    "--screenshot-every", "--out",      "--renderer"};
     return withValues.contains(option);
 }
 
@@ -140,13 +150,15 @@ std::string CommandLine::problem() const {
 
 std::string CommandLine::usage() {
     return "usage: pawtrials [--scene NAME] [--data-dir DIR] [--platform desktop|android|iphone]\n"
-           "                 [--record FILE] [--frames N]\n"
+           "                 [--record FILE] [--frames N] [--renderer auto|gpu|software]\n"
            "       pawtrials --headless --scene NAME --frames N [--input FILE] [--log FILE]\n"
            "                 [--data-dir DIR] [--screenshot FILE --at FRAME]...\n"
            "                 [--screenshot-every N --out DIR]\n"
            "       pawtrials --help | --version\n"
            "A window run ends after --frames N frames when given. A headless run without\n"
-           "--data-dir keeps its save and settings in a temporary folder, removed at its end.\n";
+           "--data-dir keeps its save and settings in a temporary folder, removed at its end.\n"
+           "--renderer auto (the default) draws on the GPU when there is a real one and else\n"
+           "with the game's own software drawing; gpu and software choose one.\n";
 }
 
 std::string CommandLine::versionLine() {

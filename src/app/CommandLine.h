@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "app/ScreenshotPlan.h"
+#include "platform/window/GameWindow.h"
 
 /// The game's command line:
 ///   pawtrials [--scene NAME] [--data-dir DIR] [--platform desktop|android|iphone] [--record FILE]
-///             [--frames N]
+///             [--frames N] [--renderer auto|gpu|software]
 ///   pawtrials --headless --scene NAME --frames N [--input FILE] [--log FILE] [--data-dir DIR]
 ///             [--screenshot FILE --at FRAME]... [--screenshot-every N --out DIR]
 ///   pawtrials --help | --version
@@ -22,6 +23,7 @@ struct CommandLine {
     std::string recordFile;  ///< window: where the player's input is written as a track
     std::string dataDir;     ///< empty: the standard persistent-data folder
     std::string platform = "desktop";
+    engine::RendererChoice renderer = engine::RendererChoice::Automatic;  ///< window runs
     bool help = false;
     bool version = false;
     ScreenshotPlan screenshots;  ///< headless only

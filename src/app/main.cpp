@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
         std::string error;
         const engine::WindowLook look{"Paw Trials", PAWTRIALS_APP_ID,
                                       engine.assets().find("icons/window.png")};
-        window = engine::GameWindow::open(engine, look, error);
+        window = engine::GameWindow::open(engine, look, line->renderer, error);
         if (!window) {
             std::fprintf(stderr,
                          "pawtrials: %s; run without a display with --headless --frames N\n",

@@ -4,6 +4,7 @@
 #include "core/CheckPointCtrl.h"
 #include "core/DataCtrl.h"
 #include "core/GameCtrl.h"
+#include "core/LevelExit.h"
 #include "core/RefreshData.h"
 #include "platform/core/ClassRegistry.h"
 
@@ -13,4 +14,5 @@ void registerCoreClasses(engine::ClassRegistry& registry) {
     registry.add<RefreshData>("RefreshData");
     registry.add<GameCtrl>("GameCtrl");
     registry.add<CheckPointCtrl>("CheckPointCtrl");
+    registry.add<LevelExit>("LevelExit");
 }

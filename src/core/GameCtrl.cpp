@@ -17,6 +17,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/UiElement.h"
 #include "player/DefaultHeroChoice.h"
 #include "player/PlayerCtrl.h"
@@ -85,12 +86,7 @@ void GameCtrl::onFrame() {
         DeleteCheckpoint();
         log("Checkpoint Coordinated Deleted");
     }
-    if (input.buttonDown(pauseButton)) {
-        if (ui.panelPause->activeSelf())
-            HidePausePanel();
-        else if (mayPause())
-            ShowPausePanel();
-    }
+    if (input.buttonDown(pauseButton)) TogglePausePanel();
 }
 
 void GameCtrl::onApplicationFocus(bool focused) {
@@ -134,6 +130,13 @@ void GameCtrl::UpdateHearts() {
         default:
             break;
     }
+}
+
+void GameCtrl::showLivesLeft(int lives) {
+    // The first heart empties first: heart N stays full while more than 3 − N lives are left.
+    int heart = 1;
+    for (const auto* image : {&ui.heart1, &ui.heart2, &ui.heart3})
+        (*image)->setSprite(fullLives - heart++ < lives ? ui.fullHeart : ui.emptyHeart);
 }
 
 void GameCtrl::HandleFirstBoot() {
@@ -296,6 +299,13 @@ void GameCtrl::ShowPausePanel() {
     invoke("SetPause", pauseAfterSeconds);
 }
 
+void GameCtrl::TogglePausePanel() {
+    if (ui.panelPause->activeSelf())
+        HidePausePanel();
+    else if (mayPause())
+        ShowPausePanel();
+}
+
 void GameCtrl::SetPause() {
     isPaused = true;
 }
@@ -377,6 +387,7 @@ void GameCtrl::CheckLives() {
     GameData& progress = record();
     progress.lives -= 1;
     const char* next = "RestartLevel";
+    showLivesLeft(progress.lives);
     if (progress.lives == 0) {
         progress.lives = fullLives;
         progress.score = 0;
@@ -447,10 +458,12 @@ void GameCtrl::delayLevelcomplete() {
 }
 
 bool GameCtrl::mayPause() const {
-    // Not over the panels that end or interrupt the level.
+    // Not over the panels that end or interrupt the level, nor under any other panel of
+    // buttons that stands on top (a lesson's end).
     for (const auto* panel : {&ui.panelGameOver, &ui.levelCompleteMenu, &ui.panelHerosenses})
         if (*panel && (*panel)->activeSelf()) return false;
-    return true;
+    const auto* focus = engine().system<engine::FocusNavigator>();
+    return !focus || !focus->topmostGroup();
 }
 
 GameData& GameCtrl::record() const {
@@ -496,6 +509,7 @@ void GameCtrl::describe(engine::Describer<GameCtrl>& d) {
         .operation("ShowPausePanel", &GameCtrl::ShowPausePanel)
         .operation("SetPause", &GameCtrl::SetPause)
         .operation("HidePausePanel", &GameCtrl::HidePausePanel)
+        .operation("TogglePausePanel", &GameCtrl::TogglePausePanel)
         .operation("ShowNoMagickPanel", &GameCtrl::ShowNoMagickPanel)
         .operation("HeroSenses", &GameCtrl::HeroSenses)
         .operation("HideHeroSensesPanel", &GameCtrl::HideHeroSensesPanel)

@@ -148,6 +148,9 @@ class GameCtrl : public engine::Behaviour {
     /// Restarts game time (also when the pause was still pending), brings the touch controls
     /// back and slides the pause panel out.
     void HidePausePanel();
+    /// The pause key and the HUD's pause button: closes the pause panel, or opens it unless a
+    /// panel that ends or interrupts the level shows.
+    void TogglePausePanel();
     /// Hides the touch controls and slides the no-magic notice in.
     void ShowNoMagickPanel();
     /// Stops the hero's controls, shows the hero-senses panel and stops the timer.
@@ -168,8 +171,9 @@ class GameCtrl : public engine::Behaviour {
     /// Stops the hero's controls; without a hero, those of the active hero tagged "Player" (if
     /// there is one).
     void PlayerPaused(engine::Ref<engine::GameObject> player);
-    /// Takes a life and saves; restarts the level after restartDelay, or on the last life resets
-    /// lives, score and coins and shows the game-over panel after restartDelay.
+    /// Takes a life, shows the lives left on the HUD and saves; restarts the level after
+    /// restartDelay, or on the last life resets lives, score and coins (for the next try) and
+    /// shows the game-over panel after restartDelay.
     void CheckLives();
     /// Loads the active scene again.
     void RestartLevel();
@@ -193,8 +197,11 @@ class GameCtrl : public engine::Behaviour {
 
   private:
     GameData& record() const;
-    /// No panel that ends or interrupts the level is showing.
+    /// No panel that ends or interrupts the level is showing, and no other panel of buttons
+    /// stands on top (the focus navigator's topmost group).
     bool mayPause() const;
+    /// The HUD's hearts for the lives left (none: all three empty).
+    void showLivesLeft(int lives);
     /// Where an enemy's explosion and coin appear: its x and y, in front at z 20.
     static engine::Vec3 blastPoint(const engine::GameObject& enemy);
     /// The big coin, the enemy's removal and the two sounds of a bullet kill.

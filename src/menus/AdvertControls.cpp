@@ -1,5 +1,6 @@
 #include "menus/AdvertControls.h"
 
+#include <optional>
 #include <utility>
 
 #include "platform/core/Engine.h"
@@ -73,6 +74,21 @@ void AdvertControls::HandleGiveReward(const engine::AdReward&) {
 }
 
 void AdvertControls::requestInterstitial() {
+    interstitialRetries_.restart();
+    if (advertsOff()) return;
+    const std::optional<double> spacing =
+        interstitialMinutes > 0 ? std::optional(interstitialMinutes * 60.0) : std::nullopt;
+    if (!engine::AdNetwork::of(engine()).takeInterstitialTurn(engine::RealTimer::of(engine()).now(),
+                                                              spacing)) {
+        log(spacing ? "Interstitial skipped: one came less than " +
+                          std::to_string(static_cast<int>(interstitialMinutes)) + " min ago"
+                    : std::string("Interstitial skipped: one came in this run already"));
+        return;
+    }
+    loadInterstitial();
+}
+
+void AdvertControls::loadInterstitial() {
     if (advertsOff()) return;
     Iad = engine::AdNetwork::of(engine()).createInterstitial(InterstitialId);
     newAdreq = engine::AdRequest::Builder().build();
@@ -91,7 +107,7 @@ void AdvertControls::HandleIntersAdOpened() {
 }
 
 void AdvertControls::HandleFailuse(const engine::AdFailure& failure) {
-    retry(interstitialRetries_, "Interstitial", failure, [this] { requestInterstitial(); });
+    retry(interstitialRetries_, "Interstitial", failure, [this] { loadInterstitial(); });
 }
 
 template <class Again>

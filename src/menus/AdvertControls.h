@@ -17,8 +17,15 @@
 /// component's own loads, and go when it goes. A failed video or interstitial load is tried again
 /// at most three times, 5, 10 and 20 s of real time later; a request from a control starts that
 /// count afresh. An interstitial that loads after its scene has ended still shows.
+///
+/// Interstitials do not cover every scene change: one a run, or one every
+/// `interstitialMinutes` minutes of real time when that is above 0 (the cap holds for the whole
+/// run, across scenes and controls; a request it turns down is logged and loads nothing).
 class AdvertControls : public engine::Behaviour {
   public:
+    /// Minutes of real time between two interstitials; 0 or less: one a run.
+    float interstitialMinutes = 0;
+
     /// Loads a rewarded video for VideoAdId; it shows once loaded.
     void RequestVideo();
     /// Shows the rewarded video again, when one is loaded.
@@ -46,13 +53,16 @@ class AdvertControls : public engine::Behaviour {
   protected:
     /// Sets the three ad units.
     void useAdUnits(std::string video, std::string interstitial, std::string banner);
-    /// Creates a new interstitial for InterstitialId and loads it.
+    /// Creates a new interstitial for InterstitialId and loads it, when the cap lets one come;
+    /// starts the retry count afresh.
     void requestInterstitial();
 
     template <class T>
     static void describeAdverts(engine::Describer<T>& d) {
         using Op = void (T::*)();
-        d.operation("RequestVideo", static_cast<Op>(&T::RequestVideo))
+        d.field("interstitialMinutes",
+                static_cast<float T::*>(&AdvertControls::interstitialMinutes))
+            .operation("RequestVideo", static_cast<Op>(&T::RequestVideo))
             .operation("RShow", static_cast<Op>(&T::RShow))
             .operation("requestBanner", static_cast<Op>(&T::requestBanner))
             .operation("DestroyBanner", static_cast<Op>(&T::DestroyBanner));
@@ -61,6 +71,7 @@ class AdvertControls : public engine::Behaviour {
   private:
     bool advertsOff() const;
     void loadVideo();
+    void loadInterstitial();
     /// Runs again after the retry's wait, or logs that the load is given up.
     template <class Again>
     void retry(AdRetry& retries, const char* what, const engine::AdFailure& failure, Again again);

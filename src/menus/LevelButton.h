@@ -9,12 +9,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiElement.h"
 
 /// A button of the level selection, named after its level's index in the saved level records
 /// ("1", "2", ...). Before its first frame it reads that level's progress through
 /// DataCtrl::instance: an unlocked level shows its earned stars (children 1 to 3) and loads its
-/// scene when pressed; a locked one shows `lockedBtn`, no label (child 0) and no stars, and
-/// ignores presses. It does not follow later changes of the progress in the same scene.
+/// scene when pressed; a locked one shows `lockedBtn` and no stars, and ignores presses. Both
+/// keep their label (child 0), the level's number, so that a player sees which level is locked. It
+/// does not follow later changes of the progress in the same scene.
 ///
 /// A button whose name is not a level number, or names a level the save has no record of, is
 /// refused with one log line naming it and stays locked.
@@ -75,6 +77,9 @@ class LevelButton : public Base {
     engine::Ref<engine::GameObject> star1, star2, star3;
 
   private:
+    static constexpr float lockedLabelSize = 22;
+    static constexpr engine::Vec2 lockedLabelPlace{0, -46};
+
     engine::GameObject* child(size_t index) const {
         const auto& children = this->transform().children();
         return index < children.size() ? &children[index]->gameObject() : nullptr;
@@ -108,7 +113,12 @@ class LevelButton : public Base {
 
     void showLocked() {
         if (btnImg) btnImg->setOverrideSprite(lockedBtn);
-        if (btnText) btnText->setText("");
+        // The number moves below the lock, into the button's lower band.
+        if (btnText) {
+            btnText->setFontSize(lockedLabelSize);
+            if (auto* place = btnText->gameObject().template getComponent<engine::UiElement>())
+                place->setAnchoredPosition(lockedLabelPlace);
+        }
         for (auto* star : {&star1, &star2, &star3})
             if (*star) (*star)->setActive(false);
     }

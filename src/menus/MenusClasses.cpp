@@ -8,6 +8,7 @@
 #include "menus/ChallengeLoader.h"
 #include "menus/LeaderBoard.h"
 #include "menus/LevelPlaceholder.h"
+#include "menus/LevelSelection.h"
 #include "menus/LoadingCtrl.h"
 #include "menus/MusiOns.h"
 #include "menus/OptionsPanel.h"
@@ -41,6 +42,7 @@ void addChallengeLoaders(engine::ClassRegistry& registry) {
 void registerMenusClasses(engine::ClassRegistry& registry) {
     registry.add<BtnCtrl>("BtnCtrl");
     registry.add<BtnCtrlVesk>("BtnCtrlVesk");
+    registry.add<LevelSelection>("LevelSelection");
     registry.add<SceneChanger>("SceneChanger");
     registry.add<LoadingCtrl>("LoadingCtrl");
     registry.add<AdmobController>("AdmobController");

@@ -117,8 +117,7 @@ void PlayerCtrl::onTriggerEnter(engine::Collider& other) {
     } else if (tag == "Powerup_Bullet2") {
         takePickup(thing, &AudioCtrl::PowerUp2);
     } else if (tag == "Food") {
-        DealHealth(foodHeal);
-        takePickup(thing, &AudioCtrl::PowerUp);
+        takePickup(thing, &AudioCtrl::PowerUp, foodHeal);
     } else if (tag == "Water") {
         switchOffKillZone();
         SFXCtrl::instance->ShowSplash(transform().position());
@@ -136,10 +135,14 @@ void PlayerCtrl::hurt(float damage) {
     AudioCtrl::instance->PlayerDied(transform().position());
 }
 
-void PlayerCtrl::takePickup(engine::GameObject& pickup, void (AudioCtrl::*cue)(engine::Vec3)) {
+void PlayerCtrl::takePickup(engine::GameObject& pickup, void (AudioCtrl::*cue)(engine::Vec3),
+                            std::optional<float> heal) {
+    // Read first: outside a frame the pickup is gone as soon as it is destroyed.
+    const engine::Vec3 at = pickup.transform().position();
     (*AudioCtrl::instance.*cue)(transform().position());
+    if (heal) DealHealth(*heal);
     destroy(pickup);
-    if (SFXOn) SFXCtrl::instance->ShowBulletSparkle(pickup.transform().position());
+    if (SFXOn) SFXCtrl::instance->ShowBulletSparkle(at);
 }
 
 void PlayerCtrl::switchOffKillZone() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "core/UI.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ClassRegistry.h"
@@ -157,8 +159,10 @@ class PlayerCtrl : public engine::Behaviour {
     void showState(int state);
     /// Takes damage from a hazard and plays the hurt cue at the hero.
     void hurt(float damage);
-    /// The pickup cue at the hero, the pickup removed, and its sparkle where it was (SFXOn).
-    void takePickup(engine::GameObject& pickup, void (AudioCtrl::*cue)(engine::Vec3));
+    /// The pickup cue at the hero, then the heal a pickup gives, the pickup removed, and its
+    /// sparkle where it was (SFXOn).
+    void takePickup(engine::GameObject& pickup, void (AudioCtrl::*cue)(engine::Vec3),
+                    std::optional<float> heal = std::nullopt);
     void switchOffKillZone();
     float verticalSpeed() const;
     /// Whether the box at `feet` overlaps a collider on a layer of whatIsGround.

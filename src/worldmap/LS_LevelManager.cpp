@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <map>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
@@ -336,8 +338,39 @@ void LS_LevelManager::handlePointer() {
     if (!level) return;
     if (level == vPlayer.vPlayerLevel)
         OpenLevelPanel(*level);
-    else if (CanMoveTo(*level) && vPlayer.UseMousetoMove)
-        MovePlayer(*level);
+    else if (vPlayer.UseMousetoMove)
+        walkTowards(*level);
+}
+
+void LS_LevelManager::walkTowards(Levels& target) {
+    if (CanMoveTo(target)) return MovePlayer(target);
+    route_ = RouteTo(target);
+    if (route_.empty()) return;
+    Levels& first = *route_.front();
+    route_.erase(route_.begin());
+    MovePlayer(first);
+}
+
+std::vector<LS_LevelManager::Levels*> LS_LevelManager::RouteTo(Levels& target) {
+    // Breadth first over the roads, both ways, through revealed levels only.
+    Levels* start = vPlayer.vPlayerLevel;
+    if (!start || !target.Shown) return {};
+    std::map<Levels*, Levels*> cameFrom{{start, nullptr}};
+    std::deque<Levels*> open{start};
+    while (!open.empty()) {
+        Levels* here = open.front();
+        open.pop_front();
+        if (here == &target) break;
+        std::vector<Levels*> neighbours = GetLastLevel(*here);
+        for (const LevelsDest& road : here->vNextLevel) neighbours.push_back(road.vNextLevel);
+        for (Levels* next : neighbours)
+            if (next->Shown && cameFrom.emplace(next, here).second) open.push_back(next);
+    }
+    std::vector<Levels*> route;
+    if (!cameFrom.contains(&target)) return route;
+    for (Levels* step = &target; step != start; step = cameFrom.at(step))
+        route.insert(route.begin(), step);
+    return route;
 }
 
 void LS_LevelManager::handleDirections() {
@@ -389,6 +422,10 @@ void LS_LevelManager::walkOn() {
     vPlayer.vDirection = LS_Direction::Down;
     currentPlayerSprite = 0;
     UpdateCharacterAnimation();
+    if (route_.empty()) return;
+    Levels& next = *route_.front();
+    route_.erase(route_.begin());
+    MovePlayer(next);
 }
 
 bool LS_LevelManager::CanMoveTo(const Levels& vCurLevel) const {
@@ -416,17 +453,33 @@ void LS_LevelManager::UpdateWalkDirection(const Levels& vCurLevel) {
 
 LS_LevelManager::Levels* LS_LevelManager::GetLevelByDirection(
     const std::string& vDirection, const std::vector<Levels*>& vLevelList) const {
+    const engine::Vec2 arrow = arrowOf(vDirection);
+    if (arrow == engine::Vec2{}) return nullptr;
+    const Levels* here = vPlayer.vPlayerLevel;
     Levels* found = nullptr;
+    bool foundAhead = false;
+    float foundAlignment = 0;
     for (Levels* candidate : vLevelList) {
-        const engine::Vec2 d = characterPosition().xy() - markerPosition(*candidate).xy();
-        const bool across = std::abs(d.x) > std::abs(d.y), upright = std::abs(d.x) < std::abs(d.y);
-        const bool matches = (vDirection == "Right" && across && d.x < 0) ||
-                             (vDirection == "Left" && across && d.x > 0) ||
-                             (vDirection == "Down" && upright && d.y < 0) ||
-                             (vDirection == "Up" && upright && d.y > 0);
-        if (matches) found = candidate;
+        const engine::Vec2 road = markerPosition(*candidate).xy() - characterPosition().xy();
+        const float length = std::hypot(road.x, road.y);
+        if (length == 0) continue;
+        const float alignment = (road.x * arrow.x + road.y * arrow.y) / length;
+        if (alignment <= 0) continue;  // 90 degrees or more off the arrow
+        const bool ahead = here && leadsTo(*here, candidate);
+        if (found && foundAhead && !ahead) continue;
+        if (found && ahead == foundAhead && alignment < foundAlignment) continue;
+        found = candidate, foundAhead = ahead, foundAlignment = alignment;
     }
     return found;
+}
+
+engine::Vec2 LS_LevelManager::arrowOf(const std::string& vDirection) {
+    // "Up" is the axis pressed downwards, so it walks down the screen; "Down" walks up it.
+    if (vDirection == "Right") return {1, 0};
+    if (vDirection == "Left") return {-1, 0};
+    if (vDirection == "Up") return {0, -1};
+    if (vDirection == "Down") return {0, 1};
+    return {};
 }
 
 void LS_LevelManager::UpdateCharacterAnimation() {

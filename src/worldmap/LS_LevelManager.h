@@ -27,8 +27,8 @@
 /// "AgreeButton" and "DeclineButton"), hides it, draws the map and puts the character on the
 /// first level of the first chapter. Every frame it then runs the animation clock, the
 /// reveal of new roads, the pointer (a click on the character's own level opens its panel, on
-/// a revealed neighbour walks there; clicks over the UI are the UI's) and the direction axes,
-/// and moves the walk along.
+/// a revealed level walks there road by road; clicks over the UI are the UI's) and the
+/// direction axes (along the road that points the arrow's way), and moves the walk along.
 ///
 /// The scene object that carries the map also carries a Polyline whose material is that of
 /// ordinary roads; LineBTWChapter carries the one of roads between chapters. Map data that does
@@ -101,10 +101,16 @@ class LS_LevelManager : public engine::Behaviour, public LevelManagerRecords {
     bool CanMoveTo(const Levels& vCurLevel) const;
     /// Begins a walk from where the character stands to the level.
     void MovePlayer(Levels& vLevelSelected);
-    /// The last candidate lying in the direction ("Left", "Right", "Up" = below, "Down" =
-    /// above; a candidate exactly diagonal lies in none), or nullptr.
+    /// The candidate whose road from the character points the way of the direction ("Left",
+    /// "Right", "Up" = down the screen, "Down" = up it), as a player reads the roads on screen:
+    /// of those less than 90 degrees off that way, a level ahead (a destination of the
+    /// character's level) before one behind, then the one most nearly that way (the last of
+    /// equals); nullptr when none.
     Levels* GetLevelByDirection(const std::string& vDirection,
                                 const std::vector<Levels*>& vLevelList) const;
+    /// The levels a walk to a revealed level passes, one road at a time through revealed
+    /// levels, ending with it (the shortest such way); empty when there is none.
+    std::vector<Levels*> RouteTo(Levels& target);
     /// Turns the character towards the level; the frame number stays.
     void UpdateWalkDirection(const Levels& vCurLevel);
     /// Shows the next frame of the character's facing.
@@ -164,6 +170,10 @@ class LS_LevelManager : public engine::Behaviour, public LevelManagerRecords {
     void handleDirections();
     void walkOn();
     std::vector<Levels*> directionCandidates();
+    /// A click's walk: one road when it leads there, else along RouteTo.
+    void walkTowards(Levels& target);
+    /// The screen direction of a direction word; (0, 0) for any other word.
+    static engine::Vec2 arrowOf(const std::string& vDirection);
     /// The direction word the axes give this frame ("" when they rest).
     std::string directionWord() const;
     engine::Vec3 characterPosition() const;
@@ -198,4 +208,6 @@ class LS_LevelManager : public engine::Behaviour, public LevelManagerRecords {
     int currentPlayerSprite = 0;
     bool playerismoving = false;
     Levels* destlevel = nullptr;
+    /// The levels a click's walk still has to pass after destlevel, in order.
+    std::vector<Levels*> route_;
 };

@@ -2,19 +2,28 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/ui/FocusGroup.h"
+#include "platform/ui/FocusNavigator.h"
 #include "platform/ui/UiSystem.h"
 #include "worldmap/LS_LevelManager.h"
 
 void MapControls::onFrame() {
     followTheDevice();
-    if (!levelManager->isPanelShown() && !panelShowed_) useTheKeys();
-    panelShowed_ = levelManager->isPanelShown();
+    if (!panelOnTop() && !panelShowed_) useTheKeys();
+    panelShowed_ = panelOnTop();
+}
+
+bool MapControls::panelOnTop() const {
+    // The map's own level panel, or a panel over the map (an advert) whose focus has the keys.
+    const auto* navigator = engine().system<engine::FocusNavigator>();
+    const engine::FocusGroup* group = navigator ? navigator->group() : nullptr;
+    return levelManager->isPanelShown() || (group && group->isActiveAndEnabled());
 }
 
 void MapControls::followTheDevice() const {
     const auto& input = engine::Input::of(engine());
     LS_LevelManager& map = *levelManager;
-    if (map.isPanelShown()) {
+    if (panelOnTop()) {
         map.vPlayer.UseMousetoMove = true;
     } else if (input.axisRaw("Horizontal") != 0 || input.axisRaw("Vertical") != 0) {
         map.vPlayer.UseMousetoMove = false;

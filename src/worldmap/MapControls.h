@@ -13,6 +13,8 @@ class LS_LevelManager;
 /// walk nobody. With the panel closed, "Jump" (Space, the pad's south button) or Return opens
 /// the panel of the level the character stands on, as a click on it does, and Escape (the
 /// pad's east button) presses backButton; the frame in which the panel closes takes neither.
+/// A panel over the map with a focus of its own (an advert) is treated as the level panel is:
+/// its keys are its own, so Escape closes it and leaves the map.
 ///
 /// Place it before the map's component (on an earlier object, or earlier on the same one), so
 /// that a switch counts in the same frame as the press. Needs the engine's Input.
@@ -28,6 +30,8 @@ class MapControls : public engine::Behaviour {
     static void describe(engine::Describer<MapControls>& d);
 
   private:
+    /// Whether a panel with the keys shows: the level panel or one over the map.
+    bool panelOnTop() const;
     void followTheDevice() const;
     void useTheKeys() const;
 

@@ -209,6 +209,15 @@ TEST_P(MusicTest, DecodesAndEndsWhereItBegins) {
 INSTANTIATE_TEST_SUITE_P(EveryTrack, MusicTest, testing::ValuesIn(musicNames()),
                          [](const auto& info) { return info.param; });
 
+// A land's own music plays for a minute before it comes round again.
+TEST(LandMusic, PlaysAMinuteBeforeItLoops) {
+    for (const char* track : {"music_canyon"}) {
+        Wav wav;
+        ASSERT_TRUE(loadWav(track, wav)) << track << ": " << SDL_GetError();
+        EXPECT_GE(secondsOf(wav), 60.0) << track;
+    }
+}
+
 // The sheets, frames, animations and sounds that scenes and game code name.
 struct Needed {
     std::string sheet;
@@ -278,6 +287,12 @@ TEST(BaseSet, HasEverySpriteTheFirstLevelsName) {
         {"pickups", "frame boss_key"},
         {"tiles", "frame platform_moving"},
         {"tiles", "frame platform_crumbling"},
+        {"tiles_canyon", "frame thorns"},
+        {"canyon_objects", "frame slab_moving"},
+        {"canyon_objects", "frame slab_crumbling"},
+        {"canyon_objects", "frame floating"},
+        {"boss_golem", "animation idle"},
+        {"boss_golem", "animation boulder"},
     };
     for (const Needed& need : needed) {
         SCOPED_TRACE(need.sheet + " " + need.what);
@@ -301,7 +316,8 @@ TEST(BaseSet, HasEverySoundCue) {
          {"jump",       "coin",       "powerup",     "powerup2",   "hurt",        "explosion",
           "splash",     "crate",      "key",         "enemy_hit",  "enemy_death", "boss_spit",
           "lever",      "boss_laugh", "click",       "checkpoint", "music_menu",  "music_level",
-          "music_boss", "music_map",  "music_story", "star",       "unlock"}) {
+          "music_boss", "music_map",  "music_story", "star",       "unlock",      "music_canyon",
+          "golem_roar", "golem_hurl"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), cue), names.end()) << cue;
     }
 }

@@ -24,6 +24,10 @@ std::ostream& operator<<(std::ostream& out, const Playthrough& p) {
     return out << "level " << p.level;
 }
 
+std::string levelName(const testing::TestParamInfo<Playthrough>& info) {
+    return std::string("Level") + info.param.level;
+}
+
 bool isGold(Rgb c) {
     return c.r > 230 && c.g > 180 && c.b < 110;
 }
@@ -98,8 +102,27 @@ INSTANTIATE_TEST_SUITE_P(
                                  // the king blown up, then its key taken
                                  "imaginary boss enemy", "imaginary boss enemy",
                                  "Number of Stars Awarded = 3", "Data Saved"}}),
-    [](const testing::TestParamInfo<Playthrough>& info) {
-        return std::string("Level") + info.param.level;
-    });
+    levelName);
+
+// The red canyon: each level's track ends with three stars.
+INSTANTIATE_TEST_SUITE_P(
+    SecondChapter, LevelPlaythrough,
+    testing::Values(
+        Playthrough{"6",
+                    4630,
+                    {"key0 found", "key1 found", "True True", "Checkpoint Reached", "key2 found",
+                     "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
+        Playthrough{"7",
+                    4780,
+                    {"key0 found", "key1 found", "True True", "Checkpoint Reached", "key2 found",
+                     "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
+        Playthrough{"9",
+                    4450,
+                    {"key0 found", "key1 found", "True True", "key2 found", "Checkpoint Reached",
+                     "imaginary Boss enemy",
+                     // the golem blown up, then its key taken
+                     "imaginary boss enemy", "imaginary boss enemy", "Number of Stars Awarded = 3",
+                     "Data Saved"}}),
+    levelName);
 
 }  // namespace

@@ -83,4 +83,12 @@ TEST_F(Bee, ExplodesAtTheGroundsOriginAndVanishesAfterItsDelay) {
     EXPECT_FALSE(bee);
 }
 
+TEST_F(Bee, ExplodesOnMeetingTheHeroAndVanishesAfterItsDelay) {
+    bee->requireComponent<BomberBeeAI>().ActivateBee(enemies.hero().transform().position());
+    enemies.secondsUntil([&] { return !enemies.level.copies("sfx_enemy_explosion").empty(); }, 2);
+    ASSERT_EQ(enemies.level.copies("sfx_enemy_explosion").size(), 1u);
+    enemies.level.run(0.55f);
+    EXPECT_FALSE(bee);
+}
+
 }  // namespace

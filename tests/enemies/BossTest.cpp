@@ -182,6 +182,38 @@ TEST_F(Boss, StartsHoppingAtTheFirstShotAfterItsHealthDropsBelowTheMark) {
         << "the first hop at once: 500 N for 0.02 s";
 }
 
+TEST_F(Boss, AtItsMarkItDoesNotHopYet) {
+    BossOneAI& ai = boss(3, 1, 2);
+    shotTimes(1);
+    shoot();
+    enemies.level.run(0.3f);
+    ASSERT_EQ(ai.health, 2);
+    shotTimes(2);
+    enemies.level.frames(2);
+    EXPECT_FALSE(ai.isInvoking("Jump"));
+}
+
+// Only the hero wakes the boss: its bullets, enemies and the lower-case tag pass the wake zone.
+TEST_F(Boss, OnlyTheHeroWakesItInItsZone) {
+    engine::GameObject& sleeper = enemies.marker("Sleeper", {0, 0, 0});
+    sleeper.setActive(false);
+    engine::GameObject& zone = enemies.marker("WakeZone", {10, 1, 0});
+    zone.addComponent<engine::BoxCollider>().setTrigger(true);
+    auto& wake = zone.addComponent("BossONs");
+    wake.setField("bossOn", "Sleeper");
+    for (const char* tag : {"PlayerBullet", "Enemy", "player"}) {
+        engine::GameObject& visitor = enemies.wall(tag, {10, 1, 0}, {0.5f, 0.5f});
+        visitor.addComponent<engine::PhysicsBody>().setGravityScale(0);
+        enemies.level.frames(3);
+        EXPECT_FALSE(sleeper.activeSelf()) << tag;
+        enemies.level.engine().destroy(visitor);
+        enemies.level.frames(1);
+    }
+    enemies.hero().transform().setPosition({10, 1, 0});
+    enemies.level.frames(3);
+    EXPECT_TRUE(sleeper.activeSelf());
+}
+
 TEST_F(Boss, ItsKeyAppearsWhereItFellOnceItIsGone) {
     boss(0);
     engine::GameObject& key = enemies.marker("BossKey", {0, -2, 5});

@@ -104,7 +104,9 @@ TEST_F(Hazards, TheRightHandGrabZoneFlingsToTheRightAndPassesOverBodilessCollide
     post.transform().setPosition({10, 1, 0});
     post.addComponent<engine::BoxCollider>();
     engine::GameObject& enemy = drop("Enemy");
-    EXPECT_NEAR(enemy.requireComponent<engine::PhysicsBody>().velocity().x, 1850 * 0.02f, 0.5f);
+    const engine::Vec2 v = enemy.requireComponent<engine::PhysicsBody>().velocity();
+    EXPECT_NEAR(v.x, 1850 * 0.02f, 0.5f);
+    EXPECT_NEAR(v.y, 105 * 0.02f, 0.2f) << "and a little upwards";
     EXPECT_EQ(level.errors(), 0);
 }
 

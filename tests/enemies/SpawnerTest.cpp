@@ -87,7 +87,9 @@ TEST_P(Leap, RisesHeadUpFallsUpsideDownAndVanishesAfterItsDelay) {
 
 TEST_P(Leap, WithNoPushItDropsAtOnceUpsideDown) {
     engine::GameObject& fish = leaper(0);
-    enemies.level.frames(2);
+    enemies.level.frames(1);
+    EXPECT_TRUE(upsideDown(fish)) << "from its first frame, still at rest";
+    enemies.level.frames(1);
     EXPECT_TRUE(upsideDown(fish));
     EXPECT_LT(fish.transform().position().y, 0);
 }

@@ -223,6 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  "--data-dir " + testPaths::binaryDir() + "/pawtrials",
                                  "pawtrials: --data-dir '" + testPaths::binaryDir() +
                                      "/pawtrials' is a file, not a folder"},
+                      BadCommand{"UnknownRenderer", "--renderer vulkan",
+                                 "pawtrials: --renderer takes auto, gpu or software, not "
+                                 "'vulkan'"},
                       BadCommand{"EmptyDataFolder", "--headless --frames 1 --data-dir ''",
                                  "pawtrials: --data-dir needs a value"},
                       BadCommand{"FlagGivenTwice", "--headless --frames 1 --frames 2",

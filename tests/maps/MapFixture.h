@@ -57,7 +57,7 @@ class LoadSceneOnFrame : public engine::Behaviour {
 /// maps/tilesets/ground.tsj (tile 0 solid, tile 1 solid and tagged "Spikes", tile 2 not
 /// solid), the templates "Box" (Holder + BoxCollider) and "Layer" (a tiled SpriteRenderer +
 /// Holder, for image layers) and the frame "Frame" (objects "Level" and "Camera"; parameters
-/// "count" → Level:Holder.count, "start" → Hero:position).
+/// "count" → Level:Holder.count, "start" → Hero:position, "kind" → Camera:component).
 class MapTest : public ::testing::Test {
   protected:
     MapTest()
@@ -91,7 +91,8 @@ class MapTest : public ::testing::Test {
             "objects": [{"name": "Level", "components": [{"class": "Holder"}]},
                         {"name": "Hero", "position": [0, 0, 3]},
                         {"name": "Camera"}],
-            "parameters": {"count": ["Level:Holder.count"], "start": ["Hero:position"]},
+            "parameters": {"count": ["Level:Holder.count"], "start": ["Hero:position"],
+                           "kind": ["Camera:component"]},
             "imageLayers": {"template": "Layer", "parent": "Camera",
                             "image": ["SpriteRenderer.sprite"], "scroll": "Holder.speed",
                             "scrollPerFactor": 0.5}})");

@@ -87,6 +87,26 @@ TEST_F(MapTest, ObjectsAreMadeFromTheTemplateOfTheirClassAndPlacedAtTheirCentre)
     EXPECT_FALSE(tileObject.activeSelf()) << "hidden in the editor";
 }
 
+/// An image collection (as the objects tileset is) after the ground set: tile 0 (gid 5) shows a
+/// Box, tile 1 (gid 6) has no class.
+json withThings(json map) {
+    map["tilesets"].push_back(json::parse(R"({"firstgid": 5, "columns": 0, "tilecount": 2,
+        "tilewidth": 32, "tileheight": 24, "tiles": [
+          {"id": 0, "type": "Box", "image": "../art/box.png", "imagewidth": 32, "imageheight": 16},
+          {"id": 1, "image": "../art/plain.png", "imagewidth": 16, "imageheight": 24}]})"));
+    return map;
+}
+
+TEST_F(MapTest, TileObjectsOfAnImageCollectionAreTheThingOfTheirTilesClass) {
+    json map = withThings(baseMap());
+    map["layers"][1]["objects"].push_back(
+        {{"id", 3}, {"gid", 5}, {"x", 0}, {"y", 48}, {"width", 32}, {"height", 16}});
+    loadMap(map);
+    auto& thing = object(*engine, "Box 2");
+    EXPECT_EQ(thing.transform().position(), (engine::Vec3{1, 0.5f, 5})) << "at the tile's centre";
+    EXPECT_NE(thing.getComponent<Holder>(), nullptr);
+}
+
 TEST_F(MapTest, PropertiesOfEveryTypeSetTheirFieldsAndObjectsReferToEachOtherById) {
     json map = baseMap();
     map["layers"][1]["objects"][0]["properties"] = {
@@ -131,6 +151,46 @@ TEST_F(MapTest, TheFrameComesFirstAndMapPropertiesAndImageLayersFillIt) {
     EXPECT_EQ(hills.transform().localPosition(), (engine::Vec3{0, -0.5f, 10}));
     EXPECT_EQ(hills.requireComponent<engine::SpriteRenderer>().sprite().name(), "ground:t0");
     EXPECT_FLOAT_EQ(hills.requireComponent<Holder>().speed, 0.125f);
+}
+
+// A scene file stands on a frame as a map does (the intro cards on the card frame): its values
+// fill the frame's parameters, and its own objects come after the frame's or under one of them.
+TEST_F(MapTest, ASceneFileStandsOnAFrameWithItsValues) {
+    engine.writeAsset("scenes/Card.json", R"({"frame": "Frame",
+        "values": {"count": 7, "start": [4, 5, 3], "kind": "Holder"},
+        "objects": [{"name": "Own"}, {"name": "Inside", "parent": "Level"}]})");
+    engine->loadScene("Card");
+    std::vector<std::string> roots;
+    for (const auto& root : engine->activeScene().objects())
+        if (!root->transform().parent()) roots.push_back(root->name());
+    EXPECT_EQ(roots, (std::vector<std::string>{"Level", "Hero", "Camera", "Own"}));
+    EXPECT_EQ(object(*engine, "Level").requireComponent<Holder>().count, 7);
+    EXPECT_EQ(object(*engine, "Hero").transform().position(), (engine::Vec3{4, 5, 3}));
+    EXPECT_TRUE(object(*engine, "Camera").getComponent<Holder>()) << "the component named";
+    EXPECT_EQ(object(*engine, "Level/Inside").name(), "Inside");
+}
+
+TEST_F(MapTest, AFramedSceneFileWithAWrongValueIsRefusedNamingIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"frame": "Frame", "values": {"size": 3}})",
+         "scenes/Bad.json: 'size' is not a parameter of the frame"},
+        {R"({"frame": "Frame", "values": {"start": 4}})",
+         "scenes/Bad.json: 'start' is a position [x, y] or [x, y, z]"},
+        {R"({"frame": "Frame", "values": {"kind": 4}})",
+         "scenes/Bad.json: a component parameter names a class"},
+        {R"({"frame": "Frame", "objects": [{"name": "X", "parent": "Nowhere"}]})",
+         "scenes/Bad.json: an object's \"parent\" names no object of the frame"},
+        {R"({"frame": "Nope"})", "scenes/Bad.json: frame 'Nope': "},
+    };
+    for (const auto& [document, error] : cases) {
+        engine.writeAsset("scenes/Bad.json", document);
+        try {
+            engine->loadScene("Bad");
+            ADD_FAILURE() << document << " loaded";
+        } catch (const engine::SceneError& e) {
+            EXPECT_EQ(std::string(e.what()).substr(0, std::string(error).size()), error);
+        }
+    }
 }
 
 // A template made for levels reaches the frame's objects by "/PATH" (a boss its health bar):
@@ -235,6 +295,21 @@ INSTANTIATE_TEST_SUITE_P(
                "tileset"},
         BadMap{"TileObjectOutsideTheTileset", [](json& m) { things(m)[1]["gid"] = 5; },
                "maps/Bad.tmj: layer 'Things': object 2: tile id 5 lies outside every tileset"},
+        BadMap{"TileOfAnImageCollectionInATileLayer",
+               [](json& m) {
+                   m = withThings(m);
+                   m["layers"][0]["data"][0] = 5;
+               },
+               "maps/Bad.tmj: layer 'Ground': tile at column 0, row 0 is from an image "
+               "collection, whose tiles are placed as tile objects on an object layer"},
+        BadMap{"TileObjectWhoseTileHasNoClass",
+               [](json& m) {
+                   m = withThings(m);
+                   things(m)[1].erase("type");
+                   things(m)[1]["gid"] = 6;
+               },
+               "maps/Bad.tmj: layer 'Things': object 2: an object needs a class: the name of "
+               "the object template it is made of (its tile has none)"},
         BadMap{"ReferenceToAMissingObject",
                [](json& m) { things(m)[0]["properties"] = {property("target", "object", 9)}; },
                "maps/Bad.tmj: layer 'Things': object 1: property 'target' refers to object 9, "

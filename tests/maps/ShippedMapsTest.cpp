@@ -16,19 +16,24 @@
 namespace {
 
 // A tileset cuts its sheet as a grid: the art tool packs 16-pixel frames 15 to a row, one clear
-// pixel apart, so tile N is frame N only while the set says exactly that.
+// pixel apart, so tile N is frame N only while the set says exactly that. Tiled counts every
+// cell of the picture's grid, the last row's empty ones too. (The objects tileset is a picture
+// per tile.)
 TEST(ShippedTilesets, CutTheirSheetFrameForFrame) {
     const std::filesystem::path folder = testPaths::sourceDir() + "/assets/maps/tilesets";
     int checked = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const auto set = nlohmann::json::parse(std::ifstream(entry.path()));
+        if (!set.contains("image")) continue;
         const std::string image = set["image"];
         const std::string sheet =
             image.substr(image.rfind('/') + 1, image.size() - image.rfind('/') - 5);
         const auto frames = nlohmann::json::parse(
             std::ifstream(testPaths::binaryDir() + "/assets/sprites/" + sheet + ".json"))["frames"];
         SCOPED_TRACE(entry.path().filename().string());
-        EXPECT_EQ(set["tilecount"], frames.size());
+        const int rows = (set["imageheight"].get<int>() + 1) / 17;
+        EXPECT_EQ(set["tilecount"], 15 * rows);
+        EXPECT_GT(frames.size(), 15u * (rows - 1));
         EXPECT_EQ(set["columns"], 15);
         EXPECT_EQ(set["spacing"], 1);
         for (size_t i = 0; i < frames.size(); ++i) {
@@ -50,6 +55,7 @@ TEST(ShippedTemplates, BuildAloneAndInALevelWithTheFrame) {
     int checked = 0;
     for (const auto& entry :
          std::filesystem::directory_iterator(testPaths::sourceDir() + "/assets/templates")) {
+        if (entry.path().extension() != ".json") continue;  // templates/menus/ holds no level's
         const std::string name = entry.path().stem().string();
         SCOPED_TRACE(name);
         EXPECT_NO_THROW(game->instantiate(game->templates().get(name), {0, 40, 0}));

@@ -33,9 +33,10 @@ TEST_F(Adverts, ARequestedVideoShowsOnceLoadedAndRewardsOnlyWhenWatchedToTheEnd)
     game.run(0.2f);
     ASSERT_TRUE(shown("Advert")) << "shown without a further call";
     game.run(3);
-    game.click("Advert/Backdrop/Close");  // closed early: no reward
+    game.click("Advert/Backdrop/Close");  // closed early: no reward, now or when its time is up
     game.frames(1);
     EXPECT_FALSE(shown("Advert"));
+    game.run(3);
     EXPECT_FALSE(game.logged("Rewarded video watched to its end"));
 
     controls().RShow();  // shown again on demand, and watched whole this time
@@ -47,18 +48,29 @@ TEST_F(Adverts, ARequestedVideoShowsOnceLoadedAndRewardsOnlyWhenWatchedToTheEnd)
               "Reward earned");
 }
 
+/// A kind of advert the controls retry: its request and the start of its failure lines.
+struct RetryCase {
+    const char* name;
+    void (*request)(AdmobController&);
+    const char* failed;
+};
+
+class AdvertRetries : public Adverts, public testing::WithParamInterface<RetryCase> {
+  protected:
+    int logCount(const std::string& line) { return game->log().count(line); }
+};
+
 // Failures are tried again three times, 5, 10 and 20 s of real time apart (also while game
-// time stands still), with the handlers attached once; then the load is given up.
-TEST_F(Adverts, AFailedLoadIsRetriedThreeTimesWithGrowingWaits) {
+// time stands still), with the handlers attached once; then the load is given up, and a new
+// request starts the count again.
+TEST_P(AdvertRetries, AFailedLoadIsRetriedThreeTimesWithGrowingWaitsUntilANewRequest) {
     network().setFailLoads(true);
     game->time().timeScale = 0;
-    controls().RequestVideo();
-    controls().RequestVideo();
+    GetParam().request(controls());
     auto& video = network().rewardedVideo();
-    EXPECT_EQ(video.onFailedToLoad.handlerCount(), 1u);
-    const std::string failed =
-        "Rewarded video failed to load: no advert to fill the request (the local network is set "
-        "to fail); ";
+    const std::string failed = std::string(GetParam().failed) +
+                               " failed to load: no advert to fill the request (the local "
+                               "network is set to fail); ";
     game.run(1.6f);  // fails 1.5 s after the request, retried 5 s later
     EXPECT_TRUE(game.logged(failed + "trying again in 5 s"));
     EXPECT_FALSE(game.logged(failed + "trying again in 10 s"));
@@ -71,7 +83,55 @@ TEST_F(Adverts, AFailedLoadIsRetriedThreeTimesWithGrowingWaits) {
     game.run(21.5f);  // t = 41.1
     EXPECT_TRUE(game.logged(failed + "given up after 3 retries"));
     EXPECT_EQ(engine::RealTimer::of(*game).pending(), 0u);
-    EXPECT_EQ(video.onFailedToLoad.handlerCount(), 1u);
+    EXPECT_LE(video.onFailedToLoad.handlerCount(), 1u);
+
+    GetParam().request(controls());
+    game.run(1.6f);
+    EXPECT_EQ(logCount(failed + "trying again in 5 s"), 2) << "the count starts again";
+    EXPECT_EQ(logCount(failed + "given up after 3 retries"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AdvertRetries,
+                         testing::Values(RetryCase{"Video",
+                                                   [](AdmobController& c) { c.RequestVideo(); },
+                                                   "Rewarded video"},
+                                         RetryCase{"Interstitial",
+                                                   [](AdmobController& c) {
+                                                       c.interstitialMinutes =
+                                                           0.01f;  // a request every 0.6 s
+                                                       c.ReqInstertitial();
+                                                   },
+                                                   "Interstitial"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Adverts, AVideoRequestedTwiceAttachesItsHandlersOnce) {
+    network().setFailLoads(true);
+    controls().RequestVideo();
+    controls().RequestVideo();
+    EXPECT_EQ(network().rewardedVideo().onFailedToLoad.handlerCount(), 1u);
+}
+
+// Interstitials come once a run, or once every interstitialMinutes of real time.
+TEST_F(Adverts, AnInterstitialComesOnceARunOrOnceEverySoManyMinutes) {
+    controls().ReqInstertitial();
+    game.run(1.6f);
+    ASSERT_TRUE(shown("Advert"));
+    game.click("Advert/Backdrop/Close");
+    game.frames(1);
+    controls().ReqInstertitial();
+    game.run(1.6f);
+    EXPECT_FALSE(shown("Advert"));
+    EXPECT_TRUE(game.logged("Interstitial skipped: one came in this run already"));
+
+    controls().interstitialMinutes = 1;
+    controls().ReqInstertitial();
+    game.run(1.6f);
+    EXPECT_FALSE(shown("Advert")) << "not a minute since the first";
+    EXPECT_TRUE(game.logged("Interstitial skipped: one came less than 1 min ago"));
+    game.run(60);
+    controls().ReqInstertitial();
+    game.run(1.6f);
+    EXPECT_TRUE(shown("Advert"));
 }
 
 TEST_F(Adverts, ARetryThatSucceedsShowsTheAdvert) {

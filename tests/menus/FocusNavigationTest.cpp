@@ -5,6 +5,7 @@
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/UiElement.h"
 #include "platform/ui/UiSystem.h"
 
 namespace {
@@ -14,7 +15,7 @@ class FocusNavigation : public testing::Test {
   protected:
     FocusNavigation() {
         game->loadScene("Menu");
-        game.frames(2);
+        game.frames(20);  // the menu settles: a panel takes presses after 0.3 s
     }
     void tap(engine::Key key) {
         auto& input = engine::Input::of(*game);
@@ -30,11 +31,9 @@ class FocusNavigation : public testing::Test {
     MenuGame game;
 };
 
-TEST_F(FocusNavigation, TheFirstKeyShowsTheFocusThenArrowsMoveItAndReturnPresses) {
-    EXPECT_FALSE(focus().visible()) << "hidden until a key is used";
-    tap(engine::Key::Down);
-    EXPECT_TRUE(focus().visible());
-    EXPECT_EQ(focused(), "Play") << "the first key only shows it";
+TEST_F(FocusNavigation, TheMenuShowsItsFocusAtOnceArrowsMoveItAndReturnPresses) {
+    EXPECT_TRUE(focus().visible()) << "shown as the menu opens";
+    EXPECT_EQ(focused(), "Play");
     tap(engine::Key::Down);
     EXPECT_EQ(focused(), "WorldMap");
     tap(engine::Key::Tab);
@@ -45,6 +44,35 @@ TEST_F(FocusNavigation, TheFirstKeyShowsTheFocusThenArrowsMoveItAndReturnPresses
     tap(engine::Key::Return);
     EXPECT_TRUE(game.object("Canvas/LevelSelect").activeSelf());
     EXPECT_EQ(focused(), "1") << "the panel on top takes the focus";
+    EXPECT_TRUE(focus().visible());
+}
+
+/// A panel that has just come up takes no press for 0.3 s (a jump or a key still meant for the
+/// scene below); Space presses as Return does.
+TEST_F(FocusNavigation, APanelJustOpenedTakesNoPressThenSpacePresses) {
+    game.click("Canvas/Play");
+    game.frames(2);
+    tap(engine::Key::Escape);
+    ASSERT_FALSE(game.object("Canvas/LevelSelect").activeSelf());
+    tap(engine::Key::Space);
+    EXPECT_FALSE(game.object("Canvas/LevelSelect").activeSelf()) << "the menu came back just now";
+    game.frames(18);
+    tap(engine::Key::Space);
+    EXPECT_TRUE(game.object("Canvas/LevelSelect").activeSelf());
+}
+
+/// After a pointer press the next panel keeps its focus hidden: the first key only shows it.
+TEST_F(FocusNavigation, AfterThePointerAPanelShowsItsFocusOnlyAtTheFirstKey) {
+    auto& input = engine::Input::of(*game);
+    input.setPointerButton(true);
+    game.frames(1);
+    input.setPointerButton(false);
+    game.click("Canvas/Play");
+    game.frames(2);
+    EXPECT_FALSE(focus().visible());
+    tap(engine::Key::Down);
+    EXPECT_TRUE(focus().visible());
+    EXPECT_EQ(focused(), "1") << "the first key only shows it";
 }
 
 TEST_F(FocusNavigation, EscapePressesTheBackButtonAndAPointerHidesTheFocus) {
@@ -62,10 +90,14 @@ TEST_F(FocusNavigation, EscapePressesTheBackButtonAndAPointerHidesTheFocus) {
 
 TEST_F(FocusNavigation, AFocusedButtonBelowTheScrollViewIsScrolledIntoSight) {
     game.click("Canvas/Play");
+    // A view lower than two rows, so that the third row of levels lies below it.
+    game.object("Canvas/LevelSelect/LevelScroll")
+        .requireComponent<engine::UiElement>()
+        .setSize({920, 250});
     game.frames(1);
-    tap(engine::Key::Down);  // shows the focus on level 1
-    for (int row = 0; row < 4; ++row) tap(engine::Key::Down);
-    EXPECT_EQ(focused(), "25");
+    // The panel takes the focus as it opens, on level 1; two rows down is level 14.
+    for (int row = 0; row < 2; ++row) tap(engine::Key::Down);
+    EXPECT_EQ(focused(), "14");
     auto& ui = *game->system<engine::UiSystem>();
     const engine::Rect view = ui.screenRect(game.object("Canvas/LevelSelect/LevelScroll"));
     const engine::Rect button = ui.screenRect(focus().focused()->gameObject());

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/DataCtrl.h"
 #include "menus/BtnCtrl.h"
 #include "menus/MenuGame.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiElement.h"
 
 namespace {
 
+constexpr const char* list = "Canvas/LevelSelect/LevelScroll/Content";
 constexpr const char* levels = "Canvas/LevelSelect/LevelScroll/Content/";
 
 struct ButtonCase {
@@ -32,7 +37,8 @@ TEST_P(LevelButtonLook, ShowsTheSavedStateOfItsLevel) {
         auto& image = game.object(button).requireComponent<engine::Image>();
         EXPECT_EQ(static_cast<bool>(image.overrideSprite()), !c.unlocked) << button;
         EXPECT_EQ(game.object(button + "/Label").requireComponent<engine::Text>().text(),
-                  c.unlocked ? std::to_string(level) : "");
+                  std::to_string(level))
+            << "locked or not, a button shows its level's number";
         EXPECT_EQ(game.object(button + "/Star1").activeSelf(), c.star1) << button;
         EXPECT_EQ(game.object(button + "/Star2").activeSelf(), c.star2) << button;
         EXPECT_EQ(game.object(button + "/Star3").activeSelf(), c.star3) << button;
@@ -99,15 +105,77 @@ TEST_F(LevelButtons, LoadCurrentSceneReloadsTheCurrentSceneNotItsOwn) {
     EXPECT_TRUE(game.logged("LOadingAdsOnRefresh"));
 }
 
-// Buttons named after no level, or after one the save has no record of, are refused when the
-// scene starts and look locked; the others are not disturbed.
+// A star count outside 0 to 3 (a hand-edited save) leaves the stars as the scene placed them.
+TEST_F(LevelButtons, AStarCountOutsideZeroToThreeLeavesTheStarsAsPlaced) {
+    for (const int stars : {4, -1}) {
+        MenuGame game;
+        game.prepareSave(1, true, stars);
+        game->loadScene("Menu");
+        game.frames(1);
+        game.click("Canvas/Play");  // makes the buttons, which take their look in the next frame
+        const std::string button = std::string(levels) + "1";
+        game.object(button + "/Star2").setActive(false);
+        game.frames(1);
+        EXPECT_TRUE(game.object(button + "/Star1").activeSelf()) << stars;
+        EXPECT_FALSE(game.object(button + "/Star2").activeSelf()) << stars;
+        EXPECT_TRUE(game.object(button + "/Star3").activeSelf()) << stars;
+    }
+}
+
+// The list holds the levels of the save that have a scene, in order, and nothing that would be
+// refused: a desktop save made by the first scenes has 12 records (levels 1 to 11).
+TEST_F(LevelButtons, TheListShowsEveryLevelOfTheSaveWithASceneAndNoOther) {
+    struct Case {
+        int records;
+        std::vector<std::string> buttons;
+        bool scrollHint;
+    };
+    const std::vector<std::string> eleven = {"1", "2", "3", "4",  "5", "6",
+                                             "7", "8", "9", "10", "11"};
+    std::vector<std::string> thirteen = eleven;
+    thirteen.insert(thirteen.end(), {"13", "14"});  // the seed's 31: no scene for 12 or 15 on
+    for (const Case& c : {Case{12, eleven, false}, Case{31, thirteen, false},
+                          Case{4, {"1", "2", "3"}, false}, Case{1, {}, false}}) {
+        SCOPED_TRACE(c.records);
+        MenuGame menu;
+        GameData record = MenuGame::seed();
+        record.levelData->resize(static_cast<size_t>(c.records));
+        menu.save(record);
+        menu->loadScene("Menu");
+        menu.frames(1);
+        menu.click("Canvas/Play");
+        menu.frames(1);
+        std::vector<std::string> names;
+        for (const auto* child : menu.object(list).transform().children())
+            names.push_back(child->gameObject().name());
+        EXPECT_EQ(names, c.buttons);
+        EXPECT_EQ(menu.object("Canvas/LevelSelect/Hint").activeSelf(), c.scrollHint);
+        EXPECT_EQ(menu.errors(), 0);
+        EXPECT_FALSE(menu.logged("refused"));
+    }
+}
+
+// The buttons are laid out in rows of six, and the list is as tall as its rows.
+TEST_F(LevelButtons, TheButtonsStandInRowsOfSix) {
+    start();
+    auto place = [&](const std::string& name) {
+        return game.object(levels + name).requireComponent<engine::UiElement>().anchoredPosition();
+    };
+    EXPECT_EQ(place("1"), (engine::Vec2{95, -85}));
+    EXPECT_EQ(place("6"), (engine::Vec2{845, -85}));
+    EXPECT_EQ(place("7"), (engine::Vec2{95, -235}));
+    EXPECT_EQ(place("14"), (engine::Vec2{95, -385}));
+    EXPECT_EQ(game.object(list).requireComponent<engine::UiElement>().size().y, 470);
+}
+
+// A button named after no level, or after one the save has no record of, is refused when it
+// first shows and looks locked; the others are not disturbed.
 TEST_F(LevelButtons, AButtonThatNamesNoLevelOfTheSaveIsRefusedAndStaysLocked) {
     game->loadScene("Menu");
-    auto& content = game.object(std::string(levels) + "30");
-    content.setName("Secret");
-    game.object(std::string(levels) + "29").setName("31");
     game.frames(1);
-    game.click("Canvas/Play");
+    game.click("Canvas/Play");  // makes the buttons, which take their look in the next frame
+    game.object(std::string(levels) + "14").setName("Secret");
+    game.object(std::string(levels) + "13").setName("31");
     game.frames(1);
     EXPECT_TRUE(game.logged("Level button 'Secret' refused: its name is not a level number"));
     EXPECT_TRUE(game.logged(
@@ -116,6 +184,8 @@ TEST_F(LevelButtons, AButtonThatNamesNoLevelOfTheSaveIsRefusedAndStaysLocked) {
         auto& image = game.object(std::string(levels) + name).requireComponent<engine::Image>();
         EXPECT_TRUE(image.overrideSprite()) << name;
     }
+    EXPECT_FALSE(
+        game.object(std::string(levels) + "1").requireComponent<engine::Image>().overrideSprite());
     EXPECT_EQ(game.errors(), 0);
 }
 

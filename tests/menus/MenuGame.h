@@ -17,13 +17,21 @@
 /// and a few helpers to reach and press the shipped scenes' objects.
 class MenuGame : public ShippedGame {
   public:
+    /// The seed save's progress.
+    static GameData seed() {
+        std::ifstream in(testPaths::sourceDir() + "/assets/streaming/game.json");
+        return GameDataJson::fromJson(nlohmann::ordered_json::parse(in));
+    }
+    /// Writes game.dat with this progress.
+    void save(const GameData& record) {
+        SaveFile().save((*this)->application().persistentDataPath() / "game.dat", record);
+    }
     /// Writes game.dat: the seed, with level `level` unlocked or locked and its stars.
     void prepareSave(int level, bool unlocked, int stars) {
-        std::ifstream in(testPaths::sourceDir() + "/assets/streaming/game.json");
-        GameData record = GameDataJson::fromJson(nlohmann::ordered_json::parse(in));
+        GameData record = seed();
         record.level(level).isUnlocked = unlocked;
         record.level(level).starsAwarded = stars;
-        SaveFile().save((*this)->application().persistentDataPath() / "game.dat", record);
+        save(record);
     }
     /// The object at a path of the active scene, or below an object kept across loads (an
     /// advert panel).

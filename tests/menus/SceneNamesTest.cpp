@@ -9,6 +9,7 @@
 #include "menus/TimedLoader.h"
 #include "platform/core/AssetLocator.h"
 #include "platform/core/ClassRegistry.h"
+#include "platform/maps/MapFrame.h"
 #include "platform/maps/TiledMapReader.h"
 #include "support/ShippedGame.h"
 
@@ -51,8 +52,10 @@ std::set<std::string> scenesLoadedByData(engine::Engine& game) {
     std::set<std::string> names;
     for (const std::string& scene : game.buildList()) {
         const std::string file = game.sceneFile(scene);
-        const json document = file.ends_with(".tmj") ? engine::TiledMapReader(game).read(file)
-                                                     : game.assets().readJson(file);
+        const json document =
+            file.ends_with(".tmj")
+                ? engine::TiledMapReader(game).read(file)
+                : engine::framedScene(game.assets(), game.assets().readJson(file), file);
         for (const json& object : document["objects"]) collectSceneNames(object, names);
     }
     return names;
@@ -68,7 +71,7 @@ TEST_F(SceneNames, EverySceneThatCodeOrDataLoadsIsInTheBuildList) {
     names.merge(scenesLoadedByData(*game));
     EXPECT_THAT(
         names, testing::IsSupersetOf({"Menu", "FlyingLessons", "FlyingLessons1", "1", "14", "7Game",
-                                      "storyLine1", "IntroFlyingLessons", "Sandbox", "WorldMap"}));
+                                      "storyLine1", "IntroFlyingLessons", "WorldMap"}));
     for (const std::string& name : names) {
         EXPECT_THAT(game->buildList(), testing::Contains(name)) << name;
         EXPECT_NE(game->sceneFile(name), "") << name << " has neither a file nor a stand-in";

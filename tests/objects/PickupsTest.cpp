@@ -8,6 +8,7 @@
 #include "objects/CoinsCollector.h"
 #include "objects/KeyCtrl.h"
 #include "objects/PowerUP.h"
+#include "objects/Powerups.h"
 #include "objects/PurpleKeyCtrl.h"
 #include "objects/redKeyCtrl.h"
 #include "platform/physics/BoxCollider.h"
@@ -208,6 +209,7 @@ TEST_F(Pickups, APowerUpEnteredTwicePlaysTwiceAndGoesFromTheFirstEntry) {
     power.anim = animator;
     power.audio = level.audio().clip("powerUp");
     power.music8 = level.object("Audio/music8").requireComponent<engine::AudioSource>();
+    power.volume = 0.4f;
     level.frames(1);
     EXPECT_FALSE(animator.enabled());
 
@@ -219,9 +221,32 @@ TEST_F(Pickups, APowerUpEnteredTwicePlaysTwiceAndGoesFromTheFirstEntry) {
     heroTo({6, 1, 0});
     EXPECT_EQ(level.audio().timesPlayed("powerUp"), 2);
     EXPECT_EQ(level.audio().timesPlayed("music8"), 2);
+    EXPECT_FLOAT_EQ(level.audio().record().back().volume, 0.4f) << "its own volume";
     level.run(0.25f);
     EXPECT_TRUE(exists("Pick"));
     level.run(0.15f);  // 0.8 s after the first entry
+    EXPECT_FALSE(exists("Pick"));
+}
+
+// The second power-up's pickup: its sound at full volume where it stands, gone 0.9 s later.
+TEST_F(Pickups, TheSecondPowerUpsPickupSoundsAtFullVolumeAndGoesAfter0point9Seconds) {
+    auto& animator = level.engine().createObject("PowerUp2").addComponent<engine::Animator>();
+    auto& power = place<Powerups>("Pick", {6, 1, 0});
+    power.anim = animator;
+    power.audio = level.audio().clip("powerUp");
+    level.frames(1);
+    EXPECT_FALSE(animator.enabled());
+    cat().transform().setPosition({6, 1, 0});
+    while (level.audio().timesPlayed("powerUp") == 0) level.frames(1);
+    const double entry = level.engine().time().time;
+    EXPECT_TRUE(animator.enabled());
+    const engine::PlayedSound& sound = level.audio().record().back();
+    EXPECT_EQ(sound.clip, "powerUp");
+    EXPECT_FLOAT_EQ(sound.volume, 1);
+    EXPECT_EQ(sound.position, (engine::Vec3{6, 1, 0}));
+    while (level.engine().time().time < entry + 0.85) level.frames(1);
+    EXPECT_TRUE(exists("Pick"));
+    while (level.engine().time().time < entry + 0.95) level.frames(1);
     EXPECT_FALSE(exists("Pick"));
 }
 

@@ -152,6 +152,11 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"class", "BoxCollider"}, {"fields", {{"size", {3e6, 1}}}}},
                        "Error in BoxCollider.onEnable on 'Crate': BoxCollider on 'Crate': size "
                        "(3e+06, 1) lies beyond ±1e+06"},
+        RefusedSetting{
+            "BevelPastTheMiddle",
+            {{"class", "BoxCollider"}, {"fields", {{"size", {0.8, 1.1}}, {"bevel", 0.4}}}},
+            "Error in BoxCollider.onEnable on 'Crate': BoxCollider on 'Crate': bevel "
+            "must be at least 0 and less than half of the smaller side"},
         RefusedSetting{"HugeRadius",
                        {{"class", "CircleCollider"}, {"fields", {{"radius", 3e6}}}},
                        "Error in CircleCollider.onEnable on 'Crate': CircleCollider on 'Crate': "

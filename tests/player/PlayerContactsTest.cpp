@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/physics/BoxCollider.h"
@@ -133,7 +134,7 @@ TEST_F(HeroPicksUp, TheSecondPowerUpOnlySoundsAndGoes) {
     EXPECT_EQ(hero().CurrentHealth(), 20);
     EXPECT_EQ(level.copies("Powerup_Bullet2").size(), 0u);
     EXPECT_EQ(level.copies("sfx_bullet_pickup").size(), 0u) << "no sparkle without SFXOn";
-    EXPECT_GE(level.audio().timesPlayed("music8"), 1);
+    EXPECT_EQ(level.audio().timesPlayed("music8"), 1);
 }
 
 TEST_F(HeroPicksUp, FoodAtAFullPoolHealsAboveFull) {
@@ -141,6 +142,35 @@ TEST_F(HeroPicksUp, FoodAtAFullPoolHealsAboveFull) {
     EXPECT_EQ(hero().CurrentHealth(), 25);
     EXPECT_FLOAT_EQ(bar("HealthBar"), 25.0f / 20);
     EXPECT_EQ(level.copies("Food").size(), 0u);
+}
+
+// Taken outside a frame (a contact handler run by hand) a pickup is gone at once: its sparkle
+// still comes where it lay.
+TEST_F(HeroPicksUp, APickupSparklesWhereItLayEvenWhenItGoesAtOnce) {
+    hero().SFXOn = true;
+    for (const char* tag : {"Food", "Powerup_Bullet", "Powerup_Bullet2"}) {
+        engine::GameObject& thing = level.engine().createObject(tag);
+        thing.setTag(tag);
+        thing.transform().setPosition({5, 3, 0});
+        auto& box = thing.addComponent<engine::BoxCollider>();
+        box.setTrigger(true);
+        const std::size_t before = level.copies("sfx_bullet_pickup").size();
+        hero().onTriggerEnter(box);
+        EXPECT_EQ(level.engine().find(tag), nullptr) << tag;
+        const auto sparkles = level.copies("sfx_bullet_pickup");
+        ASSERT_EQ(sparkles.size(), before + 1) << tag;
+        EXPECT_EQ(sparkles.back()->transform().position(), (engine::Vec3{5, 3, 0})) << tag;
+    }
+}
+
+// Food sounds its cue first and heals after: a heal that fails (no health bar) leaves the cue
+// played and the food in place.
+TEST_F(HeroPicksUp, FoodSoundsItsCueBeforeItHeals) {
+    hero().HealthBar = nullptr;
+    meet("Food", Meets::Trigger);
+    EXPECT_EQ(level.audio().timesPlayed("powerUp"), 1);
+    EXPECT_EQ(level.errors(), 1);
+    EXPECT_EQ(level.copies("Food").size(), 1u) << "removed only after the heal";
 }
 
 TEST_F(HeroPicksUp, WaterSplashesAndSwitchesOffTheKillZoneButDoesNotKill) {
@@ -271,6 +301,11 @@ TEST_F(HeroWithFeet, TheHeadBreaksACrateFromBelowAndStopsTheHero) {
     EXPECT_EQ(level.copies("sfx_fragmenet_1").size(), 2u);
     EXPECT_EQ(level.copies("sfx_fragmenet_2").size(), 2u);
     EXPECT_EQ(body().velocity(), (engine::Vec2{0, 0}));
+    const auto& played = level.audio().record();
+    const auto crash = std::find_if(played.begin(), played.end(),
+                                    [](const auto& sound) { return sound.clip == "breakCrates"; });
+    ASSERT_NE(crash, played.end());
+    EXPECT_EQ(crash->position, (engine::Vec3{2.2f, 2.1f, 0})) << "the fragments fly at the crate";
 }
 
 TEST_F(HeroWithFeet, ABreakableWithoutACrateAboveItEndsTheStepWithAnError) {

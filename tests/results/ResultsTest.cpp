@@ -101,6 +101,7 @@ TEST_P(StarRules, ShowTheStarsOfTheScoreAndOpenTheNextLevelFromItsThreshold) {
 INSTANTIATE_TEST_SUITE_P(
     Scores, StarRules,
     testing::Values(StarCase{"ThreeStars", 350, 199, 3, true, true},
+                    StarCase{"ExactlyTheThreeStarScore", 300, 199, 3, true, true},
                     StarCase{"TwoStars", 250, 199, 2, true, true},
                     StarCase{"OneStarTooLowForTheNextLevel", 150, 199, 1, false, true},
                     StarCase{"NothingForZero", 0, 199, 0, false, false},
@@ -109,25 +110,42 @@ INSTANTIATE_TEST_SUITE_P(
                     StarCase{"OneBelowTheNextLevelsScore", 199, 199, 1, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Results, TheStarsComeOneAfterAnotherAndPopInLarge) {
+TEST_F(Results, TheStarsComeOneAfterAnotherPopInLargeAndShrinkInHalfASecond) {
     panel<LevelCompleteCtrl>();
     level.progress().score = 350;
     level.ctrl().delayLevelcomplete();
-    level.run(startDelay + 0.05f);
-    EXPECT_EQ(goldenStars(), 1);
-    const engine::Vec2 popped = part("Star1").requireComponent<engine::UiElement>().size();
-    EXPECT_GT(popped.x, 100);
-    EXPECT_LE(popped.x, 150);
+    while (goldenStars() == 0) level.frames(1);
+    const auto starSize = [&](const char* star) {
+        return part(star).requireComponent<engine::UiElement>().size();
+    };
+    EXPECT_NEAR(starSize("Star1").x, 150, 5) << "popped in at 150";
     EXPECT_EQ(level.copies("sfx_bullet_pickup").size(), 1u);
-    level.run(starDelay);
+    level.run(0.25f);
+    EXPECT_GT(starSize("Star1").x, 101) << "still shrinking a quarter second on";
+    EXPECT_LT(starSize("Star1").x, 149);
+    level.run(0.27f);
+    EXPECT_EQ(starSize("Star1"), (engine::Vec2{100, 100})) << "shrunk back in half a second";
     EXPECT_EQ(goldenStars(), 2);
-    level.run(starDelay);
+    level.run(0.3f);
     EXPECT_EQ(goldenStars(), 3);
-    EXPECT_EQ(part("Star1").requireComponent<engine::UiElement>().size(), (engine::Vec2{100, 100}))
-        << "shrunk back in half a second";
+    // The next-level check comes 1.2 s after the last star's own delay (2.4 s after the first).
+    level.run(1.48f);
     EXPECT_FALSE(unlocked());
-    level.run(starDelay + 1.2f);
+    level.run(0.15f);
     EXPECT_TRUE(unlocked());
+}
+
+TEST_F(Results, TheNextLevelCueSoundsInFrontOfThePanelAtTheButton) {
+    panel<LevelCompleteCtrl>();
+    part("Next").transform().setPosition({3, 4, 0});
+    finishWith(250);
+    ASSERT_TRUE(unlocked());
+    const engine::Vec3 button = part("Next").transform().position();
+    int inFront = 0;
+    for (const engine::PlayedSound& sound : level.audio().record())
+        inFront +=
+            sound.clip == "keyFound" && sound.position == engine::Vec3{button.x, button.y, -17};
+    EXPECT_EQ(inFront, 1);
 }
 
 TEST_F(Results, ThePanelWithoutRecordingUnlocksWithBothSoundsAndForgetsTheCheckpoint) {
@@ -186,7 +204,7 @@ class Lever : public Results {
 };
 
 TEST_F(Lever, APullFreesTheCaptiveAndCompletesTheLevelThreeSecondsLater) {
-    EXPECT_TRUE(level.audio().timesPlayed("enemyExplosion") >= 1) << "the lever appears";
+    EXPECT_EQ(level.audio().timesPlayed("enemyExplosion"), 1) << "the lever appears";
     pull();
     EXPECT_NEAR(captiveSpeed(), 100 * 0.02f, 1e-3);
     EXPECT_FALSE(level.object("Stair1").requireComponent<engine::BoxCollider>().enabled());
@@ -203,14 +221,22 @@ TEST_F(Lever, APullFreesTheCaptiveAndCompletesTheLevelThreeSecondsLater) {
     EXPECT_TRUE(level.object("Canvas/LevelComplete").activeSelf()) << "5.5 s after the pull";
 }
 
-TEST_F(Lever, PulledTwiceItPushesTwiceAndCompletesTwice) {
-    pull();
+TEST_F(Lever, PulledTwiceItPushesTwiceAndShowsThePanelAfterEachPull) {
+    engine::GameObject& complete = level.object("Canvas/LevelComplete");
+    pull();  // the hero enters in the first frames of the pull, about 0.04 s in
     level.run(1);
-    pull();
+    pull();  // about 1.14 s in
     EXPECT_NEAR(captiveSpeed(), 2 * 100 * 0.02f, 1e-3);
-    level.run(6);
+    level.run(4.25f);
+    EXPECT_FALSE(complete.activeSelf());
+    level.run(0.15f);
+    EXPECT_TRUE(complete.activeSelf()) << "5.5 s after the first pull";
+    complete.setActive(false);
+    level.run(0.95f);
+    EXPECT_FALSE(complete.activeSelf());
+    level.run(0.15f);
+    EXPECT_TRUE(complete.activeSelf()) << "5.5 s after the second pull";
     EXPECT_EQ(level.errors(), 0);
-    EXPECT_TRUE(level.object("Canvas/LevelComplete").activeSelf());
     EXPECT_FALSE(level.ctrl().isInvoking("delayLevelcomplete"));
 }
 

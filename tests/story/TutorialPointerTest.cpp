@@ -127,6 +127,27 @@ INSTANTIATE_TEST_SUITE_P(Table, TutorialPointers,
                                          PointerCase{"checkThis", "checkPoint", true, 0.8f}),
                          [](const auto& info) { return std::string(info.param.className); });
 
+/// The lesson door: a pointer whose animation stands still until the hero arrives, then plays
+/// with its sound; the door stays.
+class LessonDoor : public TutorialPointers {};
+
+TEST_P(LessonDoor, StandsStillUntilTheHeroArrivesThenOpensWithItsSoundAndStays) {
+    start("Enemy");
+    visitorEnters();
+    EXPECT_FALSE(pointing()) << "stopped at its start";
+    EXPECT_EQ(sounds(), 0);
+    start("Player");
+    EXPECT_FALSE(pointing());
+    visitorEnters();
+    EXPECT_TRUE(pointing());
+    EXPECT_EQ(sounds(), 1);
+    world.run(3);
+    EXPECT_TRUE(pointerRemains());
+}
+
+INSTANTIATE_TEST_SUITE_P(Door, LessonDoor,
+                         testing::Values(PointerCase{"doorOpen", "checkPoint", true, 0}));
+
 /// The test level with the cat chosen, and a hero-senses marker that can be placed on it.
 class HeroSensesTest : public testing::Test {
   protected:
@@ -185,6 +206,20 @@ TEST_F(HeroSensesTest, ShowsThePanelOnEveryEntryUntilItIsRemoved) {
     EXPECT_FALSE(panelShown());
     EXPECT_TRUE(controlsOn());
     EXPECT_EQ(level.audio().timesPlayed("music6"), sounds);
+}
+
+TEST_F(HeroSensesTest, RemovesItself0point8SecondsAfterTheHerosEntry) {
+    heroLeaves();
+    engine::Ref<engine::GameObject> senses =
+        level.engine().instantiate(level.engine().templates().get("senses"), {2, 1, 0});
+    cat().transform().setPosition({2, 1, 0});
+    while (!panelShown()) level.frames(1);
+    const double entry = level.engine().time().time;
+    level.ctrl().HideHeroSensesPanel();
+    while (level.engine().time().time < entry + 0.75) level.frames(1);
+    EXPECT_TRUE(senses);
+    while (level.engine().time().time < entry + 0.85) level.frames(1);
+    EXPECT_FALSE(senses);
 }
 
 // The hero arrives running; with its controls gone it stops at the marker instead of gliding on.

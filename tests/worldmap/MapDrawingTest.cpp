@@ -132,6 +132,10 @@ TEST_F(MapDrawing, NewRoadsGrowOverTheDrawingTimeThenShowTheLevelTheyReach) {
     frames(120);
     EXPECT_EQ(timesPlayed("powerup"), 1) << "the reveal's sound plays once";
     EXPECT_EQ(game->find("NewLevelParticle"), nullptr) << "the particle removes itself";
+    manager().DrawChapter(1);
+    EXPECT_EQ(lookOf(0, 1), next()) << "a revealed level is not revealed again";
+    frames(200);
+    EXPECT_EQ(timesPlayed("powerup"), 1);
 }
 
 struct BadgeCase {

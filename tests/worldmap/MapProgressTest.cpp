@@ -227,9 +227,11 @@ TEST_F(MapProgress, ChangingTheScoreModeGivesEveryBadgeTheModesStartingScore) {
     manager().ModifyScoreType("Numbers");
     frames(1);
     EXPECT_EQ(badgeText(0, 0, "NumberType"), "1");
+    level(0, 0).score = "3";
     manager().ModifyScoreType("Stars");
     frames(1);
     EXPECT_EQ(fullStarsOn(0, 0), 1);
+    EXPECT_EQ(level(0, 0).score, "1");
     manager().ModifyScoreType("Anything else");
     frames(1);
     EXPECT_EQ(manager().vStoryMode.vScoreType, LS_LevelManager::ScoreType::Nothing);

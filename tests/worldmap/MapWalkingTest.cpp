@@ -163,19 +163,96 @@ TEST_F(MapWalking, WithDirectionsTheAxesWalkAlongTheRoadsOnly) {
     EXPECT_EQ(characterAt(), (Vec3{-3, 3, 0}));
 }
 
-TEST_F(MapWalking, ALevelExactlyDiagonalIsNeverChosenByADirection) {
+// The roads of the shipped map's first island zigzag up and down from left to right: each arrow
+// follows the road that points its way, and of a road ahead and one behind, the one ahead.
+TEST_F(MapWalking, ArrowsFollowTheRoadsAsTheyReadOnScreen) {
     const nlohmann::json revealed = {{"Completed", true}, {"Shown", true}};
-    loadMap({{{spot(-2, -2, revealed), spot(1, 1, revealed)}}}, {}, {{"UseMousetoMove", false}});
+    loadMap({{{spot(-5.5f, -2.2f, revealed), spot(-2.8f, 0.6f, revealed),
+               spot(0.4f, -1.8f, revealed), spot(3.4f, 0.9f, revealed), spot(6, -1.4f, revealed)}}},
+            {}, {{"UseMousetoMove", false}});
     frames(1);
-    for (Key key : {Key::Right, Key::Up, Key::Left, Key::Down}) {
-        input().setKey(key, true);
-        frames(5);
-        input().setKey(key, false);
-        EXPECT_FALSE(manager().isWalking()) << static_cast<int>(key);
+    struct Step {
+        Key key;
+        size_t arrival;
+    };
+    const Step steps[] = {{Key::Down, 0},                  // no road down from the first level
+                          {Key::Up, 1},   {Key::Down, 2},  // down the road ahead, not back
+                          {Key::Up, 3},   {Key::Right, 4}, {Key::Up, 3},  // back up the road
+                          {Key::Left, 2}, {Key::Left, 1},  {Key::Right, 2},
+                          {Key::Left, 1}, {Key::Left, 0},  {Key::Left, 0}};
+    for (const Step& step : steps) {
+        input().setKey(step.key, true);
+        frames(1);
+        input().setKey(step.key, false);
+        frames(65);
+        EXPECT_EQ(manager().vPlayer.vPlayerLevel, &level(0, step.arrival))
+            << static_cast<int>(step.key) << " to " << step.arrival;
     }
-    // A walk there by pointer faces up: a tie goes to the vertical.
+}
+
+TEST_F(MapWalking, ARoadAheadWinsOverOneBehindThatPointsMoreNearlyTheArrowsWay) {
+    const nlohmann::json revealed = {{"Completed", true}, {"Shown", true}};
+    // From the middle level, the one behind lies almost straight down, the one ahead down and
+    // well to the right.
+    loadMap({{{spot(-1, -3, revealed), spot(0, 0, revealed), spot(3, -2, revealed)}}}, {},
+            {{"UseMousetoMove", false}});
+    frames(1);
     manager().MovePlayer(level(0, 1));
-    EXPECT_EQ(manager().vPlayer.vDirection, LS_Direction::Up);
+    frames(65);
+    input().setKey(Key::Down, true);
+    frames(1);
+    input().setKey(Key::Down, false);
+    frames(65);
+    EXPECT_EQ(manager().vPlayer.vPlayerLevel, &level(0, 2));
+}
+
+TEST_F(MapWalking, ArrowsNeverWalkToALevelNotYetRevealed) {
+    loadMap({{{spot(-4, 0, {{"Completed", true}, {"Shown", true}}), spot(-1, 0)}}}, {},
+            {{"UseMousetoMove", false}});
+    frames(1);
+    for (bool shown : {false, true}) {
+        level(0, 1).Shown = shown;
+        input().setKey(Key::Right, true);
+        frames(1);
+        input().setKey(Key::Right, false);
+        frames(65);
+        EXPECT_EQ(manager().vPlayer.vPlayerLevel, &level(0, shown ? 1 : 0)) << shown;
+    }
+}
+
+TEST_F(MapWalking, AClickNeverStepsBackToALevelNotRevealed) {
+    loadChain();
+    clickMarker(0, 1);
+    frames(65);
+    ASSERT_EQ(manager().vPlayer.vPlayerLevel, &level(0, 1));
+    level(0, 0).Shown = false;
+    clickMarker(0, 0);
+    frames(65);
+    EXPECT_EQ(manager().vPlayer.vPlayerLevel, &level(0, 1));
+}
+
+TEST_F(MapWalking, AClickOnARevealedLevelFurtherAlongWalksThereRoadByRoad) {
+    const nlohmann::json revealed = {{"Completed", true}, {"Shown", true}};
+    loadMap({{{spot(-4, 0, revealed), spot(-2, 0, revealed), spot(1, 0, revealed),
+               spot(3, 0, {{"Shown", true}})}}});
+    frames(1);
+    clickMarker(0, 3);
+    frames(60);
+    EXPECT_NEAR(characterAt().x, -2, 0.01) << "one road a second";
+    frames(61);
+    EXPECT_NEAR(characterAt().x, 1, 0.01);
+    frames(62);
+    EXPECT_FALSE(manager().isWalking());
+    EXPECT_EQ(manager().vPlayer.vPlayerLevel, &level(0, 3));
+    clickMarker(0, 0);  // and back the same way
+    frames(185);
+    EXPECT_EQ(manager().vPlayer.vPlayerLevel, &level(0, 0));
+    // A way that passes a level not revealed is no way.
+    level(0, 2).Shown = false;
+    clickMarker(0, 3);
+    frames(200);
+    EXPECT_EQ(manager().vPlayer.vPlayerLevel, &level(0, 0));
+    EXPECT_EQ(errors(), 0);
 }
 
 TEST_F(MapWalking, AHeldDirectionWalksOnLevelAfterLevel) {

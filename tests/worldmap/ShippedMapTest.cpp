@@ -79,8 +79,9 @@ TEST_F(ShippedMap, TheKeyboardAloneOpensALevelCompletesItAndWalksOn) {
     };
     tap(engine::Key::Space);
     ASSERT_TRUE(map().isPanelShown());
-    // The first key shows the focus on the first star button; then one to the right, pressed.
-    tap(engine::Key::Return);
+    // The focus shows at once on the first star button; once the panel has settled, one to the
+    // right, pressed.
+    game.run(0.3f);
     tap(engine::Key::Right);
     EXPECT_FALSE(map().isWalking()) << "the arrows move the panel's focus";
     tap(engine::Key::Return);

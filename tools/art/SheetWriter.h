@@ -18,6 +18,8 @@ class SheetWriter {
     // Writes base + ".png" and base + ".json", creating folders as needed; throws
     // std::runtime_error when a file cannot be written.
     void write(const std::filesystem::path& base) const;
+    // Writes the packed picture alone (of a one-frame sheet: exactly that frame).
+    void writePng(const std::filesystem::path& path) const;
 
   private:
     struct Placement {
@@ -30,6 +32,5 @@ class SheetWriter {
     int width_ = 0, height_ = 0;
 
     void pack();
-    void writePng(const std::filesystem::path& path) const;
     void writeJson(const std::filesystem::path& path) const;
 };

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <set>
 #include <vector>
 
+#include "EditorArt.h"
+#include "PlaceableThings.h"
 #include "platform/core/ClassRegistry.h"
 
 namespace {
@@ -63,19 +67,22 @@ nlohmann::json tiledValue(const std::string& type, const nlohmann::json* value) 
 
 struct ObjectClass {
     std::string name;
+    ThingKind kind;
     nlohmann::json properties = nlohmann::json::array();
 };
 
+nlohmann::json readJson(const std::filesystem::path& file) {
+    return nlohmann::json::parse(std::ifstream(file));
+}
+
 std::vector<ObjectClass> objectClasses(const engine::ClassRegistry& registry,
                                        const std::filesystem::path& templates) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(templates))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
     std::vector<ObjectClass> classes;
-    for (const auto& file : files) {
-        const nlohmann::json data = nlohmann::json::parse(std::ifstream(file));
-        ObjectClass objectClass{file.stem().string()};
+    for (const PlaceableThing& thing : placeableThings()) {
+        const std::string name(thing.templateName);
+        const nlohmann::json data = readJson(templates / (name + ".json"));
+        const std::vector<std::string> owners = rootClasses(data);
+        ObjectClass objectClass{name, thing.kind};
         for (const auto& component : data.value("components", nlohmann::json::array())) {
             const std::string className = component.value("class", std::string());
             const engine::ClassInfo* info = registry.find(className);
@@ -83,10 +90,10 @@ std::vector<ObjectClass> objectClasses(const engine::ClassRegistry& registry,
             const auto fields = component.value("fields", nlohmann::json::object());
             for (const auto& [field, type] : info->fields.types()) {
                 const std::string tiled = tiledType(type);
-                if (tiled.empty()) continue;
+                if (tiled.empty() || !isDesignerField(className, field)) continue;
                 const auto it = fields.find(field);
                 nlohmann::json property = {
-                    {"name", className + "." + field},
+                    {"name", propertyName(registry, owners, className, field)},
                     {"type", tiled},
                     {"value", tiledValue(tiled, it == fields.end() ? nullptr : &*it)}};
                 objectClass.properties.push_back(std::move(property));
@@ -103,7 +110,7 @@ nlohmann::json TiledProjectWriter::objectTypes() const {
     nlohmann::json types = nlohmann::json::array();
     for (const ObjectClass& objectClass : objectClasses(registry_, templates_))
         types.push_back({{"name", objectClass.name},
-                         {"color", "#ffa0a0a4"},
+                         {"color", kindColour(objectClass.kind)},
                          {"properties", objectClass.properties}});
     return types;
 }
@@ -118,7 +125,7 @@ nlohmann::json TiledProjectWriter::project() const {
                                  {"name", objectClass.name},
                                  {"type", "class"},
                                  {"useAs", {"object"}},
-                                 {"color", "#ffa0a0a4"},
+                                 {"color", kindColour(objectClass.kind)},
                                  {"members", members}});
     }
     return {{"automappingRulesFile", ""},
@@ -129,8 +136,83 @@ nlohmann::json TiledProjectWriter::project() const {
             {"propertyTypes", propertyTypes}};
 }
 
+nlohmann::json TiledProjectWriter::templateData(std::string_view name) const {
+    return readJson(templates_ / (std::string(name) + ".json"));
+}
+
+nlohmann::json TiledProjectWriter::objectsTileset(const nlohmann::json& previous) const {
+    std::map<std::string, int> ids;
+    int next = 0;
+    if (previous.is_object())
+        for (const auto& tile : previous.value("tiles", nlohmann::json::array())) {
+            ids[tile.value("type", std::string())] = tile.value("id", 0);
+            next = std::max(next, tile.value("id", 0) + 1);
+        }
+    nlohmann::json tiles = nlohmann::json::array();
+    int widest = 1, tallest = 1;
+    for (const PlaceableThing& thing : placeableThings()) {
+        const std::string name(thing.templateName);
+        const PixelGrid picture = art_.pictureOf(templateData(name), thing.kind);
+        const auto known = ids.find(name);
+        tiles.push_back({{"id", known == ids.end() ? next++ : known->second},
+                         {"image", "../art/objects/" + name + ".png"},
+                         {"imagewidth", picture.width()},
+                         {"imageheight", picture.height()},
+                         {"type", name}});
+        widest = std::max(widest, picture.width());
+        tallest = std::max(tallest, picture.height());
+    }
+    std::sort(tiles.begin(), tiles.end(),
+              [](const auto& a, const auto& b) { return a["id"] < b["id"]; });
+    return {{"columns", 0},
+            {"grid", {{"height", 1}, {"orientation", "orthogonal"}, {"width", 1}}},
+            {"margin", 0},
+            {"name", "objects"},
+            {"spacing", 0},
+            {"tilecount", tiles.size()},
+            {"tiledversion", "1.8.2"},
+            {"tileheight", tallest},
+            {"tiles", tiles},
+            {"tilewidth", widest},
+            {"type", "tileset"},
+            {"version", "1.8"}};
+}
+
 void TiledProjectWriter::write(const std::filesystem::path& folder) const {
-    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(folder / "tilesets");
+    const std::filesystem::path tileset = folder / "tilesets" / "objects.tsj";
+    const nlohmann::json previous =
+        std::filesystem::exists(tileset) ? readJson(tileset) : nlohmann::json();
     std::ofstream(folder / "objecttypes.json") << objectTypes().dump(2) << '\n';
     std::ofstream(folder / "PawTrials.tiled-project") << project().dump(2) << '\n';
+    const nlohmann::json tiles = objectsTileset(previous);
+    if (tiles != previous) std::ofstream(tileset) << tiles.dump(1) << '\n';
+}
+
+void TiledProjectWriter::drawArt(const std::filesystem::path& folder) const {
+    art_.writeSheets(folder / "art" / "sprites");
+    for (const PlaceableThing& thing : placeableThings()) {
+        const std::string name(thing.templateName);
+        art_.writePicture(art_.pictureOf(templateData(name), thing.kind),
+                          folder / "art" / "objects" / (name + ".png"));
+    }
+}
+
+std::vector<std::string> rootClasses(const nlohmann::json& templateData) {
+    std::vector<std::string> classes;
+    for (const auto& component : templateData.value("components", nlohmann::json::array()))
+        if (component.is_object() && component.value("class", std::string()) != "")
+            classes.push_back(component["class"].get<std::string>());
+    return classes;
+}
+
+std::string propertyName(const engine::ClassRegistry& registry,
+                         const std::vector<std::string>& rootClasses, const std::string& className,
+                         const std::string& field) {
+    std::set<std::string> owners;
+    for (const std::string& owner : rootClasses)
+        if (const engine::ClassInfo* info = registry.find(owner);
+            info && info->fields.typeOf(field))
+            owners.insert(owner);
+    return owners.size() == 1 ? field : className + "." + field;
 }

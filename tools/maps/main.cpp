@@ -1,11 +1,16 @@
 // pawtrials-maps: the level designer's tool.
-//   pawtrials-maps project DIR   writes the Tiled project and object types into DIR
-//   pawtrials-maps check MAP...  loads each map (an asset path, "maps/1.tmj") as the game does
+//   pawtrials-maps project DIR     writes the Tiled project, object types and objects tileset
+//                                  into DIR
+//   pawtrials-maps art DIR         draws the editor's pictures into DIR/art
+//   pawtrials-maps convert FILE... brings maps and tilesets (files) up to today's layout
+//   pawtrials-maps check MAP...    loads each map (an asset path, "maps/1.tmj") as the game does
 // Exit codes: 0 fine, 1 a map is refused, 2 bad usage.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "EditorArt.h"
+#include "MapConverter.h"
 #include "TiledProjectWriter.h"
 #include "app/GameClasses.h"
 #include "platform/core/Engine.h"
@@ -18,7 +23,8 @@
 namespace {
 
 int usage() {
-    std::fputs("usage: pawtrials-maps project DIR | check MAP...\n", stderr);
+    std::fputs("usage: pawtrials-maps project DIR | art DIR | convert FILE... | check MAP...\n",
+               stderr);
     return 2;
 }
 
@@ -49,10 +55,23 @@ int check(const std::vector<std::string>& maps) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 2 && args[0] == "project") {
-        TiledProjectWriter(gameClassRegistry(), PAWTRIALS_SOURCE_DIR "/assets/templates")
-            .write(args[1]);
-        return 0;
+    const std::string command = args.empty() ? "" : args[0];
+    try {
+        if (args.size() == 2 && (command == "project" || command == "art")) {
+            const EditorArt art(PAWTRIALS_SOURCE_DIR "/assets/sprites");
+            const TiledProjectWriter writer(gameClassRegistry(),
+                                            PAWTRIALS_SOURCE_DIR "/assets/templates", art);
+            command == "project" ? writer.write(args[1]) : writer.drawArt(args[1]);
+            return 0;
+        }
+        if (args.size() >= 2 && command == "convert") {
+            MapConverter converter(gameClassRegistry(), PAWTRIALS_SOURCE_DIR "/assets/templates");
+            for (size_t i = 1; i < args.size(); ++i) converter.convertFile(args[i]);
+            return 0;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "pawtrials-maps %s: %s\n", command.c_str(), e.what());
+        return 1;
     }
     if (args.size() >= 2 && args[0] == "check") return check({args.begin() + 1, args.end()});
     return usage();

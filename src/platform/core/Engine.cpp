@@ -7,6 +7,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/FileAccess.h"
 #include "platform/core/ObjectTemplate.h"
+#include "platform/maps/MapFrame.h"
 #include "platform/maps/TiledMapReader.h"
 
 namespace engine {
@@ -139,20 +140,36 @@ std::unique_ptr<Scene> Engine::buildScene(const std::string& name, int buildInde
     if (file.ends_with(".tmj"))
         roots = loader_.buildScene(TiledMapReader(*this).read(file), file, *scene);
     else
-        roots = loader_.buildScene(assets_.readJson(file), file, *scene);
+        roots =
+            loader_.buildScene(framedScene(assets_, assets_.readJson(file), file), file, *scene);
     return scene;
 }
 
 void Engine::loadScene(std::string_view name) {
+    requestLoad(name, "");
+}
+
+void Engine::loadSceneShowing(std::string_view name, std::string_view path) {
+    requestLoad(name, path);
+}
+
+void Engine::requestLoad(std::string_view name, std::string_view show) {
     if (closing_) return dropLoadWhileClosing(name);
     if (inFrame_ || inEvent_) {
         pendingLoad_ = std::string(name);
+        pendingShow_ = std::string(show);
         loadPending_ = true;
         return;
     }
     std::vector<GameObject*> roots;
     auto scene = buildScene(std::string(name), buildIndexOf(name), roots);
-    replaceScene(std::move(scene), roots);
+    replaceScene(std::move(scene), roots, std::string(show));
+}
+
+std::string Engine::latestLoadedOf(const std::vector<std::string>& names) const {
+    for (auto at = sceneHistory_.rbegin(); at != sceneHistory_.rend(); ++at)
+        if (std::find(names.begin(), names.end(), *at) != names.end()) return *at;
+    return "";
 }
 
 void Engine::loadScene(int buildIndex) {
@@ -182,6 +199,7 @@ void Engine::dropLoadWhileClosing(std::string_view name) {
 void Engine::performPendingLoad() {
     loadPending_ = false;
     const std::string name = std::move(pendingLoad_);
+    const std::string show = std::move(pendingShow_);
     std::vector<GameObject*> roots;
     std::unique_ptr<Scene> scene;
     try {
@@ -190,12 +208,22 @@ void Engine::performPendingLoad() {
         log_.write(std::string("Scene not loaded: ") + e.what());
         return;
     }
-    replaceScene(std::move(scene), roots);
+    replaceScene(std::move(scene), roots, show);
 }
 
-void Engine::replaceScene(std::unique_ptr<Scene> next, const std::vector<GameObject*>& roots) {
+void Engine::replaceScene(std::unique_ptr<Scene> next, const std::vector<GameObject*>& roots,
+                          const std::string& show) {
     removeTogether(active_->roots());
     active_ = std::move(next);
+    constexpr size_t historyKept = 32;
+    if (sceneHistory_.size() == historyKept) sceneHistory_.erase(sceneHistory_.begin());
+    sceneHistory_.push_back(active_->name());
+    if (!show.empty()) {
+        if (GameObject* shown = active_->findPath(show))
+            shown->setActive(true);
+        else
+            log_.write("Scene " + active_->name() + " has no object '" + show + "' to show");
+    }
     goLive(roots);
 }
 

@@ -118,6 +118,14 @@ class Engine {
     /// stays.
     void loadScene(std::string_view name);
     void loadScene(int buildIndex);
+    /// Loads a scene as loadScene does, with the object at `path` (from the scene root: a panel,
+    /// "Canvas/LevelSelect") switched on as it goes live, as if it had been placed so. A path
+    /// that names no object is logged and the scene loads as it stands.
+    void loadSceneShowing(std::string_view name, std::string_view path);
+    /// The names of the scenes loaded so far, the active one last (the latest 32).
+    const std::vector<std::string>& sceneHistory() const { return sceneHistory_; }
+    /// Of `names`, the one whose scene was loaded most recently, or "" when none was.
+    std::string latestLoadedOf(const std::vector<std::string>& names) const;
     /// Runs f as the handling of an input event between frames (a click of the window's pointer):
     /// the scene loads it asks for wait for the end of the next frame, as inside a frame, so the
     /// button being clicked outlives its own click.
@@ -226,7 +234,9 @@ class Engine {
     void runRemovals();
     void goLive(const std::vector<GameObject*>& roots);
     void join(Behaviour& component);
-    void replaceScene(std::unique_ptr<Scene> next, const std::vector<GameObject*>& roots);
+    void replaceScene(std::unique_ptr<Scene> next, const std::vector<GameObject*>& roots,
+                      const std::string& show = "");
+    void requestLoad(std::string_view name, std::string_view show);
     void performPendingLoad();
     void dropLoadWhileClosing(std::string_view name);
     std::unique_ptr<Scene> buildScene(const std::string& name, int buildIndex,
@@ -256,7 +266,9 @@ class Engine {
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> kept_;
     std::string pendingLoad_;
+    std::string pendingShow_;  // the object the pending load switches on, or ""
     bool loadPending_ = false;
+    std::vector<std::string> sceneHistory_;
     bool inEvent_ = false;
 
     std::vector<Behaviour*> behaviours_;  // components in the loop, in order of joining

@@ -16,7 +16,7 @@ void readFloats(const nlohmann::json& j, LoadContext& c, float* out, int minCoun
         c.fail(expected);
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) c.fail(expected);
-        FieldScope scope(c, "[" + std::to_string(i) + "]");
+        FieldScope scope(c, i);
         out[i] = checkedNumber<float>(j[i], c);
     }
 }

@@ -210,7 +210,7 @@ struct FieldCodec<std::vector<T>> {
         out.clear();
         out.reserve(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
-            FieldScope scope(c, "[" + std::to_string(i) + "]");
+            FieldScope scope(c, i);
             T value{};  // read apart: std::vector<bool> has no element references
             FieldCodec<T>::read(j[i], c, value);
             out.push_back(std::move(value));

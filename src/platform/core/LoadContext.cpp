@@ -29,8 +29,12 @@ void LoadContext::fail(std::string_view what) const {
     if (!fieldPath_.empty()) {
         std::string field;
         for (const auto& part : fieldPath_) {
-            if (!field.empty() && part.front() != '[') field += '.';
-            field += part;
+            if (part.name.empty()) {
+                field += "[" + std::to_string(part.index) + "]";
+                continue;
+            }
+            if (!field.empty() && part.name.front() != '[') field += '.';
+            field += part.name;
         }
         message += ": field '" + field + "'";
     }

@@ -34,8 +34,10 @@ class LoadContext {
     }
     /// Where references resolve from: a template's root, or nullptr for the scene's roots.
     void setReferenceRoot(GameObject* root) { templateRoot_ = root; }
-    /// Field names are nested while records and arrays are read ("ui", "txtScore").
-    void pushField(std::string name) { fieldPath_.push_back(std::move(name)); }
+    /// Field names and array indices are nested while records and arrays are read ("ui",
+    /// "txtScore", [3]); an index costs no text until an error names it.
+    void pushField(std::string name) { fieldPath_.push_back({std::move(name), 0}); }
+    void pushIndex(size_t index) { fieldPath_.push_back({{}, index}); }
     void popField() { fieldPath_.pop_back(); }
 
     /// Throws SceneError "FILE: object 'PATH': field 'A.B': WHAT" ("FILE: ORIGIN: field ..." for
@@ -63,7 +65,11 @@ class LoadContext {
     bool unnamed_ = false;
     bool sceneReferencesOpen_ = false;
     std::string origin_;
-    std::vector<std::string> fieldPath_;
+    struct FieldStep {
+        std::string name;  // empty: an array index
+        size_t index;
+    };
+    std::vector<FieldStep> fieldPath_;
 };
 
 /// Pushes a field name for the lifetime of the guard.
@@ -71,6 +77,10 @@ class FieldScope {
   public:
     FieldScope(LoadContext& context, std::string name) : context_(context) {
         context_.pushField(std::move(name));
+    }
+    /// An element of an array: "[index]".
+    FieldScope(LoadContext& context, size_t index) : context_(context) {
+        context_.pushIndex(index);
     }
     ~FieldScope() { context_.popField(); }
     FieldScope(const FieldScope&) = delete;

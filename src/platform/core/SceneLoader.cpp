@@ -198,7 +198,7 @@ class Builder {
         if (!list.is_array()) context.fail("expected an array of components");
         for (size_t i = 0; i < list.size(); ++i) {
             const auto& entry = list[i];
-            FieldScope scope(context, "[" + std::to_string(i) + "]");
+            FieldScope scope(context, i);
             if (!entry.is_object()) context.fail("a component must be a JSON object");
             const auto classIt = entry.find("class");
             if (classIt == entry.end() || !classIt->is_string())

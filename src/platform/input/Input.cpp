@@ -148,6 +148,12 @@ void Input::latchTouches() {
     std::erase_if(fingers_, [](const Finger& f) { return f.phase == Touch::Phase::Ended; });
 }
 
+std::optional<GamepadButton> Input::padButtonNamed(std::string_view name) {
+    constexpr std::string_view prefix = "Pad";
+    if (!name.starts_with(prefix)) return std::nullopt;
+    return gamepadButtonNamed(name.substr(prefix.size()));
+}
+
 void Input::checkNames(const InputScript& script) const {
     for (const InputScript::Line& line : script.lines()) {
         auto fail = [&](const std::string& what) {
@@ -158,7 +164,8 @@ void Input::checkNames(const InputScript& script) const {
             case InputScript::Action::Press:
             case InputScript::Action::Release:
             case InputScript::Action::Tap:
-                if (bindings_.buttonIndex(line.name) < 0 && !keyNamed(line.name))
+                if (bindings_.buttonIndex(line.name) < 0 && !keyNamed(line.name) &&
+                    !padButtonNamed(line.name))
                     fail("no button or key named " + InputScript::quoted(line.name));
                 break;
             case InputScript::Action::Axis:
@@ -186,6 +193,8 @@ void Input::apply(const InputScript::Line& line) {
         case Action::Tap:
             if (const int b = bindings_.buttonIndex(line.name); b >= 0)
                 scriptButtons_.set(static_cast<size_t>(b), pressing);
+            else if (const auto pad = padButtonNamed(line.name))
+                setGamepadButton(*pad, pressing);
             else
                 setKey(*keyNamed(line.name), pressing);
             break;

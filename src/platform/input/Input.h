@@ -84,6 +84,8 @@ class Input : public System {
 
   private:
     bool buttonState(std::string_view name, bool (SwitchBank::*read)(size_t) const) const;
+    /// A game pad's button as an input track names it: "PadSouth", "PadDpadLeft", "PadStart".
+    static std::optional<GamepadButton> padButtonNamed(std::string_view name);
     bool aliasState(Key k, bool (SwitchBank::*read)(size_t) const) const;
     float stickValue(GamepadAxis axis) const;
     void applyDueScriptLines();

@@ -23,7 +23,8 @@ class InputScriptError : public std::runtime_error {
 /// `when` is a frame number (`12`: the 12th frame of the run, counting from 1) or a game time in
 /// seconds (`1.5s`: the first frame whose game time has reached 1.5 s). Actions:
 ///
-///     press NAME        hold a button ("Jump", "Fire1") or a key ("Escape", "Left", "A")
+///     press NAME        hold a button ("Jump", "Fire1"), a key ("Escape", "Left", "A") or a
+///                       game pad's button ("PadSouth", "PadDpadRight", "PadStart")
 ///     release NAME      let it go
 ///     tap NAME          press it in this frame and release it in the next
 ///     axis NAME VALUE   hold an axis ("Horizontal") at VALUE, -1 to 1, until changed

@@ -12,13 +12,19 @@ MapFrame::Target readTarget(const nlohmann::json& text, const MapLocation& where
     const std::string target = text.is_string() ? text.get<std::string>() : "";
     const auto colon = target.rfind(':');
     if (colon == std::string::npos || colon == 0)
-        where.fail("a parameter target is \"PATH:Class.field\" or \"PATH:position\"");
+        where.fail(
+            "a parameter target is \"PATH:Class.field\", \"PATH:position\" or "
+            "\"PATH:component\"");
     const std::string path = target.substr(0, colon), member = target.substr(colon + 1);
-    if (member == "position") return {path, "", ""};
+    using Kind = MapFrame::Target::Kind;
+    if (member == "position") return {Kind::Position, path, "", ""};
+    if (member == "component") return {Kind::Component, path, "", ""};
     const auto dot = member.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == member.size())
-        where.fail("a parameter target is \"PATH:Class.field\" or \"PATH:position\"");
-    return {path, member.substr(0, dot), member.substr(dot + 1)};
+        where.fail(
+            "a parameter target is \"PATH:Class.field\", \"PATH:position\" or "
+            "\"PATH:component\"");
+    return {Kind::Field, path, member.substr(0, dot), member.substr(dot + 1)};
 }
 
 std::vector<std::string> strings(const nlohmann::json& list, const MapLocation& where) {
@@ -101,6 +107,64 @@ const std::vector<MapFrame::Target>* MapFrame::parameter(std::string_view name) 
 
 nlohmann::json* MapFrame::objectAt(std::string_view path) {
     return findIn(objects_, path);
+}
+
+void MapFrame::set(const Target& target, nlohmann::json value, const MapLocation& where) {
+    nlohmann::json& object = *objectAt(target.objectPath);
+    if (target.kind == Target::Kind::Component) {
+        if (!value.is_string()) where.fail("a component parameter names a class");
+        object["components"].push_back({{"class", std::move(value)}});
+        return;
+    }
+    if (!setComponentField(object, target.className + "." + target.field, std::move(value)))
+        where.fail("the frame's object '" + target.objectPath + "' has no " + target.className +
+                   " component");
+}
+
+nlohmann::json framedScene(const AssetLocator& assets, const nlohmann::json& document,
+                           const std::string& file) {
+    if (!document.is_object() || !document.contains("frame")) return document;
+    const MapLocation where(file);
+    const auto& name = document["frame"];
+    if (!name.is_string()) where.fail("\"frame\" names a frame");
+    MapFrame frame = MapFrame::load(assets, name.get<std::string>(), where);
+    const nlohmann::json values = document.value("values", nlohmann::json::object());
+    if (!values.is_object()) where.fail("\"values\" is an object of the frame's parameters");
+    for (const auto& [parameter, value] : values.items()) {
+        const auto* targets = frame.parameter(parameter);
+        if (!targets) where.fail("'" + parameter + "' is not a parameter of the frame");
+        for (const MapFrame::Target& target : *targets) {
+            if (target.kind != MapFrame::Target::Kind::Position) {
+                frame.set(target, value, where);
+                continue;
+            }
+            if (!value.is_array() || value.size() < 2 || value.size() > 3)
+                where.fail("'" + parameter + "' is a position [x, y] or [x, y, z]");
+            frame.objectAt(target.objectPath)->operator[]("position") = value;
+        }
+    }
+    nlohmann::json scene = {{"objects", nlohmann::json::array()}};
+    for (const auto& [key, value] : document.items()) {
+        if (key == "frame" || key == "values") continue;
+        if (key != "objects" || !value.is_array())
+            where.fail(key == "objects" ? "\"objects\" is an array"
+                                        : "unknown property '" + key + "' of a framed scene");
+        for (nlohmann::json object : value) {
+            if (!object.is_object() || !object.contains("parent")) {
+                scene["objects"].push_back(std::move(object));
+                continue;
+            }
+            const auto parent = object["parent"];
+            nlohmann::json* under =
+                parent.is_string() ? frame.objectAt(parent.get<std::string>()) : nullptr;
+            if (!under) where.fail("an object's \"parent\" names no object of the frame");
+            object.erase("parent");
+            (*under)["children"].push_back(std::move(object));
+        }
+    }
+    scene["objects"].insert(scene["objects"].begin(), frame.objects().begin(),
+                            frame.objects().end());
+    return scene;
 }
 
 bool setComponentField(nlohmann::json& object, std::string_view classAndField,

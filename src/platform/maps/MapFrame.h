@@ -23,12 +23,17 @@ class MapLocation;
 ///                      "scroll": "Parallax.speed", "scrollPerFactor": 0.002}}
 ///
 /// A target "PATH:Class.field" sets a field of the first Class component of the frame object
-/// at PATH; "PATH:position" puts that object where the map object named by the property is.
+/// at PATH; "PATH:position" puts that object where the map object named by the property is;
+/// "PATH:component" gives that object a component of the class the value names.
+///
+/// Scene files stand on frames too (the intro cards on the card frame): see framedScene.
 class MapFrame {
   public:
     struct Target {
+        enum class Kind { Field, Position, Component };
+        Kind kind = Kind::Field;
         std::string objectPath;
-        std::string className;  ///< empty for a position target
+        std::string className;  ///< the field's class; empty for the other kinds
         std::string field;
     };
     /// How image layers become scene objects; `template` is empty when the frame takes none.
@@ -53,12 +58,29 @@ class MapFrame {
     /// The scene data of the frame object at a path ("Camera Rig/Main Camera"), or nullptr.
     nlohmann::json* objectAt(std::string_view path);
 
+    /// Writes a value, already in scene data form, into a field or component target; a field
+    /// whose class the frame object lacks fails at `where`.
+    void set(const Target& target, nlohmann::json value, const MapLocation& where);
+
   private:
     std::string file_;
     nlohmann::json objects_ = nlohmann::json::array();
     std::map<std::string, std::vector<Target>, std::less<>> parameters_;
     ImageLayerRule imageLayers_;
 };
+
+/// The scene data of a scene file that stands on a frame,
+///
+///     {"frame": "CardFrame", "values": {"title": "Level 1", "loader": "introLoader2"},
+///      "objects": [the scene's own objects, after the frame's]}
+///
+/// with each value written into its parameter's targets as scene data (a position target
+/// takes [x, y] or [x, y, z]). An object of the scene's own with "parent": "PATH" goes last
+/// among the children of that frame object instead (a lesson card's book under the canvas). A
+/// document without "frame" comes back as it is; an unknown parameter or a wrong value fails naming
+/// the file.
+nlohmann::json framedScene(const AssetLocator& assets, const nlohmann::json& document,
+                           const std::string& file);
 
 /// Sets `value` at a "Class.field" (or "Class.record.member") path among the components of a
 /// scene object's data: in the first component of that class, which must be there; false when

@@ -155,7 +155,7 @@ class MapConversion {
         if (!sets->is_array()) where_.fail("\"tilesets\" must be an array");
         for (const auto& entry : *sets) {
             TiledTileset set = TiledTileset::read(entry, file_, engine_.assets(), where_);
-            if (set.tileWidth() != tileWidth_)
+            if (!set.isCollection() && set.tileWidth() != tileWidth_)
                 where_.fail("tileset '" + set.sheet() + "' has tiles of " +
                             std::to_string(set.tileWidth()) + " pixels; the map's are " +
                             std::to_string(tileWidth_));
@@ -273,6 +273,9 @@ class MapConversion {
             const TiledTileset* tileSet = tilesetOf(gid);
             if (!tileSet)
                 where_.fail("tile id " + std::to_string(gid) + at + " lies outside every tileset");
+            if (tileSet->isCollection())
+                where_.fail("tile" + at + " is from an image collection, whose tiles are placed" +
+                            " as tile objects on an object layer");
             if (set && tileSet != set)
                 where_.fail("a tile layer draws from one tileset; tile" + at + " is from '" +
                             tileSet->sheet() + "', not '" + set->sheet() + "'");
@@ -438,8 +441,10 @@ class MapConversion {
         const nlohmann::json& data = object.data;
         object.className = text(data, "class", where_);
         if (object.className.empty()) object.className = text(data, "type", where_);
+        if (object.className.empty()) object.className = tileClassOf(data);
         if (object.className.empty())
-            where_.fail("an object needs a class: the name of the object template it is made of");
+            where_.fail("an object needs a class: the name of the object template it is made of" +
+                        std::string(data.contains("gid") ? " (its tile has none)" : ""));
         object.templateData = &templateNamed(object.className);
         const std::string name = text(data, "name", where_);
         object.name = uniqueName(name.empty() ? object.className : name);
@@ -460,6 +465,15 @@ class MapConversion {
             position.size() > 2 && position[2].is_number() ? position[2].get<float>() : 0;
         object.position = {at.x, at.y, z};
         object.rotation = -degrees;
+    }
+
+    /// A tile object without a class of its own takes its tile's, as Tiled shows it.
+    std::string tileClassOf(const nlohmann::json& data) const {
+        const auto gid = data.find("gid");
+        if (gid == data.end() || !gid->is_number_unsigned()) return {};
+        const std::uint32_t id = gid->get<std::uint32_t>() & gidMask;
+        const TiledTileset* set = tilesetOf(id);
+        return set ? set->tileClass(static_cast<int>(id - set->firstGid())) : std::string();
     }
 
     const nlohmann::json& templateNamed(const std::string& name) {
@@ -584,15 +598,21 @@ class MapConversion {
                 where_.fail("map property '" + property.name + "' is not a parameter of " +
                             (frame_ ? "the map's frame" : "any frame (the map has no \"frame\")"));
             for (const MapFrame::Target& target : *targets) {
-                nlohmann::json& object = *frame_->objectAt(target.objectPath);
-                if (target.className.empty()) {
+                using Kind = MapFrame::Target::Kind;
+                if (target.kind == Kind::Position) {
                     const nlohmann::json path =
                         fieldValue(property, {FieldKind::Object}, lookup, where_);
                     if (path.is_null()) continue;
+                    nlohmann::json& object = *frame_->objectAt(target.objectPath);
                     const PlacedObject& placed = objects_[byId_.at(property.value.get<int>())];
                     const auto old = object.value("position", nlohmann::json::array({0, 0, 0}));
                     object["position"] = {placed.position.x, placed.position.y,
                                           old.size() > 2 ? old[2] : nlohmann::json(0)};
+                    continue;
+                }
+                if (target.kind == Kind::Component) {
+                    frame_->set(target, fieldValue(property, {FieldKind::String}, lookup, where_),
+                                where_);
                     continue;
                 }
                 const ClassInfo* info = engine_.registry().find(target.className);
@@ -601,10 +621,7 @@ class MapConversion {
                     where_.fail("the frame's parameter '" + property.name +
                                 "' targets an unknown field " + target.className + "." +
                                 target.field);
-                if (!setComponentField(object, target.className + "." + target.field,
-                                       fieldValue(property, *type, lookup, where_)))
-                    where_.fail("the frame's object '" + target.objectPath + "' has no " +
-                                target.className + " component");
+                frame_->set(target, fieldValue(property, *type, lookup, where_), where_);
             }
         }
     }

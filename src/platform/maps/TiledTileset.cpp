@@ -1,5 +1,7 @@
 #include "platform/maps/TiledTileset.h"
 
+#include <algorithm>
+
 #include "platform/core/AssetLocator.h"
 #include "platform/core/Errors.h"
 #include "platform/maps/MapLocation.h"
@@ -61,21 +63,39 @@ void TiledTileset::readBody(const nlohmann::json& set, const MapLocation& where)
     if (!set.is_object()) where.fail("a tileset must be a JSON object");
     tileCount_ = positiveInt(set, "tilecount", where);
     tileWidth_ = positiveInt(set, "tilewidth", where);
-    if (positiveInt(set, "tileheight", where) != tileWidth_) where.fail("tiles must be square");
+    const int tileHeight = positiveInt(set, "tileheight", where);
+    // Tiled writes an image collection with "columns" 0 and no picture of its own.
+    collection_ = !set.contains("image") && set.value("columns", -1) == 0;
+    if (!collection_ && tileHeight != tileWidth_) where.fail("tiles must be square");
     const TiledProperties properties = TiledProperties::read(set, where);
-    sheet_ = properties.string("sheet", sheetOfImage(set.value("image", std::string())), where);
-    if (sheet_.empty())
-        where.fail("a tileset needs a \"sheet\" property or an image under sprites/");
+    if (!collection_) {
+        sheet_ = properties.string("sheet", sheetOfImage(set.value("image", std::string())), where);
+        if (sheet_.empty())
+            where.fail("a tileset needs a \"sheet\" property or an image under sprites/");
+    }
     if (const auto tiles = set.find("tiles"); tiles != set.end()) {
         if (!tiles->is_array()) where.fail("\"tiles\" must be an array");
-        for (const auto& tile : *tiles) {
-            if (!tile.is_object() || !tile.contains("id") || !tile["id"].is_number_integer())
-                where.fail("a tile needs an \"id\"");
-            const int id = tile["id"].get<int>();
-            if (id < 0 || id >= tileCount_)
-                where.fail("tile " + std::to_string(id) + " lies outside the tileset");
-            tiles_[id] = TiledProperties::read(tile, where);
-        }
+        for (const auto& tile : *tiles) readTile(tile, where);
+    }
+}
+
+void TiledTileset::readTile(const nlohmann::json& tile, const MapLocation& where) {
+    if (!tile.is_object() || !tile.contains("id") || !tile["id"].is_number_integer())
+        where.fail("a tile needs an \"id\"");
+    const long long id = tile["id"].get<long long>();
+    // A collection keeps the ids of its tiles when one is taken out, so its ids may pass its
+    // count; a sheet's tile N is the sheet's frame N.
+    const long long limit = collection_ ? 1 << 20 : tileCount_;
+    if (id < 0 || id >= limit)
+        where.fail("tile " + std::to_string(id) + " lies outside the tileset");
+    const int local = static_cast<int>(id);
+    if (collection_) tileCount_ = std::max(tileCount_, local + 1);
+    tiles_[local] = TiledProperties::read(tile, where);
+    for (const char* key : {"class", "type"}) {
+        const auto it = tile.find(key);
+        if (it == tile.end()) continue;
+        if (!it->is_string()) where.fail(std::string("a tile's \"") + key + "\" must be a string");
+        if (!it->get<std::string>().empty()) classes_[local] = it->get<std::string>();
     }
 }
 
@@ -83,6 +103,12 @@ const TiledProperties& TiledTileset::tileProperties(int localId) const {
     static const TiledProperties none;
     const auto it = tiles_.find(localId);
     return it == tiles_.end() ? none : it->second;
+}
+
+const std::string& TiledTileset::tileClass(int localId) const {
+    static const std::string none;
+    const auto it = classes_.find(localId);
+    return it == classes_.end() ? none : it->second;
 }
 
 }  // namespace engine

@@ -13,7 +13,10 @@ class AssetLocator;
 class MapLocation;
 
 /// One tileset of a map: a range of global tile ids drawn from one generated sprite sheet,
-/// frame N of the sheet being tile N of the set, with each tile's custom properties.
+/// frame N of the sheet being tile N of the set, with each tile's custom properties; or an
+/// image collection (a picture per tile, as the objects tileset has), whose tiles are placed
+/// as tile objects only and name their object's class by their own class ("type" in Tiled
+/// 1.8, "class" later).
 ///
 /// A map names it by file ({"firstgid", "source": "tilesets/meadow.tsj"}, resolved from the
 /// map's folder inside the asset roots) or embeds it. The sheet is the set's "sheet" property,
@@ -28,6 +31,8 @@ class TiledTileset {
     int tileCount() const { return tileCount_; }
     int tileWidth() const { return tileWidth_; }
     const std::string& sheet() const { return sheet_; }
+    /// A picture per tile rather than frames of one sheet.
+    bool isCollection() const { return collection_; }
     /// The file it came from ("" when embedded).
     const std::string& source() const { return source_; }
     bool contains(std::uint32_t gid) const {
@@ -35,16 +40,21 @@ class TiledTileset {
     }
     /// The custom properties of a tile (by its id in the set); empty when it has none.
     const TiledProperties& tileProperties(int localId) const;
+    /// The class a tile gives the tile objects that show it; "" when it has none.
+    const std::string& tileClass(int localId) const;
 
   private:
     void readBody(const nlohmann::json& set, const MapLocation& where);
+    void readTile(const nlohmann::json& tile, const MapLocation& where);
 
     std::uint32_t firstGid_ = 1;
     int tileCount_ = 0;
     int tileWidth_ = 0;
+    bool collection_ = false;
     std::string sheet_;
     std::string source_;
     std::map<int, TiledProperties> tiles_;
+    std::map<int, std::string> classes_;
 };
 
 }  // namespace engine

@@ -8,8 +8,10 @@ namespace engine {
 class ShapeSink {
   public:
     virtual ~ShapeSink() = default;
-    /// An axis box of the object's frame: centre and full size (both > 0).
-    virtual void addBox(Vec2 center, Vec2 size) = 0;
+    /// An axis box of the object's frame: centre and full size (both > 0), each corner cut off
+    /// at 45° `bevel` along both of its sides (0 for sharp corners; less than half of either
+    /// side).
+    virtual void addBox(Vec2 center, Vec2 size, float bevel = 0) = 0;
     virtual void addCircle(Vec2 center, float radius) = 0;
     /// A two-sided segment from a to b.
     virtual void addEdge(Vec2 a, Vec2 b) = 0;

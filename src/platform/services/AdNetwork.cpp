@@ -26,4 +26,11 @@ void AdNetwork::setAdvertsAllowed(bool allowed) {
     if (!allowed) closeEverything();
 }
 
+bool AdNetwork::takeInterstitialTurn(double now, std::optional<double> spacingSeconds) {
+    if (lastInterstitial_ && (!spacingSeconds || now - *lastInterstitial_ < *spacingSeconds))
+        return false;
+    lastInterstitial_ = now;
+    return true;
+}
+
 }  // namespace engine

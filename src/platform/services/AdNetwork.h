@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/System.h"
@@ -101,12 +102,19 @@ class AdNetwork : public System {
     bool advertsAllowed() const;
     void setAdvertsAllowed(bool allowed);
 
+    /// A cap on interstitials for the whole run: the first one asked for may come, later ones
+    /// only once `spacingSeconds` of real time have passed since the last that was let through
+    /// (no spacing: one a run). Answers whether one asked for at `now` (real seconds) may come,
+    /// and counts it when it may.
+    bool takeInterstitialTurn(double now, std::optional<double> spacingSeconds);
+
   protected:
     /// Takes down every advert on screen (the player switched adverts off).
     virtual void closeEverything() = 0;
 
   private:
     StoredSettings& settings_;
+    std::optional<double> lastInterstitial_;
 };
 
 }  // namespace engine

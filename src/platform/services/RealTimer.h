@@ -27,6 +27,8 @@ class RealTimer : public System {
     /// Drops the owner's pending calls.
     void cancel(const Behaviour& owner);
     size_t pending() const { return calls_.size(); }
+    /// Real seconds counted so far (the frames' own lengths, before the time scale).
+    double now() const { return clock_; }
 
     void beginFrame() override;
 

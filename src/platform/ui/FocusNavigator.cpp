@@ -19,9 +19,10 @@ namespace engine {
 
 namespace {
 
-constexpr float repeatAfter = 0.4f;   // real seconds a direction is held before it repeats
-constexpr float repeatEvery = 0.12f;  // and then between moves
-constexpr float rimWidth = 4;         // pixels
+constexpr float repeatAfter = 0.4f;    // real seconds a direction is held before it repeats
+constexpr float repeatEvery = 0.12f;   // and then between moves
+constexpr float settleSeconds = 0.3f;  // a panel that just came up takes no press yet
+constexpr float rimWidth = 4;          // pixels
 const Color rimColor{1.0f, 0.82f, 0.25f, 1};
 const Color rimShade{0.17f, 0.11f, 0.18f, 1};
 
@@ -58,9 +59,13 @@ FocusGroup* FocusNavigator::topmostGroup() const {
 
 std::vector<Button*> FocusNavigator::buttonsOf(const FocusGroup& group) const {
     std::vector<Button*> buttons;
+    // A button off the screen (on a panel still sliding in) cannot be pressed yet.
+    const Vec2 screen = ui_.targetSize();
     eachBelow<Button>(group.gameObject(), [&](Button& button) {
         const Rect rect = ui_.screenRect(button.gameObject());
-        if (button.interactable() && rect.width > 0 && rect.height > 0) buttons.push_back(&button);
+        const bool onScreen =
+            rect.width > 0 && rect.height > 0 && rect.overlaps({0, 0, screen.x, screen.y});
+        if (button.interactable() && onScreen) buttons.push_back(&button);
     });
     return buttons;
 }
@@ -69,16 +74,20 @@ std::vector<Button*> FocusNavigator::reachable() const {
     return group_ ? buttonsOf(*group_) : std::vector<Button*>{};
 }
 
+FocusNavigator::Step FocusNavigator::heldDirection() const {
+    const float x = input_.axisRaw("Horizontal"), y = input_.axisRaw("Vertical");
+    return x < 0   ? Step::Left
+           : x > 0 ? Step::Right
+           : y > 0 ? Step::Up
+           : y < 0 ? Step::Down
+                   : Step::None;
+}
+
 FocusNavigator::Step FocusNavigator::readStep() {
     if (input_.keyDown(Key::Tab))
         return input_.key(Key::LeftShift) || input_.key(Key::RightShift) ? Step::Previous
                                                                          : Step::Next;
-    const float x = input_.axisRaw("Horizontal"), y = input_.axisRaw("Vertical");
-    const Step held = x < 0   ? Step::Left
-                      : x > 0 ? Step::Right
-                      : y > 0 ? Step::Up
-                      : y < 0 ? Step::Down
-                              : Step::None;
+    const Step held = heldDirection();
     if (held != heldStep_) {
         heldStep_ = held;
         heldFor_ = 0;
@@ -95,24 +104,39 @@ FocusNavigator::Step FocusNavigator::readStep() {
 void FocusNavigator::beginFrame() {
     FocusGroup* group = topmostGroup();
     const std::vector<Button*> buttons = group ? buttonsOf(*group) : std::vector<Button*>{};
+    GameObject* first = group ? group->firstSelected() : nullptr;
+    Button* preferred = first ? first->getComponent<Button>() : nullptr;
+    const bool preferredReachable =
+        std::find(buttons.begin(), buttons.end(), preferred) != buttons.end();
     if (group != group_.get()) {
         group_ = group;
-        GameObject* first = group ? group->firstSelected() : nullptr;
-        Button* preferred = first ? first->getComponent<Button>() : nullptr;
-        focus(std::find(buttons.begin(), buttons.end(), preferred) != buttons.end()
-                  ? preferred
-                  : (buttons.empty() ? nullptr : buttons.front()));
+        visible_ = !pointerLast_;
+        sinceOpened_ = 0;
+        movedInGroup_ = false;
+        // A direction held from before (the run that led here) moves nothing until let go.
+        heldStep_ = heldDirection();
+        nextRepeat_ = std::numeric_limits<float>::infinity();
+        focus(preferredReachable ? preferred : (buttons.empty() ? nullptr : buttons.front()));
+    } else if (preferredReachable && !movedInGroup_) {
+        focus(preferred);  // it came into reach later: on a panel still sliding in
     } else if (std::find(buttons.begin(), buttons.end(), focused_.get()) == buttons.end()) {
         focus(buttons.empty() ? nullptr : buttons.front());
     }
-    if (input_.pointerDown()) visible_ = false;
+    sinceOpened_ += engine_.time().unscaledDeltaTime;
+    if (input_.pointerDown()) {
+        visible_ = false;
+        pointerLast_ = true;
+    }
 
     const Step step = readStep();
-    const bool submit = input_.keyDown(Key::Return);
+    // A press still meant for the game (a jump as the panel slid in) is not taken as a choice.
+    const bool settled = sinceOpened_ >= settleSeconds;
+    const bool submit = settled && (input_.keyDown(Key::Return) || input_.keyDown(Key::Space));
     if (input_.keyDown(Key::Escape) && group_ && group_->hasBack()) {
         group_->back();
         return;
     }
+    if (step != Step::None || submit) pointerLast_ = false;
     if (!focused_ || (step == Step::None && !submit)) return;
     if (!visible_) {  // the first key only shows where the focus is
         visible_ = true;
@@ -123,6 +147,7 @@ void FocusNavigator::beginFrame() {
         if (button.interactable()) button.click();
         return;
     }
+    movedInGroup_ = true;
     move(step, buttons);
 }
 

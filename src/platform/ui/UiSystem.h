@@ -54,6 +54,8 @@ class UiSystem : public System, public DrawPass {
     /// The rectangle of a UI object in target pixels (x right, y down), or an empty one for an
     /// object outside any canvas.
     Rect screenRect(const GameObject& object) const;
+    /// The size of the screen (the render target) in pixels; 1280 × 720 without one.
+    Vec2 targetSize() const;
     /// Target pixels per canvas unit of the canvas the object lies in (0 outside any canvas).
     float pixelsPerUnit(const GameObject& object) const;
 
@@ -81,7 +83,6 @@ class UiSystem : public System, public DrawPass {
     Widget* widgetAt(Vec2 screen) const;
     /// The object's rectangle in canvas units and its canvas, or nullptr outside any canvas.
     const Canvas* placeInCanvas(const GameObject& object, Rect& rect) const;
-    Vec2 targetSize() const;
     float scaleOf(const Canvas& canvas) const;
     void advanceScrollViews(const CanvasLayout& canvas, float seconds) const;
     void placeInWorld(const CanvasLayout& canvas) const;

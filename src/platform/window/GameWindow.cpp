@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -27,17 +28,60 @@ bool showsNothing() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
-/// The window's renderer: a GPU's when the machine has one (SDL tries its accelerated drivers
-/// first), else SDL's software renderer. The log says which it got.
-SDL_Renderer* createRenderer(SDL_Window* window, Log& log) {
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+/// The name of the machine's GL renderer ("llvmpipe (LLVM 15.0.6, 256 bits)", "AMD Radeon …"),
+/// or empty when there is no GL, asked of a hidden window of its own. (A software GL driver,
+/// once loaded, keeps a thread a core and tens of megabytes until the program ends.)
+std::string glRendererName() {
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe) return "";
+    std::string name;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        using GetString = const unsigned char* (*)(unsigned int);
+        constexpr unsigned int glRenderer = 0x1F01;  // GL_RENDERER
+        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        if (const unsigned char* text = getString ? getString(glRenderer) : nullptr)
+            name = reinterpret_cast<const char*>(text);
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    return name;
+}
+
+/// Whether the machine shows any graphics device (Linux: a DRM node or NVIDIA's own). Without
+/// one, GL can only be drawn on the CPU, and asking GL would load a software driver for
+/// nothing.
+bool hasGraphicsDevice() {
+#ifdef __linux__
+    std::error_code error;
+    if (std::filesystem::exists("/dev/nvidia0", error)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("card") || name.starts_with("renderD")) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
+/// The window's renderer, as `choice` asks (see RendererChoice); the log says which it got and
+/// why. The software renderer presents through the window's own framebuffer (X11's shared
+/// memory picture), not through a GL texture.
+SDL_Renderer* createRenderer(SDL_Window* window, RendererChoice choice, Log& log) {
+    auto [software, why] = RendererPick::decide(choice, hasGraphicsDevice(), glRendererName);
+    SDL_Renderer* renderer = nullptr;
+    if (!software) {
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) why = "no accelerated renderer";
+    }
+    if (!renderer) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     SDL_RendererInfo info;
     if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
-        log.write(
-            std::string("Drawing with the ") + info.name +
-            ((info.flags & SDL_RENDERER_SOFTWARE) ? " renderer (software)" : " renderer (GPU)"));
+        log.write(std::string("Drawing with the ") + info.name + " renderer (" + why + ")");
     return renderer;
 }
 
@@ -56,7 +100,7 @@ void setIcon(SDL_Window* window, const std::filesystem::path& png, Log& log) {
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::open(Engine& engine, const WindowLook& look,
-                                             std::string& error) {
+                                             RendererChoice choice, std::string& error) {
     auto* render = engine.system<RenderSystem>();
     if (!render) {
         error = "the render system is not installed";
@@ -78,7 +122,7 @@ std::unique_ptr<GameWindow> GameWindow::open(Engine& engine, const WindowLook& l
     SDL_Window* window =
         SDL_CreateWindow(look.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          look.width, look.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? createRenderer(window, engine.log()) : nullptr;
+    SDL_Renderer* renderer = window ? createRenderer(window, choice, engine.log()) : nullptr;
     if (!renderer) {
         error = std::string("no display can be opened (") + SDL_GetError() + ")";
         if (window) SDL_DestroyWindow(window);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Application.h"
+#include "platform/window/RendererPick.h"
 
 union SDL_Event;
 
@@ -41,11 +42,13 @@ class GameWindow {
     using EventHandler = std::function<void(const SDL_Event&)>;
 
     /// Opens a window of the look's size, title and icon and attaches it to the engine's render
-    /// system (which must be installed, in window mode), drawing on the GPU where there is one and
-    /// else with SDL's software renderer; one log line names the renderer. Returns nullptr and sets
-    /// error to a one-line reason when no display can be opened.
+    /// system (which must be installed, in window mode), drawing with the renderer `choice`
+    /// asks for (a GPU one falls back to software when the machine has none); the software
+    /// renderer presents through the window's own framebuffer, never through GL. One log line
+    /// names the renderer and why it was taken. Returns nullptr and sets error to a one-line
+    /// reason when no display can be opened.
     static std::unique_ptr<GameWindow> open(Engine& engine, const WindowLook& look,
-                                            std::string& error);
+                                            RendererChoice choice, std::string& error);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;

@@ -29,21 +29,28 @@ b2Vec2 FixtureBuilder::placed(Vec2 local) const {
     return toB2(point);
 }
 
-void FixtureBuilder::addBox(Vec2 center, Vec2 size) {
+void FixtureBuilder::addBox(Vec2 center, Vec2 size, float bevel) {
     const Vec2 half = size * 0.5f;
-    const b2Vec2 corners[4] = {
-        placed({center.x - half.x, center.y - half.y}),
-        placed({center.x + half.x, center.y - half.y}),
-        placed({center.x + half.x, center.y + half.y}),
-        placed({center.x - half.x, center.y + half.y}),
-    };
+    const float left = center.x - half.x, right = center.x + half.x;
+    const float bottom = center.y - half.y, top = center.y + half.y;
+    std::vector<b2Vec2> corners;
+    if (bevel > 0) {
+        corners = {placed({left + bevel, bottom}),  placed({right - bevel, bottom}),
+                   placed({right, bottom + bevel}), placed({right, top - bevel}),
+                   placed({right - bevel, top}),    placed({left + bevel, top}),
+                   placed({left, top - bevel}),     placed({left, bottom + bevel})};
+    } else {
+        corners = {placed({left, bottom}), placed({right, bottom}), placed({right, top}),
+                   placed({left, top})};
+    }
     // Judged on the placed corners, after rounding: far from the body's origin a small box can
     // fold flat, and Box2D does not take a flat polygon.
-    const Vec2 sideX = fromB2(corners[1] - corners[0]), sideY = fromB2(corners[3] - corners[0]);
+    const Vec2 sideX = fromB2(corners[1] - corners[0]);
+    const Vec2 sideY = fromB2(corners[corners.size() - 1] - corners[0]);
     if (length(sideX) < b2_linearSlop || length(sideY) < b2_linearSlop) return;
     if (std::abs(cross(sideX, sideY)) < b2_linearSlop * b2_linearSlop) return;
     b2PolygonShape& polygon = polygons_.emplace_back();
-    polygon.Set(corners, 4);
+    polygon.Set(corners.data(), static_cast<int32>(corners.size()));
 }
 
 void FixtureBuilder::addCircle(Vec2 center, float radius) {

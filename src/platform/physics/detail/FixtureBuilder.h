@@ -26,7 +26,7 @@ class FixtureBuilder : public ShapeSink {
     FixtureBuilder(const Affine2& toBody, const Collider& collider)
         : toBody_(toBody), collider_(collider) {}
 
-    void addBox(Vec2 center, Vec2 size) override;
+    void addBox(Vec2 center, Vec2 size, float bevel = 0) override;
     void addCircle(Vec2 center, float radius) override;
     void addEdge(Vec2 a, Vec2 b) override;
 

@@ -1,0 +1,63 @@
+#include "menus/LevelSelection.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/DataCtrl.h"
+#include "core/GameData.h"
+#include "menus/BtnCtrl.h"
+#include "menus/BtnCtrlVesk.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiElement.h"
+
+void LevelSelection::onCreate() {
+    const GameData* progress = DataCtrl::instance ? DataCtrl::instance->data.get() : nullptr;
+    const auto* records = progress && progress->levelData ? &*progress->levelData : nullptr;
+    const int count = records ? static_cast<int>(records->size()) : 0;
+    columns = std::max(columns, 1);
+    int slot = 0;
+    for (int level = 1; level < count; ++level)
+        if ((*records)[level] && !engine().sceneFile(std::to_string(level)).empty())
+            addButton(level, slot++);
+    // The rows, with the margin above the first one again below the last.
+    const int rows = (slot + columns - 1) / columns;
+    const float height = rows ? -2 * first.y + step.y * (rows - 1) : 0;
+    if (auto* list = gameObject().getComponent<engine::UiElement>())
+        list->setSize({list->size().x, height});
+    if (scrollHint) scrollHint->setActive(rows * step.y > viewHeight);
+}
+
+void LevelSelection::addButton(int level, int slot) {
+    const std::string number = std::to_string(level);
+    engine::GameObject& made = instantiate(button, {});
+    made.setName(number);
+    made.transform().setParent(&transform(), false);
+    if (auto* place = made.getComponent<engine::UiElement>())
+        place->setAnchoredPosition(
+            {first.x + step.x * (slot % columns), first.y - step.y * (slot / columns)});
+    const auto& children = made.transform().children();
+    if (!children.empty())
+        if (auto* label = children[0]->gameObject().getComponent<engine::Text>())
+            label->setText(number);
+    auto setUp = [&](auto& series) {
+        series.sceneName = number;
+        series.lockedBtn = lockedBtn;
+    };
+    if (level < secondSeries)
+        setUp(made.addComponent<BtnCtrl>());
+    else
+        setUp(made.addComponent<BtnCtrlVesk>());
+}
+
+void LevelSelection::describe(engine::Describer<LevelSelection>& d) {
+    d.field("button", &LevelSelection::button)
+        .field("lockedBtn", &LevelSelection::lockedBtn)
+        .field("secondSeries", &LevelSelection::secondSeries)
+        .field("columns", &LevelSelection::columns)
+        .field("first", &LevelSelection::first)
+        .field("step", &LevelSelection::step)
+        .field("viewHeight", &LevelSelection::viewHeight)
+        .field("scrollHint", &LevelSelection::scrollHint);
+}

@@ -1,0 +1,161 @@
+#include "MapConverter.h"
+
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+
+#include "TiledProjectWriter.h"
+
+namespace {
+
+constexpr std::uint32_t gidMask = 0x0fffffffu;
+
+nlohmann::json readJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+    return nlohmann::json::parse(in);
+}
+
+/// The folder of the project: the nearest one above `file` that holds the objects tileset.
+std::filesystem::path mapsRoot(const std::filesystem::path& file) {
+    for (auto folder = std::filesystem::absolute(file).parent_path(); !folder.empty();
+         folder = folder.parent_path()) {
+        if (std::filesystem::exists(folder / "tilesets" / "objects.tsj")) return folder;
+        if (folder == folder.parent_path()) break;
+    }
+    throw std::runtime_error(file.string() +
+                             ": no tilesets/objects.tsj above it (run pawtrials-maps project)");
+}
+
+void walkObjects(nlohmann::json& layers, const std::function<void(nlohmann::json&)>& visit) {
+    for (auto& layer : layers) {
+        if (layer.value("type", std::string()) == "group")
+            walkObjects(layer["layers"], visit);
+        else if (layer.value("type", std::string()) == "objectgroup")
+            for (auto& object : layer["objects"]) visit(object);
+    }
+}
+
+}  // namespace
+
+void MapConverter::readObjectsTileset(const std::filesystem::path& file) {
+    root_ = mapsRoot(file);
+    tiles_.clear();
+    classOfTile_.clear();
+    const nlohmann::json tileset = readJson(root_ / "tilesets" / "objects.tsj");
+    for (const auto& tile : tileset["tiles"]) {
+        const std::string type = tile.value("type", std::string());
+        tiles_[type] = {tile.value("id", 0), tile.value("imagewidth", 16),
+                        tile.value("imageheight", 16)};
+        classOfTile_[tile.value("id", 0)] = type;
+    }
+}
+
+void MapConverter::convertFile(const std::filesystem::path& file) {
+    readObjectsTileset(file);
+    nlohmann::json data = readJson(file);
+    if (data.value("type", std::string()) == "tileset")
+        pointAtArt(data, file);
+    else
+        convertMap(data, file);
+    std::ofstream(file) << data.dump(1) << '\n';
+}
+
+void MapConverter::convertMap(nlohmann::json& map, const std::filesystem::path& file) {
+    for (auto& entry : map["tilesets"])
+        if (!entry.contains("source")) pointAtArt(entry, file);
+    std::function<void(nlohmann::json&)> images = [&](nlohmann::json& layers) {
+        for (auto& layer : layers) {
+            if (layer.value("type", std::string()) == "group") images(layer["layers"]);
+            if (layer.value("type", std::string()) == "imagelayer") pointAtArt(layer, file);
+        }
+    };
+    images(map["layers"]);
+    bool placesThings = false;
+    walkObjects(map["layers"], [&](nlohmann::json& object) {
+        placesThings = placesThings || object.value("point", false);
+    });
+    const std::uint32_t firstGid = placesThings ? objectsFirstGid(map, file) : 0;
+    walkObjects(map["layers"],
+                [&](nlohmann::json& object) { convertObject(object, firstGid, file); });
+}
+
+std::uint32_t MapConverter::objectsFirstGid(nlohmann::json& map,
+                                            const std::filesystem::path& file) {
+    const std::filesystem::path objects = root_ / "tilesets" / "objects.tsj";
+    std::uint32_t next = 1;
+    for (const auto& entry : map["tilesets"]) {
+        const std::uint32_t first = entry.value("firstgid", 1u);
+        if (!entry.contains("source")) {
+            next = std::max(next, first + entry.value("tilecount", 0u));
+            continue;
+        }
+        const auto source = file.parent_path() / entry["source"].get<std::string>();
+        if (std::filesystem::equivalent(source, objects)) return first;
+        next = std::max(next, first + readJson(source).value("tilecount", 0u));
+    }
+    const std::string source =
+        std::filesystem::relative(objects, std::filesystem::absolute(file).parent_path())
+            .generic_string();
+    map["tilesets"].push_back({{"firstgid", next}, {"source", source}});
+    return next;
+}
+
+std::string MapConverter::objectClass(const nlohmann::json& object, std::uint32_t firstGid) const {
+    for (const char* key : {"class", "type"})
+        if (!object.value(key, std::string()).empty()) return object[key].get<std::string>();
+    if (!object.contains("gid") || firstGid == 0) return {};
+    const auto it = classOfTile_.find(
+        static_cast<int>((object["gid"].get<std::uint32_t>() & gidMask) - firstGid));
+    return it == classOfTile_.end() ? std::string() : it->second;
+}
+
+void MapConverter::convertObject(nlohmann::json& object, std::uint32_t firstGid,
+                                 const std::filesystem::path& file) {
+    const std::string className = objectClass(object, firstGid);
+    if (className.empty() || object.contains("template")) return;
+    renameProperties(object, className);
+    if (!object.value("point", false)) return;
+    const auto tile = tiles_.find(className);
+    if (tile == tiles_.end())
+        throw std::runtime_error(
+            file.string() + ": object " + object.value("id", nlohmann::json()).dump() + ": '" +
+            className + "' has no tile in the objects tileset (add it to PlaceableThings)");
+    // Tiled places a tile object by its bottom-left corner and turns it about that corner; the
+    // game puts the thing at the tile's centre.
+    const double w = tile->second.width, h = tile->second.height;
+    const double radians = object.value("rotation", 0.0) * 3.14159265358979 / 180.0;
+    const double dx = w / 2, dy = -h / 2;
+    object["x"] = object.value("x", 0.0) - (dx * std::cos(radians) - dy * std::sin(radians));
+    object["y"] = object.value("y", 0.0) - (dx * std::sin(radians) + dy * std::cos(radians));
+    object["width"] = w;
+    object["height"] = h;
+    object["gid"] = firstGid + static_cast<std::uint32_t>(tile->second.id);
+    object.erase("point");
+    object.erase("class");
+    object["type"] = "";
+}
+
+void MapConverter::renameProperties(nlohmann::json& object, const std::string& className) {
+    if (!object.contains("properties")) return;
+    const std::filesystem::path path = templates_ / (className + ".json");
+    if (!std::filesystem::exists(path)) return;
+    const std::vector<std::string> owners = rootClasses(readJson(path));
+    for (auto& property : object["properties"]) {
+        const std::string name = property.value("name", std::string());
+        const auto dot = name.find('.');
+        if (dot == std::string::npos) continue;
+        property["name"] =
+            propertyName(registry_, owners, name.substr(0, dot), name.substr(dot + 1));
+    }
+}
+
+void MapConverter::pointAtArt(nlohmann::json& owner, const std::filesystem::path& file) const {
+    const std::string image = owner.value("image", std::string());
+    const std::string built = "build/assets/sprites/";
+    const auto at = image.find(built);
+    if (at == std::string::npos) return;
+    const auto art = root_ / "art" / "sprites" / image.substr(at + built.size());
+    owner["image"] = std::filesystem::relative(art, std::filesystem::absolute(file).parent_path())
+                         .generic_string();
+}

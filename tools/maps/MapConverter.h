@@ -1,0 +1,53 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class ClassRegistry;
+}
+
+/// Brings a map of any earlier layout up to today's, so that it shows in the editor as the
+/// game plays it; running it again changes nothing:
+///
+/// - a typed point of a placeable template becomes a tile object of the objects tileset
+///   (tilesets/objects.tsj, added to the map when missing) centred on the same point (turned
+///   about it as before), with no class of its own: its tile names the template;
+/// - a property "Class.field" is renamed to the bare field where the project names it so;
+/// - pictures under a game build (build/assets/sprites/NAME.png) point at the editor's art,
+///   art/sprites/NAME.png, drawn by `pawtrials-maps art`.
+///
+/// The maps folder is the nearest folder above the file that holds tilesets/objects.tsj.
+/// Rectangles, ellipses and Tiled templates stay as they are (a rectangle sizes its thing).
+class MapConverter {
+  public:
+    MapConverter(const engine::ClassRegistry& registry, std::filesystem::path templates)
+        : registry_(registry), templates_(std::move(templates)) {}
+
+    /// Converts a map (.tmj) or tileset (.tsj) file in place; throws std::runtime_error
+    /// naming the file and object for what it cannot convert.
+    void convertFile(const std::filesystem::path& file);
+
+  private:
+    struct Tile {
+        int id;
+        int width, height;
+    };
+
+    void convertMap(nlohmann::json& map, const std::filesystem::path& file);
+    void convertObject(nlohmann::json& object, std::uint32_t firstGid,
+                       const std::filesystem::path& file);
+    std::uint32_t objectsFirstGid(nlohmann::json& map, const std::filesystem::path& file);
+    std::string objectClass(const nlohmann::json& object, std::uint32_t firstGid) const;
+    void renameProperties(nlohmann::json& object, const std::string& className);
+    void pointAtArt(nlohmann::json& owner, const std::filesystem::path& file) const;
+    void readObjectsTileset(const std::filesystem::path& file);
+
+    const engine::ClassRegistry& registry_;
+    std::filesystem::path templates_;
+    std::filesystem::path root_;
+    std::map<std::string, Tile> tiles_;
+    std::map<int, std::string> classOfTile_;
+};
