@@ -29,6 +29,9 @@ awk '
         name = "window-cpu " substr($2, 1, length($2) - 1)
         ratio[name] = $3; goal[name] = 20; order[++n] = name
     }
+    /^window-first-frame: / {
+        name = "window-first-frame ms"; ratio[name] = $2; goal[name] = 100; order[++n] = name
+    }
     END {
         printf "%-44s %7s %7s %7s %7s  %s\n", "figure", "min", "median", "max", "goal", "met"
         for (i = 1; i <= n; ++i) {

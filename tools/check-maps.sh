@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks every shipped map and tileset (assets/maps/**/*.tmj, *.tsj): each must be stored as
 # Tiled itself saves it (so a designer's save changes only what the designer changed; run
-# tools/convert-maps.sh to mend), the engine must load each map (build/pawtrials-maps check),
-# and tmxrasterizer draws an overview of each map, every thing with its picture, into
-# build/map-overviews/NAME.png for review. Draws the editor's art first; installs Tiled
-# (Debian's "tiled") when missing. Exits 1 when any map fails.
+# tools/convert-maps.sh to mend), the engine must load each map and the level check must find
+# nothing (build/pawtrials-maps check, see tools/maps/LevelCheck.h), and tmxrasterizer draws an
+# overview of each map, every thing with its picture, into build/map-overviews/NAME.png for
+# review. Draws the editor's art first; installs Tiled (Debian's "tiled") when missing. Exits 1
+# when any map fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}

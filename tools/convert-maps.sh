@@ -13,6 +13,8 @@ files=("$@")
 if [ ${#files[@]} -eq 0 ]; then
     while IFS= read -r -d '' file; do files+=("$file"); done < <(find assets/maps -path assets/maps/art -prune -o \( -name '*.tmj' -o -name '*.tsj' \) -print0 | sort -z)
 fi
+# Tiled counts a tileset's tiles from its picture: the editor's art must be there first.
+"$build/pawtrials-maps" art assets/maps
 "$build/pawtrials-maps" convert "${files[@]}"
 for file in "${files[@]}"; do
     tools/tiled-resave.sh "$file"

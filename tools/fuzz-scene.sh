@@ -13,6 +13,6 @@ BUILD_DIR=$build_dir tools/fuzz-build.sh pawtrials_fuzz_scene art_assets
 corpus="$build_dir/fuzz-scene-corpus"
 mkdir -p "$corpus"
 cp assets/scenes/*.json assets/maps/*.tmj tests/engine/malformed/scenes/*.json \
-    tests/engine/malformed/maps/*.tmj "$corpus/"
+    tests/engine/malformed/maps/*.tmj tools/fuzz/deep/*.txt "$corpus/"
 "$build_dir/pawtrials_fuzz_scene" "$corpus" -max_total_time="$seconds" -max_len=131072 \
     -timeout=30 -rss_limit_mb=2048 -artifact_prefix="$build_dir/" -print_final_stats=1

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The game in a real window on a machine without a GPU (Xvfb): for each of the menu, the world
 # map and level 5's boss fight it runs the window for 20 s (after 3 s to settle) and prints the
-# CPU time the process took, as a share of one core, and the frames it drew a second:
+# CPU time the process took, as a share of one core, and the frames it drew a second; then the
+# median wall time of 5 whole runs of one window frame (start, the logo's first frame shown, and
+# the end):
 #   window-cpu Menu: 9.8 %
 #   window-fps Menu: 60.0
+#   window-first-frame: 85 ms
 # Usage: tools/window-cpu.sh [BUILD_DIR] (default build-release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,3 +49,11 @@ measure Menu Menu
 measure WorldMap WorldMap
 # Level 5 from a checkpoint at the toad king's sign: the fight starts at once.
 measure Boss 5 '{"strings": {"SelectedPlayer": "Cat"}, "floats": {"CPX": 92.6, "CPY": -1.5}}'
+
+# The first frame: a whole window run of one frame from the first scene, five times.
+mkdir -p "$work/first"
+for _ in 1 2 3 4 5; do
+    start=$(date +%s%N)
+    DISPLAY=$display SDL_AUDIODRIVER=dummy "$game" --frames 1 --data-dir "$work/first" >/dev/null 2>&1
+    echo $((($(date +%s%N) - start) / 1000000))
+done | sort -n | sed -n 3p | sed 's/^/window-first-frame: /; s/$/ ms/'

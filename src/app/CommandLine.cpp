@@ -30,6 +30,18 @@ bool existsAsSomethingElse(const std::string& path) {
     return std::filesystem::exists(path, error) && !isFolder(path);
 }
 
+/// The nearest folder above path that exists as something other than a folder (no folder can
+/// be made below it), or an empty string.
+std::string fileAbove(const std::string& path) {
+    std::error_code error;
+    for (auto above = std::filesystem::path(path).parent_path(); !above.empty();
+         above = above.parent_path()) {
+        if (std::filesystem::exists(above, error)) return isFolder(above) ? "" : above.string();
+        if (above == above.parent_path()) break;
+    }
+    return "";
+}
+
 }  // namespace
 
 bool CommandLine::readScreenshotOption(const std::string& option, const std::string& text,
@@ -145,6 +157,8 @@ std::string CommandLine::problem() const {
     if (std::string late = screenshots.beyond(frames); !late.empty()) return late;
     if (existsAsSomethingElse(dataDir))
         return "--data-dir '" + dataDir + "' is a file, not a folder";
+    if (std::string file = fileAbove(dataDir); !file.empty())
+        return "--data-dir '" + dataDir + "' lies below '" + file + "', a file, not a folder";
     return {};
 }
 

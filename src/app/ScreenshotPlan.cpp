@@ -24,7 +24,7 @@ std::string ScreenshotPlan::beyond(long frames) const {
     for (const Shot& shot : shots_)
         if (shot.frame > frames) return "--at " + std::to_string(shot.frame) + last;
     if (every_ > frames)
-        return "--screenshot-every " + std::to_string(every_) + " takes no picture: its first" +
+        return "--screenshot-every " + std::to_string(every_) + " takes only frame 0: its next" +
                last;
     return {};
 }
@@ -32,7 +32,7 @@ std::string ScreenshotPlan::beyond(long frames) const {
 void ScreenshotPlan::takeDue(long frame, engine::RenderSystem& render) const {
     for (const Shot& shot : shots_)
         if (shot.frame == frame) render.screenshot(shot.file);
-    if (every_ <= 0 || frame % every_ != 0 || frame == 0) return;
+    if (every_ <= 0 || frame % every_ != 0) return;
     std::filesystem::create_directories(folder_);
     char name[32];
     std::snprintf(name, sizeof name, "frame_%06ld.png", frame);

@@ -9,8 +9,8 @@ class RenderSystem;
 
 /// Which frames of a headless run are written as PNG pictures: single shots at chosen frames
 /// (--screenshot FILE --at FRAME) and a shot every N frames into a folder
-/// (--screenshot-every N --out DIR, files frame_000120.png). Frame N is the picture after N
-/// frames have run; frame 0 is the scene as loaded.
+/// (--screenshot-every N --out DIR, files frame_000000.png, frame_000120.png, ...). Frame N is
+/// the picture after N frames have run; frame 0, the scene as loaded, is always among them.
 class ScreenshotPlan {
   public:
     struct Shot {

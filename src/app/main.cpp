@@ -9,6 +9,7 @@
 #include "app/GameClasses.h"
 #include "app/ScratchFolder.h"
 #include "menus/PlayerSettings.h"
+#include "platform/core/DataFolderLock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/input/Input.h"
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     std::string error;
     const auto line = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!line) {
-        std::fprintf(stderr, "pawtrials: %s\n%s", error.c_str(), CommandLine::usage().c_str());
+        std::fprintf(stderr, "pawtrials: %s\nsee --help\n", error.c_str());
         return 2;
     }
     if (line->help || line->version) {
@@ -73,11 +74,22 @@ int main(int argc, char** argv) {
     engine::EngineConfig config;
     config.registry = &gameClassRegistry();
     config.dataDir = scratch ? scratch->path().string() : line->dataDir;
-    engine::Engine engine(std::move(config));
-    if (!line->logFile.empty() && !engine.log().echoToFile(line->logFile)) {
-        std::fprintf(stderr, "pawtrials: cannot write the log file '%s'\n", line->logFile.c_str());
+    config.logFile = line->logFile;
+    config.lockDataFolder = true;
+    std::unique_ptr<engine::Engine> built;
+    try {
+        built = std::make_unique<engine::Engine>(std::move(config));
+    } catch (const engine::DataFolderInUse& e) {
+        std::fprintf(stderr,
+                     "pawtrials: %s; close it first, or give this game a folder of its own with "
+                     "--data-dir DIR\n",
+                     e.what());
+        return 2;
+    } catch (const std::runtime_error& e) {  // the log file
+        std::fprintf(stderr, "pawtrials: %s\n", e.what());
         return 2;
     }
+    engine::Engine& engine = *built;
     engine.application().setPlatform(platformNamed(line->platform));
     engine::installPresentation(engine, line->headless ? engine::PresentationMode::Headless
                                                        : engine::PresentationMode::Window);

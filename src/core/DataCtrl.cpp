@@ -22,14 +22,14 @@ constexpr int keysPerLevel = 3;
 }  // namespace
 
 void DataCtrl::onCreate() {
+    dataFilePath = engine().application().persistentDataPath().string() + "/" + saveFileName;
     if (!instance) {
         instance = this;
         engine().keepAcrossLoads(gameObject());
+        log(dataFilePath);  // once a run: every later scene's controller is a duplicate
     } else {
         destroy(gameObject());
     }
-    dataFilePath = engine().application().persistentDataPath().string() + "/" + saveFileName;
-    log(dataFilePath);
 }
 
 void DataCtrl::onEnable() {
@@ -74,6 +74,12 @@ void DataCtrl::placeSeed(const engine::FileAccess::Bytes& seed) const {
 }
 
 void DataCtrl::RefreshData() {
+    if (unsaved_) {
+        // The file holds older progress than the running game: reading it back would return
+        // lives lost since and undo what was won.
+        log("Data kept in memory: the last save failed");
+        return;
+    }
     auto stored = bf.loadOrSetAside(engine(), dataFilePath);
     if (!stored) return;
     data = std::make_shared<GameData>(std::move(*stored));
@@ -85,7 +91,11 @@ void DataCtrl::SaveData() {
 }
 
 void DataCtrl::SaveData(const GameData& record) {
-    if (bf.saveOrTellPlayer(engine(), dataFilePath, record)) log("Data Saved");
+    unsaved_ = !bf.saveOrTellPlayer(engine(), dataFilePath, record);
+    if (!unsaved_)
+        log("Data Saved");
+    else if (&record != data.get())
+        data = std::make_shared<GameData>(record);
 }
 
 void DataCtrl::ResetData() {

@@ -17,7 +17,9 @@
 /// is no valid save, an index outside levelData, no record) throws, ending the running step and
 /// leaving the record and the file as they were. A save that cannot be written is the one
 /// failure that lets the step go on (the level still restarts after a death): it is logged, the
-/// player sees a notice, and the record and the old file stay as they were.
+/// player sees a notice, and the old file stays as it was. Until a save succeeds again, the
+/// progress lives in memory: RefreshData keeps the record it has instead of reading the older
+/// file back, so deaths still count and game over still comes.
 class DataCtrl : public engine::Behaviour {
   public:
     /// The one live data controller; empty before the first is created and after it is gone.
@@ -30,6 +32,13 @@ class DataCtrl : public engine::Behaviour {
     /// The save file: the persistent-data folder followed by "/game.dat". Set when created.
     std::string dataFilePath;
     SaveFile bf;
+    /// The running score (as the save holds it) when the level now being played was entered,
+    /// and that level's scene; kept across its restarts after a death, so that a level's own
+    /// score is what the running total gained since (GameCtrl::LevelScore). Never saved.
+    struct LevelEntry {
+        std::string scene;
+        int score = 0;
+    } levelEntry;
 
     void onCreate() override;
     void onEnable() override;
@@ -43,11 +52,13 @@ class DataCtrl : public engine::Behaviour {
     /// run tries again. Any other platform: nothing.
     void CopyDB();
     /// Replaces data with a new record read from dataFilePath and logs "Data Refreshed"; does
-    /// nothing when there is no file.
+    /// nothing when there is no file, and keeps data (logging "Data kept in memory: the last
+    /// save failed") while the last save failed.
     void RefreshData();
     /// Writes data to dataFilePath and logs "Data Saved" (see above for a failed write).
     void SaveData();
-    /// Writes record to dataFilePath and logs "Data Saved"; data is not changed.
+    /// Writes record to dataFilePath and logs "Data Saved"; data is not changed unless the write
+    /// fails, when record becomes the progress kept in memory.
     void SaveData(const GameData& record);
     /// Sets score 0, coinCount 0, lives 3 and keys 0 to 2 not found in data; saves nothing and
     /// leaves isFirstBoot, levelData and the switches alone.
@@ -61,6 +72,8 @@ class DataCtrl : public engine::Behaviour {
 
   private:
     GameData& record() const;
+    /// Whether the last save failed, so that the file is older than data.
+    bool unsaved_ = false;
     /// Writes the seed's bytes as the save once they read as a valid save; throws otherwise.
     void placeSeed(const engine::FileAccess::Bytes& seed) const;
 };

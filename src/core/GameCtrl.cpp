@@ -5,6 +5,7 @@
 #include "core/DataCtrl.h"
 #include "core/LiveProgress.h"
 #include "core/StoredSettingNames.h"
+#include "enemies/BossOneAI.h"
 #include "fx/AudioCtrl.h"
 #include "fx/SFXCtrl.h"
 #include "objects/CameraCtrl.h"
@@ -74,8 +75,15 @@ void GameCtrl::onFirstFrame() {
     timerOn = true;
     isPaused = false;
     HandleFirstBoot();
+    noteLevelEntry();
     UpdateHearts();
     ui.bossHealth->gameObject().setActive(false);
+}
+
+void GameCtrl::noteLevelEntry() {
+    DataCtrl::LevelEntry& entry = DataCtrl::instance->levelEntry;
+    const std::string& scene = engine().activeScene().name();
+    if (entry.scene != scene || entry.score > record().score) entry = {scene, record().score};
 }
 
 void GameCtrl::onFrame() {
@@ -97,6 +105,9 @@ void GameCtrl::onApplicationFocus(bool focused) {
 void GameCtrl::onDisable() {
     log("OnDisable called");
     DataCtrl::instance->SaveData(record());
+    // A finished level played again starts from nothing.
+    if (ui.levelCompleteMenu && ui.levelCompleteMenu->activeSelf())
+        DataCtrl::instance->levelEntry = {};
 }
 
 // The level is the one place that stops game time; leaving a paused level (its pause panel's way
@@ -216,6 +227,10 @@ int GameCtrl::GetScore() const {
     return record().score;
 }
 
+int GameCtrl::LevelScore() const {
+    return record().score - DataCtrl::instance->levelEntry.score;
+}
+
 void GameCtrl::UpdateKeyCount(int keyNumber) {
     GameData& progress = record();
     progress.key(keyNumber) = true;
@@ -235,7 +250,17 @@ void GameCtrl::ShowSignPlatform() {
     log(std::string(trueOrFalse(progress.key(0))) + " " + trueOrFalse(progress.key(1)));
     signPlatform->setActive(true);
     timerOn = false;
-    ui.bossHealth->gameObject().setActive(true);
+    if (levelHasBoss()) ui.bossHealth->gameObject().setActive(true);
+}
+
+// The bar is the boss's, so a level without one shows none. The boss waits switched off in its
+// arena until the hero arrives, so switched-off objects count.
+bool GameCtrl::levelHasBoss() const {
+    bool found = false;
+    engine().forEachObject([&](engine::GameObject& object) {
+        found = found || (object.getComponent<BossOneAI>() && !object.isDestroyPending());
+    });
+    return found;
 }
 
 // Enemies.

@@ -116,12 +116,17 @@ class GameCtrl : public engine::Behaviour {
     void UpdateScore(Item item);
     /// One more coin, shown (" x ").
     void UpdateCoinCount();
+    /// The running total across levels, as the save holds it.
     int GetScore() const;
+    /// What this level scored: the running total less what it was when the level was entered
+    /// (restarts after a death keep that entry; a finished level, a reset total or another
+    /// scene start a new one). The results judge the level's stars and next level on it.
+    int LevelScore() const;
     /// Marks key keyNumber found and fills its slot (keys 0 to 2); shows the sign platform once
     /// keys 0 and 1 are both found.
     void UpdateKeyCount(int keyNumber);
-    /// Logs the flags of keys 0 and 1, shows the sign platform and the boss health bar, stops
-    /// the timer.
+    /// Logs the flags of keys 0 and 1, shows the sign platform and, when the level has a boss
+    /// (a BossOneAI, active or not), the boss health bar; stops the timer.
     void ShowSignPlatform();
 
     // Enemies.
@@ -197,6 +202,9 @@ class GameCtrl : public engine::Behaviour {
 
   private:
     GameData& record() const;
+    /// Notes the running total at the level's entry, unless this start is a restart of it.
+    void noteLevelEntry();
+    bool levelHasBoss() const;
     /// No panel that ends or interrupts the level is showing, and no other panel of buttons
     /// stands on top (the focus navigator's topmost group).
     bool mayPause() const;

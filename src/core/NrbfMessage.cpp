@@ -121,8 +121,11 @@ void NrbfMessage::readRecords() {
         }
         readRecord(Context::TopLevel, 0);
     }
-    // A file holds one message; whatever follows its end (a stored file padded by its medium)
-    // is not read.
+    // A file holds one message. Zeros after its end are padding of the medium it was stored on;
+    // anything else there is data that would be dropped unseen, so the file is not taken.
+    for (std::size_t at = position_; at < bytes_.size(); ++at)
+        if (bytes_[at] != 0)
+            fail(at, std::to_string(remaining()) + " byte(s) follow the end of the message");
 }
 
 NrbfMessage::Value NrbfMessage::readRecord(Context context, int depth) {

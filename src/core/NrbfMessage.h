@@ -61,8 +61,8 @@ class NrbfMessage {
         std::vector<Value> values;
     };
 
-    /// Reads bytes as exactly one message (nothing may follow its end). Throws SaveFileError with
-    /// the byte offset and the reason on any fault.
+    /// Reads bytes as exactly one message (nothing but zero padding may follow its end). Throws
+    /// SaveFileError with the byte offset and the reason on any fault.
     static NrbfMessage read(std::span<const std::uint8_t> bytes);
 
     /// The object the header names as root, or nullptr when the message holds none of that id.

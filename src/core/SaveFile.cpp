@@ -11,13 +11,16 @@
 
 namespace {
 
+/// A save of a hundred levels takes a few kilobytes.
+constexpr std::uintmax_t fileLimit = 1u << 20;
+
 constexpr const char* notSavedNotice = "Progress could not be saved";
 constexpr const char* setAsideNotice = "Your save file could not be read and was kept aside";
 
 }  // namespace
 
 GameData SaveFile::load(const std::filesystem::path& path) const {
-    const auto bytes = engine::FileAccess::readAllBytes(path);
+    const auto bytes = engine::FileAccess::readAllBytes(path, fileLimit);
     try {
         return SaveFileReader::decode(bytes);
     } catch (const SaveFileError& e) {
@@ -27,7 +30,7 @@ GameData SaveFile::load(const std::filesystem::path& path) const {
 
 std::optional<GameData> SaveFile::loadOrSetAside(engine::Engine& engine,
                                                  const std::filesystem::path& path) const {
-    if (!engine::FileAccess::exists(path)) return std::nullopt;
+    if (!engine::FileAccess::holdsAnyFile(path)) return std::nullopt;
     try {
         return load(path);
     } catch (const std::exception& e) {

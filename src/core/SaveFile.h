@@ -18,8 +18,9 @@ class SaveFile {
     GameData load(const std::filesystem::path& path) const;
 
     /// The record in the file at path, or nothing when there is no file. A file that cannot be
-    /// read as a save is never used and never lost: it is moved aside to "PATH.bad", logged with
-    /// its cause, and the player is told by a short notice; the game goes on as with no file
+    /// read as a save (no regular file, over 1 MiB, no valid message) is never used and never
+    /// lost: it is moved aside to the first free "PATH.bad", "PATH.bad.1" …, logged with its cause
+    /// and that name, and the player is told by a short notice; the game goes on as with no file
     /// (the next save writes a new one).
     std::optional<GameData> loadOrSetAside(engine::Engine& engine,
                                            const std::filesystem::path& path) const;

@@ -10,5 +10,7 @@ inline constexpr std::string_view selectedPlayer = "SelectedPlayer";
 /// Where the hero last reached a checkpoint, in world units.
 inline constexpr std::string_view checkpointX = "CPX";
 inline constexpr std::string_view checkpointY = "CPY";
+/// The name the player chose for the leaderboard.
+inline constexpr std::string_view playerName = "PlayerName";
 
 }  // namespace storedSetting

@@ -1,8 +1,10 @@
 #include "menus/AdvertControls.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 
+#include "core/DataCtrl.h"
 #include "platform/core/Engine.h"
 #include "platform/services/RealTimer.h"
 
@@ -59,6 +61,7 @@ void AdvertControls::loadVideo() {
 void AdvertControls::RShow() {
     if (advertsOff()) return;
     engine::AdNetwork::of(engine()).rewardedVideo().show();
+    videoShown_ = true;
 }
 
 void AdvertControls::ShowVideo() {
@@ -69,8 +72,14 @@ void AdvertControls::HandleFailedToLoad(const engine::AdFailure& failure) {
     retry(videoRetries_, "Rewarded video", failure, [this] { loadVideo(); });
 }
 
-void AdvertControls::HandleGiveReward(const engine::AdReward&) {
+void AdvertControls::HandleGiveReward(const engine::AdReward& reward) {
     log("Rewarded video watched to its end");
+    if (!std::exchange(videoShown_, false) || reward.type != "coins") return;
+    if (!DataCtrl::instance || !DataCtrl::instance->data) return;
+    GameData& progress = *DataCtrl::instance->data;
+    progress.coinCount += static_cast<std::int32_t>(reward.amount);
+    DataCtrl::instance->SaveData();
+    log("Rewarded with " + std::to_string(static_cast<int>(reward.amount)) + " coins");
 }
 
 void AdvertControls::requestInterstitial() {

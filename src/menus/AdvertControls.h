@@ -39,7 +39,9 @@ class AdvertControls : public engine::Behaviour {
     void ShowVideo();
     /// The video failed to load: tries again, within the retry limit.
     void HandleFailedToLoad(const engine::AdFailure& failure);
-    /// The video was watched to its end. No reward is granted.
+    /// The video this component showed was watched to its end: a reward of "coins" adds its
+    /// amount to the saved coins (the HUD's counter shows them) and saves. Videos shown by
+    /// other components reward through those.
     void HandleGiveReward(const engine::AdReward& reward);
     /// The interstitial loaded: shows it if it reports loaded.
     void HandleIntersAdOpened();
@@ -85,6 +87,7 @@ class AdvertControls : public engine::Behaviour {
     std::string bannerId;
 
     bool videoAsked_ = false;  // the shared video's events answer a load of this component
+    bool videoShown_ = false;  // the shared video on screen was shown by this component
     AdRetry videoRetries_;
     AdRetry interstitialRetries_;
     engine::Subscription videoLoaded_, videoFailed_, videoRewarded_;

@@ -1,12 +1,13 @@
 #include "menus/LeaderBoard.h"
 
+#include "core/DataCtrl.h"
+
 #include "menus/PublishingSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/services/LeaderboardService.h"
 
 void LeaderBoard::onFirstFrame() {
     LeaderBoardID = PublishingSettings::read(engine()).leaderboard;
-    Scores = 10;
 }
 
 void LeaderBoard::AuthenticateUser() {
@@ -15,7 +16,12 @@ void LeaderBoard::AuthenticateUser() {
     service.authenticate([](bool) {});
 }
 
+// The player's running total across levels; nothing before there is one (the levels report
+// their own scores as they end).
 void LeaderBoard::ReportScores() {
+    const GameData* progress = DataCtrl::instance ? DataCtrl::instance->data.get() : nullptr;
+    Scores = progress ? progress->score : 0;
+    if (Scores <= 0) return;
     engine::LeaderboardService::of(engine()).reportScore(Scores, LeaderBoardID, [](bool) {});
 }
 

@@ -5,8 +5,9 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/ClassRegistry.h"
 
-/// The leaderboard controls of a scene: signs the player in, reports the score of `Scores` to
-/// the configured board, and opens the service's view of the boards. The service's answers are
+/// The leaderboard controls of a scene: signs the player in, reports the player's running total
+/// of the saved progress to the configured board, and opens the service's view of the boards
+/// (where each level's best, reported by the results panel, stands too). The service's answers are
 /// not waited for; failures show only in the log.
 class LeaderBoard : public engine::Behaviour {
   public:
@@ -21,6 +22,6 @@ class LeaderBoard : public engine::Behaviour {
 
   private:
     std::string LeaderBoardID;
-    /// The score that is reported.
+    /// The score last reported.
     std::int64_t Scores = 0;
 };

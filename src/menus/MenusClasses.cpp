@@ -12,6 +12,7 @@
 #include "menus/LoadingCtrl.h"
 #include "menus/MusiOns.h"
 #include "menus/OptionsPanel.h"
+#include "menus/PlayerName.h"
 #include "menus/RebindButton.h"
 #include "menus/Router.h"
 #include "menus/SceneChanger.h"
@@ -51,6 +52,7 @@ void registerMenusClasses(engine::ClassRegistry& registry) {
     registry.add<SettingsToggle>("SettingsToggle");
     registry.add<Router>("Router");
     registry.add<MusiOns>("MusiOns");
+    registry.add<PlayerName>("PlayerName");
     registry.add<AppClose>("AppClose");
     registry.add<scrollScript>("scrollScript");
     registry.add<Test>("Test");

@@ -3,10 +3,12 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
 
 /// The menu's own music and sound switches. The sound switch turns the menu's sound objects off
 /// or on at once, but its flag follows only a second later, so a second press within that
-/// second repeats the same action.
+/// second repeats the same action. The switches' labels, when set, say what the player hears
+/// ("Sound: on", "Music: off") from the first frame on and after every press.
 class MusiOns : public engine::Behaviour {
   public:
     /// The menu music.
@@ -16,7 +18,10 @@ class MusiOns : public engine::Behaviour {
     engine::Ref<engine::GameObject> AudioCtrls;
     /// The sound switch as the next press reads it.
     bool sfxOn = true;
+    engine::Ref<engine::Text> soundLabel;
+    engine::Ref<engine::Text> musicLabel;
 
+    void onFirstFrame() override { showState(); }
     void ToggleSound();
     /// Stops the menu music if it is playing, else plays it.
     void ToggleMusic();
@@ -24,4 +29,7 @@ class MusiOns : public engine::Behaviour {
     void SfxOfN() { sfxOn = true; }
 
     static void describe(engine::Describer<MusiOns>& d);
+
+  private:
+    void showState() const;
 };

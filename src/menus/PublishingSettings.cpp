@@ -1,6 +1,5 @@
 #include "menus/PublishingSettings.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -41,13 +40,7 @@ PublishingSettings PublishingSettings::read(const engine::Engine& engine) {
     PublishingSettings settings;
     const auto path = engine.assets().find(fileName);
     if (path.empty()) return settings;
-    std::ifstream in(path);
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error(path.string() + ": " + e.what());
-    }
+    const nlohmann::json document = engine.assets().readJson(fileName);
     if (!document.is_object()) throw std::runtime_error(path.string() + ": expected an object");
     for (const auto& [section, values] : document.items()) {
         if (!values.is_object())

@@ -21,8 +21,7 @@ CameraCtrl& CameraCtrl::ofMainCamera(const engine::Engine& engine) {
 }
 
 void CameraCtrl::onFirstFrame() {
-    followActiveHero();
-    if (!player) return;
+    if (!followActiveHero()) return;
     engine::Transform& camera = transform();
     engine::Vec3 position = camera.position();
     if (position.y < startFloor) return;
@@ -31,8 +30,7 @@ void CameraCtrl::onFirstFrame() {
 }
 
 void CameraCtrl::onFrame() {
-    followActiveHero();
-    if (!player) return;
+    if (!followActiveHero()) return;
     engine::Transform& camera = transform();
     const engine::Vec3 position = camera.position();
     if (position.y < followFloor) return;
@@ -40,9 +38,12 @@ void CameraCtrl::onFrame() {
     camera.setPosition({hero.x - xOffset, hero.y + yOffset, position.z});
 }
 
-void CameraCtrl::followActiveHero() {
-    if (!player) return;
-    player = requireWithTag("Player");
+bool CameraCtrl::followActiveHero() {
+    if (!player) return false;
+    engine::GameObject* hero = findWithTag("Player");
+    if (!hero) return false;  // between the hero's removal and the restart: no error, a wait
+    player = *hero;
+    return true;
 }
 
 void CameraCtrl::describe(engine::Describer<CameraCtrl>& d) {

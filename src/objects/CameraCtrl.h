@@ -27,7 +27,7 @@ class CameraCtrl : public engine::Behaviour {
     static void describe(engine::Describer<CameraCtrl>& d);
 
   private:
-    /// Points `player` at the first active hero, if it is set at all; throws when no hero is
-    /// active (the step ends and the camera keeps its last hero).
-    void followActiveHero();
+    /// Points `player` at the first active hero, if it is set at all, and says whether there is
+    /// one to follow; while no hero is active the camera waits where it is (no error).
+    bool followActiveHero();
 };

@@ -10,6 +10,7 @@
 #include "platform/core/StoredSettings.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsLimits.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace {
@@ -36,11 +37,22 @@ enum State { standing = 0, running = 1, jumpingOrFalling = 2 };
 // Lifecycle.
 
 void PlayerCtrl::onCreate() {
-    const engine::StoredSettings& settings = engine().settings();
+    engine::StoredSettings& settings = engine().settings();
     if (!settings.hasKey(storedSetting::checkpointX)) return;
-    const float depth = transform().position().z;
-    transform().setPosition({settings.getFloat(storedSetting::checkpointX),
-                             settings.getFloat(storedSetting::checkpointY), depth});
+    const engine::Vec2 checkpoint{settings.getFloat(storedSetting::checkpointX),
+                                  settings.getFloat(storedSetting::checkpointY)};
+    // A checkpoint no level holds (a settings file edited by hand) would put the hero beyond
+    // the world on every restart: forget it and start at the level's start.
+    if (!engine::PhysicsLimits::isWithin(checkpoint, engine::PhysicsLimits::worldExtent)) {
+        log("Stored checkpoint (" + std::to_string(checkpoint.x) + ", " +
+            std::to_string(checkpoint.y) +
+            ") lies outside the world: dropped, the level starts "
+            "at its start");
+        settings.deleteKey(storedSetting::checkpointX);
+        settings.deleteKey(storedSetting::checkpointY);
+        return;
+    }
+    transform().setPosition({checkpoint.x, checkpoint.y, transform().position().z});
 }
 
 void PlayerCtrl::onFirstFrame() {

@@ -5,7 +5,9 @@
 #include "core/GameCtrl.h"
 #include "fx/AudioCtrl.h"
 #include "fx/SFXCtrl.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/LeaderboardService.h"
 #include "platform/ui/UiElement.h"
 
 namespace {
@@ -18,8 +20,9 @@ constexpr float starShrinkSeconds = 0.5f;
 }  // namespace
 
 void ResultsPanel::onFirstFrame() {
-    score = GameCtrl::instance->GetScore();
+    score = GameCtrl::instance->LevelScore();
     txtScore->setText(std::to_string(score));
+    reportToLeaderboard();
     if (score >= ScoreForThreeStars) {
         recordStars(3);
         showThreeStars = true;
@@ -34,6 +37,17 @@ void ResultsPanel::onFirstFrame() {
         recordStars(1);
         invoke("ShowGoldenStars", animStartDelay);
     }
+}
+
+// Each level has a board of its own, "Level 1", where the player's best stands.
+void ResultsPanel::reportToLeaderboard() const {
+    auto* boards = engine().system<engine::LeaderboardService>();
+    if (!boards || score <= 0) return;
+    const std::string& scene = engine().activeScene().name();
+    const bool numbered =
+        !scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos;
+    if (!boards->isAuthenticated()) boards->authenticate([](bool) {});
+    boards->reportScore(score, numbered ? "Level " + scene : scene, [](bool) {});
 }
 
 void ResultsPanel::ShowGoldenStars() {

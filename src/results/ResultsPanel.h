@@ -16,7 +16,7 @@
 /// one above ScoreForOneStar and below ScoreForTwoStars, shows no star and leaves the
 /// next-level button as placed. 1.2 s after the last star the next-level check runs: below
 /// ScoreForNextLevel the button is disabled; from it on the button is enabled and the next
-/// level (`levelNumber`) unlocked.
+/// level (`levelNumber`) unlocked. The level's score also goes to its board of the leaderboard.
 class ResultsPanel : public engine::Behaviour {
   public:
     engine::Ref<engine::Button> btnNext;
@@ -28,7 +28,8 @@ class ResultsPanel : public engine::Behaviour {
     engine::Ref<engine::Text> txtScore;
     /// The level the panel unlocks: its position in the progress record's levels.
     int levelNumber = 0;
-    /// The level's score, read when the panel is first shown.
+    /// What this level scored (GameCtrl::LevelScore, not the running total), read when the
+    /// panel is first shown.
     int score = 0;
     int ScoreForThreeStars = 0;
     int ScoreForTwoStars = 0;
@@ -66,6 +67,8 @@ class ResultsPanel : public engine::Behaviour {
     /// Star number `star` (1 to 3) pops in at `image`; after animDelay the chain goes on to the
     /// next star while the score earns it, else the next-level check follows 1.2 s later.
     engine::Routine popStar(engine::Ref<engine::Image> image, int star);
+    /// Reports the level's score to its own board ("Level 1") of the leaderboard service.
+    void reportToLeaderboard() const;
 
     bool showTwoStars = false;
     bool showThreeStars = false;

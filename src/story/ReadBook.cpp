@@ -1,5 +1,7 @@
 #include "story/ReadBook.h"
 
+#include "platform/ui/Button.h"
+
 namespace {
 constexpr float bookOfferedAfter = 1;
 }  // namespace
@@ -11,6 +13,8 @@ void ReadBook::onFirstFrame() {
 }
 
 void ReadBook::Info() {
+    // The book opens once: a second press would call a reader that is gone.
+    btnNext->setInteractable(false);
     showSpeaker(anim, "heroTalk");
     play(music2);
     delayDestroy();

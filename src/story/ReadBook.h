@@ -20,7 +20,7 @@ class ReadBook final : public Dialogue {
 
     void onFirstFrame() override;
 
-    /// Shows the page, plays `music2` and removes the component's object.
+    /// Withdraws `btnNext`, shows the page, plays `music2` and removes the component's object.
     void Info();
     /// Offers `btnNext`; run by name 1 s after the start.
     void heroSpeakDelay();

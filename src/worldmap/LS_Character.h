@@ -20,7 +20,8 @@ struct LS_Character {
     bool canchangedirection = true;
     /// Seconds per animation frame.
     float AnimationSpeed = 0.3f;
-    /// The main camera follows the character.
+    /// The main camera follows the character: across at the distance it was placed from it, and
+    /// up and down to the chapter the character is on (see LS_LevelManager::vChapterViewDrop).
     bool CameraFollowCharacter = false;
     /// Walk by pointing at levels (true) or by the direction axes (false).
     bool UseMousetoMove = true;

@@ -27,6 +27,8 @@ namespace {
 constexpr float roadWidth = 0.45f;
 /// Seconds after a panel opens until delayPlay shows it again.
 constexpr float panelReshowDelay = 9;
+/// How quickly the camera glides to another chapter's height: the share of the way per second.
+constexpr float cameraCatchUpRate = 3;
 /// The sorting order of a badge's score text, above everything else on the map.
 constexpr int badgeTextOrder = 1500;
 
@@ -61,7 +63,9 @@ void LS_LevelManager::onFirstFrame() {
     if (vPlayer.CameraFollowCharacter) {
         engine::Camera* camera = engine::Camera::main(engine());
         if (!camera) throw engine::MissingReference("no main camera to follow the character");
-        camera->transform().setParent(&vPlayer.vPlayerObj->transform(), true);
+        followingCamera_ = camera;
+        cameraOffsetX_ = camera->transform().position().x - characterPosition().x;
+        followWithCamera(1);
     }
     if (vPlayer.Use2DAnimation)
         vPlayer.vPlayerSpriteRenderer =
@@ -74,6 +78,36 @@ void LS_LevelManager::onFrame() {
     handlePointer();
     handleDirections();
     walkOn();
+    followWithCamera(std::min(1.0f, time().deltaTime * cameraCatchUpRate));
+}
+
+void LS_LevelManager::followWithCamera(float catchUp) {
+    if (!followingCamera_) return;
+    // Across with the character; up and down only to the chapter it is on or walking to, so
+    // that a chapter holds still on screen between the score buttons and the help line.
+    const Levels* level = destlevel ? destlevel : vPlayer.vPlayerLevel;
+    engine::Transform& camera = followingCamera_->transform();
+    Vec3 at = camera.position();
+    at.x = characterPosition().x + cameraOffsetX_;
+    if (const Chapters* chapter = level ? chapterOf(*level) : nullptr)
+        at.y += (chapterViewHeight(*chapter) - at.y) * catchUp;
+    camera.setPosition(at);
+}
+
+float LS_LevelManager::chapterViewHeight(const Chapters& chapter) const {
+    float lowest = markerPosition(chapter.vLevels.front()).y, highest = lowest;
+    for (const Levels& level : chapter.vLevels) {
+        lowest = std::min(lowest, markerPosition(level).y);
+        highest = std::max(highest, markerPosition(level).y);
+    }
+    return (lowest + highest) / 2 - vChapterViewDrop;
+}
+
+const LS_LevelManager::Chapters* LS_LevelManager::chapterOf(const Levels& level) const {
+    for (const Chapters& chapter : vStoryMode.vChapter)
+        for (const Levels& each : chapter.vLevels)
+            if (&each == &level) return &chapter;
+    return nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -630,6 +664,7 @@ void LS_LevelManager::describe(engine::Describer<LS_LevelManager>& d) {
         .field("vAudioSource2", &LS_LevelManager::vAudioSource2)
         .field("vAudioSource3", &LS_LevelManager::vAudioSource3)
         .field("vDrawingTime", &LS_LevelManager::vDrawingTime)
+        .field("vChapterViewDrop", &LS_LevelManager::vChapterViewDrop)
         .field("vPlayer", &LS_LevelManager::vPlayer)
         .field("playertimewalk", &LS_LevelManager::playertimewalk)
         .field("vLevelToDo", &LS_LevelManager::vLevelToDo)

@@ -12,6 +12,7 @@
 #include "platform/core/Ray.h"
 #include "platform/core/Templates.h"
 #include "platform/physics/RayHit3D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "worldmap/LS_Character.h"
 #include "worldmap/LevelManagerRecords.h"
@@ -61,6 +62,9 @@ class LS_LevelManager : public engine::Behaviour, public LevelManagerRecords {
     engine::Ref<engine::AudioSource> vAudioSource3;
     /// Seconds a reveal of new roads takes.
     float vDrawingTime = 3;
+    /// With a following camera: how far below the middle of its chapter's markers the camera
+    /// looks (world units), which places the chapter between the map's buttons and its help line.
+    float vChapterViewDrop = 0.65f;
     /// The character's settings, and its place on the map while the scene runs.
     LS_Character vPlayer;
     /// Seconds a walk from one level to the next takes, whatever the distance.
@@ -177,6 +181,11 @@ class LS_LevelManager : public engine::Behaviour, public LevelManagerRecords {
     /// The direction word the axes give this frame ("" when they rest).
     std::string directionWord() const;
     engine::Vec3 characterPosition() const;
+    /// Moves the following camera: across with the character, `catchUp` of the way to the
+    /// height of the character's chapter.
+    void followWithCamera(float catchUp);
+    float chapterViewHeight(const Chapters& chapter) const;
+    const Chapters* chapterOf(const Levels& level) const;
     /// The frames of a facing; nullptr for a value outside the four.
     const std::vector<engine::Sprite>* framesFacing(LS_Direction direction) const;
 
@@ -210,4 +219,7 @@ class LS_LevelManager : public engine::Behaviour, public LevelManagerRecords {
     Levels* destlevel = nullptr;
     /// The levels a click's walk still has to pass after destlevel, in order.
     std::vector<Levels*> route_;
+    /// The camera that follows the character, and its distance across from it.
+    engine::Ref<engine::Camera> followingCamera_;
+    float cameraOffsetX_ = 0;
 };

@@ -1,14 +1,59 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
 #include "../render/PresentationFixture.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/MixerSession.h"
 #include "platform/audio/SilentAudioDevice.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 using nlohmann::json;
+
+/// What `work` writes to the process's standard error.
+template <class Work>
+std::string standardErrorOf(Work work) {
+    TempFolder folder;
+    const std::string file = (folder / "stderr.txt").string();
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int into = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(into, STDERR_FILENO);
+    close(into);
+    work();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Without a sound device (as on the machines that run the suite) the ALSA library has its own
+// lines to say before SDL fails; the game says the failure in one line of its own instead.
+TEST(SoundDevice, OpeningThroughAlsaWritesNoLinesOfTheAlsaLibrary) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "alsa");
+    const std::string said = standardErrorOf([] {
+        try {
+            engine::MixerSession::open(false);
+        } catch (const std::runtime_error&) {
+            // no device: the audio system goes on without sound
+        }
+    });
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);
+    EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+}
 
 // The fixture sound "beep" lasts 0.5 s.
 class SilentAudio : public PresentationTest {

@@ -89,6 +89,29 @@ TEST_F(GameCtrlDeath, ADeathWhoseSaveFailsStillRestartsTheLevelAndTellsThePlayer
     EXPECT_EQ(level.errors(), 0);
 }
 
+// With the file left as it was, each restart read the three lives back: the game never ended.
+TEST_F(GameCtrlDeath, WhileSavesFailDeathsStillCountAndGameOverComes) {
+    std::filesystem::create_directories(level.savePath().string() + ".tmp-" +
+                                        std::to_string(::getpid()));
+    for (int death = 1; death <= 2; ++death) {
+        level.ctrl().PlayerDied(cat());
+        level.run(0.6f);
+        ASSERT_TRUE(restarted()) << "death " << death;
+        marker = level.engine().createObject("Marker");
+        level.frames(1);
+        EXPECT_EQ(level.progress().lives, 3 - death) << "kept in memory";
+        EXPECT_TRUE(level.logged("Data kept in memory: the last save failed"));
+    }
+    level.ctrl().PlayerDied(cat());
+    level.run(0.6f);
+    EXPECT_FALSE(restarted());
+    EXPECT_TRUE(level.object("Canvas/GameOver").activeSelf());
+    EXPECT_EQ(level.engine().system<engine::Notices>()->showing().back(),
+              "Progress could not be saved")
+        << "the notice stays";
+    EXPECT_EQ(level.readSave().lives, 3) << "the file is as it was";
+}
+
 TEST_F(GameCtrlDeath, LivesBelowZeroCountDownAndRestart) {
     level.progress().lives = 0;
     level.ctrl().CheckLives();
@@ -277,6 +300,27 @@ TEST_F(Checkpoints, TheLastEntryIsStoredAndOutlivesTheLevel) {
 
     level.test().restart();
     EXPECT_FLOAT_EQ(level.engine().settings().getFloat("CPX"), 19.5f);
+}
+
+// A settings file edited by hand put the hero at (inf, -inf) on every restart.
+TEST_F(Checkpoints, OneOutsideTheWorldIsDroppedAndTheLevelStartsAtItsStart) {
+    const engine::Vec3 start = cat()->transform().position();
+    for (const float far : {1e30f, -2e6f}) {
+        level.engine().settings().setFloat("CPX", 3);
+        level.engine().settings().setFloat("CPY", far);
+        level.load();
+        level.frames(1);
+        EXPECT_EQ(cat()->transform().position().x, start.x) << far;
+        EXPECT_FALSE(level.engine().settings().hasKey("CPX"));
+        EXPECT_FALSE(level.engine().settings().hasKey("CPY"));
+        EXPECT_EQ(level.times("Stored checkpoint (3.000000, " + std::to_string(far) +
+                              ") lies outside the world: dropped, the level starts at its start"),
+                  1);
+    }
+    level.engine().settings().setFloat("CPX", 3);
+    level.engine().settings().setFloat("CPY", 0.5f);
+    level.load();
+    EXPECT_FLOAT_EQ(cat()->transform().position().x, 3) << "a checkpoint inside it is kept";
 }
 
 TEST_F(Checkpoints, OnlyTheHeroReachesThem) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/TestLevel.h"
+#include "enemies/BossOneAI.h"
 #include "platform/core/FileAccess.h"
 #include "platform/ui/Notices.h"
 
@@ -161,7 +162,7 @@ TEST_P(GameCtrlKeys, KeysZeroAndOneShowTheSignPlatform) {
             << key;
     }
     EXPECT_EQ(level.object("SignPlatform").activeSelf(), GetParam().platformShown);
-    EXPECT_EQ(level.object("Canvas/BossHealth").activeSelf(), GetParam().platformShown);
+    EXPECT_FALSE(level.object("Canvas/BossHealth").activeSelf()) << "the level has no boss";
     EXPECT_EQ(level.ctrl().timerOn, !GetParam().platformShown);
     EXPECT_EQ(level.logged("True True"), GetParam().platformShown);
 }
@@ -262,6 +263,21 @@ TEST_F(GameCtrlHud, FirstBootClearsTheCountersButNotTheTextsNorTheFile) {
     EXPECT_EQ(level.picture("Canvas/Heart1"), level.fullHeart);
     EXPECT_EQ(level.text("Canvas/Coins"), "x5");
     EXPECT_TRUE(level.readSave().isFirstBoot);
+}
+
+// The sign platform brings the boss bar only into a level with a boss, who waits switched off.
+TEST_F(GameCtrlHud, TheSignPlatformShowsTheBossBarOnlyWhenTheLevelHasABoss) {
+    for (const bool boss : {false, true}) {
+        level.load();
+        if (boss) {
+            engine::GameObject& toad = level.engine().createObject("Boss");
+            toad.addComponent<BossOneAI>();
+            toad.setActive(false);
+        }
+        level.frames(1);
+        level.ctrl().ShowSignPlatform();
+        EXPECT_EQ(level.object("Canvas/BossHealth").activeSelf(), boss);
+    }
 }
 
 TEST_F(GameCtrlHud, TheStartHidesGameOverAndTheBossBar) {

@@ -280,10 +280,23 @@ INSTANTIATE_TEST_SUITE_P(
                             "names the class of object 9", 364}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SaveFileFormat, ReadsOneMessageAndLeavesWhatFollowsItsEnd) {
+// Data after the end was dropped unseen: only zeros, a medium's padding, may follow it.
+TEST(SaveFileFormat, ReadsOneMessageTakingZeroPaddingAndRefusingDataAfterItsEnd) {
     Bytes bytes = smallRecordBytes();
-    for (std::uint8_t padding : {0x00, 0x0b, 0xff}) bytes.push_back(padding);
+    const std::size_t end = bytes.size();
+    bytes.insert(bytes.end(), {0x00, 0x00});
     EXPECT_EQ(SaveFileReader::decode(bytes), smallRecord());
+    for (std::uint8_t data : {0x0b, 0xff}) {
+        bytes.push_back(data);
+        try {
+            SaveFileReader::decode(bytes);
+            ADD_FAILURE() << "taken";
+        } catch (const SaveFileError& e) {
+            EXPECT_EQ(e.offset(), end + 2);
+            EXPECT_NE(std::string(e.what()).find("byte(s) follow the end of the message"),
+                      std::string::npos);
+        }
+    }
 }
 
 TEST(SaveFileFormat, RefusesEveryCutShortMessage) {

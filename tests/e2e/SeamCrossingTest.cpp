@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/maps/TiledMapReader.h"
 #include "player/PlayerCtrl.h"
+#include "support/MeadowMap.h"
 #include "support/ShippedGame.h"
 
 namespace {
@@ -53,7 +54,7 @@ nlohmann::json thing(int id, const std::string& type, float x, float y,
 }
 
 nlohmann::json objectProperty(const std::string& name, int id) {
-    return {{"name", name}, {"type", "object"}, {"value", id}};
+    return mapProperty(name, "object", id);
 }
 
 /// One kind of join: the map's layers and things, and the span of ground the hero's centre
@@ -134,18 +135,8 @@ nlohmann::json mapOf(const Join& join) {
     nlohmann::json objects = join.things;
     objects.push_back(thing(1, "marker", join.left, groundTop + 0.6f));
     layers.push_back({{"type", "objectgroup"}, {"name", "Objects"}, {"objects", objects}});
-    return {{"orientation", "orthogonal"},
-            {"width", mapColumns},
-            {"height", mapRows},
-            {"tilewidth", 16},
-            {"tileheight", 16},
-            {"infinite", false},
-            {"tilesets", {{{"firstgid", 1}, {"source", "tilesets/meadow.tsj"}}}},
-            {"properties",
-             {{{"name", "frame"}, {"type", "string"}, {"value", "LevelFrame"}},
-              {{"name", "maxTime"}, {"type", "float"}, {"value", 1e6}},
-              objectProperty("start", 1)}},
-            {"layers", layers}};
+    return meadowMap(mapColumns, mapRows,
+                     {mapProperty("maxTime", "float", 1e6), objectProperty("start", 1)}, layers);
 }
 
 /// A join crossed at a speed: the hero's speedBoost, in units a second. The heroes run at 5;

@@ -27,12 +27,13 @@ bool isGrey(Rgb c) {
     return std::abs(c.r - c.g) < 20 && c.r > 120 && c.r < 160 && c.b > c.r;
 }
 
-// The camera follows the cat, which always stands here on the 1280 × 720 view (the view is 12
-// units high, 60 pixels a unit). The second level lies 2.7 units right of and 2.8 above the
-// first; the two-star badge of the first sits above it once the cat stands on the second.
-constexpr int catX = 460, catY = 420;
-constexpr int secondX = 622, secondY = 252;
-constexpr int badgeX = 298, badgeY = 472;
+// The camera follows the cat across, so the cat stands at catX on the 1280 × 720 view (the view
+// is 12 units high, 60 pixels a unit), and holds the first island still up and down: the first
+// level is at catY, the second 2.7 units right of and 2.8 above it; the two-star badge of the
+// first sits above it once the cat stands on the second (at catX, secondY).
+constexpr int catX = 460, catY = 414;
+constexpr int secondX = 622, secondY = 246;
+constexpr int badgeX = 298, badgeY = 298;
 
 /// One headless run of the shipped world map: the player opens the first level, completes it
 /// with two stars, watches the road to the second level grow, walks there along it, opens and
@@ -43,15 +44,15 @@ class WorldMapPlay : public testing::Test {
     static void SetUpTestSuite() {
         run = std::make_unique<ScriptedRun>("WorldMap", 600,
                                             "# the first level, two stars\n"
-                                            "30 click 460 420\n"
+                                            "30 click 460 414\n"
                                             "90 click 640 404\n"
                                             "# walk to the second and open it\n"
-                                            "320 click 622 252\n"
-                                            "400 click 460 420\n"
+                                            "320 click 622 246\n"
+                                            "400 click 460 246\n"
                                             "# close it, show times, play it\n"
                                             "460 click 946 164\n"
                                             "480 click 1076 42\n"
-                                            "510 click 460 420\n"
+                                            "510 click 460 246\n"
                                             "540 click 640 528\n",
                                             std::vector<int>{60, 150, 300, 395, 430, 500});
     }
@@ -80,7 +81,7 @@ TEST_F(WorldMapPlay, TheRoadToTheNextLevelGrowsAfterTheCompletionAndRevealsIt) {
     // A third of the way (one of three seconds): white near the first level, grass further on.
     const Surface growing = picture(150), grown = picture(300);
     ASSERT_TRUE(growing && grown);
-    const int nearX = 505, nearY = 373, farX = 590, farY = 286;
+    const int nearX = 505, nearY = 367, farX = 590, farY = 280;
     EXPECT_TRUE(isRoadWhite(pixel(*growing, nearX, nearY))) << pixel(*growing, nearX, nearY);
     EXPECT_TRUE(isGrass(pixel(*growing, farX, farY))) << pixel(*growing, farX, farY);
     EXPECT_TRUE(isRoadWhite(pixel(*grown, farX, farY))) << pixel(*grown, farX, farY);

@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -125,6 +126,41 @@ TEST(HeadlessRunner, ASaveThatCannotBeWrittenStillLetsTheLevelRestartAfterATimeo
     EXPECT_NE(log.find("Data Loaded", failed), std::string::npos) << "the level restarted";
 }
 
+// A bad option is said in its one line, with the way to the usage, not the whole usage.
+TEST(HeadlessRunner, ABadOptionSaysItsOneLineAndPointsToHelp) {
+    const GameRun run = runGame("--headless --frames 1 --fly");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.output, "pawtrials: unknown option '--fly'\nsee --help\n");
+}
+
+// Frame 0, the scene as loaded, is the first of the pictures taken every N frames.
+TEST(HeadlessRunner, ScreenshotsEveryNFramesBeginWithFrameZero) {
+    TempFolder data;
+    const GameRun run = runGame("--headless --scene Empty --frames 4 --screenshot-every 2 --out " +
+                                (data / "shots").string() + " --data-dir " + data.path().string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(data / "shots"))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"frame_000000.png", "frame_000002.png",
+                                               "frame_000004.png"}));
+}
+
+// The save's place is said once a run, not again by every scene that brings a data controller
+// (the logo and then, from frame 174 on, the menu here).
+TEST(HeadlessRunner, TheSavePathIsSaidOnceARun) {
+    TempFolder data;
+    const GameRun run = runGame("--headless --scene Logo --frames 240 --data-dir " +
+                                data.path().string() + " --log " + (data / "log.txt").string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string log = contentsOf(data / "log.txt");
+    const std::string path = (data / "game.dat").string() + "\n";
+    size_t times = 0;
+    for (size_t at = log.find(path); at != std::string::npos; at = log.find(path, at + 1)) ++times;
+    EXPECT_EQ(times, 1u) << log;
+}
+
 TEST(HeadlessRunner, HelpIsAnsweredWhateverElseIsGiven) {
     for (const char* arguments : {"--help", "-h", "--fly --help", "--headless --help"}) {
         const GameRun run = runGame(arguments);
@@ -175,6 +211,84 @@ TEST(HeadlessRunner, WithoutADataFolderARunKeepsItsFilesInAFolderOfItsOwn) {
     EXPECT_TRUE(std::filesystem::is_empty(home.path())) << "the player's save is not touched";
 }
 
+/// Starts the game without waiting for it; returns its process id.
+pid_t startGame(const std::vector<std::string>& arguments) {
+    const std::string binary = testPaths::binaryDir() + "/pawtrials";
+    std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    posix_spawn(&pid, binary.c_str(), nullptr, nullptr, argv.data(), environ);
+    return pid;
+}
+
+int exitCodeOf(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Two games on one folder lost a level's completion in 3 runs of 4: the second one is refused.
+TEST(HeadlessRunner, TwoGamesStartedAtOnceOnOneFolderLetOnlyOneRun) {
+    TempFolder data;
+    std::vector<pid_t> games;
+    for (const char* log : {"first.txt", "second.txt"})
+        games.push_back(
+            startGame({"--headless", "--scene", "Sandbox", "--frames", "300", "--data-dir",
+                       data.path().string(), "--log", (data / log).string()}));
+    const int first = exitCodeOf(games[0]), second = exitCodeOf(games[1]);
+    EXPECT_EQ(first + second, 2) << "one ran to its end (0), the other was refused (2)";
+    EXPECT_FALSE(std::filesystem::exists(data / (first == 2 ? "first.txt" : "second.txt")))
+        << "the refused game touched no file of the folder, its log included";
+    EXPECT_THAT(contentsOf(data / (first == 0 ? "first.txt" : "second.txt")),
+                testing::HasSubstr("OnDisable called\nData Saved\n"));
+    expectValidSave(data);
+}
+
+TEST(HeadlessRunner, TheSecondGameOnAFolderNamesItAndTheRunningGame) {
+    TempFolder data;
+    const std::string log = (data / "log.txt").string();
+    const pid_t running = startGame({"--headless", "--scene", "Sandbox", "--frames", "100000000",
+                                     "--data-dir", data.path().string(), "--log", log});
+    for (int i = 0; i < 3000 && contentsOf(log).find("Data Loaded") == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const GameRun second =
+        runGame("--headless --scene Sandbox --frames 5 --data-dir " + data.path().string());
+    EXPECT_EQ(second.exitCode, 2);
+    EXPECT_EQ(second.output, "pawtrials: the data folder " + data.path().string() +
+                                 " is in use by another running game (process " +
+                                 std::to_string(running) +
+                                 "); close it first, or give this game a folder of its own with "
+                                 "--data-dir DIR\n");
+    TempFolder own;
+    EXPECT_EQ(
+        runGame("--headless --scene Sandbox --frames 5 --data-dir " + own.path().string()).exitCode,
+        0)
+        << "a folder of its own";
+    kill(running, SIGKILL);  // dies without a word: the kernel drops its lock
+    exitCodeOf(running);
+    EXPECT_EQ(runGame("--headless --scene Sandbox --frames 5 --data-dir " + data.path().string())
+                  .exitCode,
+              0)
+        << "the lock of a dead game never blocks";
+}
+
+TEST(HeadlessRunner, TheLinesOfTheStartReachTheLogFile) {
+    TempFolder data;
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    engine::FileAccess::writeAllText(data / ("game.dat.tmp-" + std::to_string(gone)), "x");
+    engine::FileAccess::writeAllText(data / "settings.json", "{ half");
+    const GameRun run = runGame("--headless --scene Empty --frames 1 --data-dir " +
+                                data.path().string() + " --log " + (data / "log.txt").string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string log = contentsOf(data / "log.txt");
+    EXPECT_THAT(log, testing::HasSubstr("Removed 1 unfinished temporary file(s)"));
+    EXPECT_THAT(log, testing::HasSubstr("Stored settings " + (data / "settings.json").string() +
+                                        " are unreadable"));
+}
+
 struct BadCommand {
     const char* name;
     std::string arguments;
@@ -195,41 +309,53 @@ TEST_P(BadCommands, GiveOneLineAndExitCode2) {
 
 INSTANTIATE_TEST_SUITE_P(
     Each, BadCommands,
-    ::testing::Values(BadCommand{"UnknownOption", "--headless --frames 1 --fly",
-                                 "pawtrials: unknown option '--fly'"},
-                      BadCommand{"MissingScene", "--headless --scene Atlantis --frames 1",
-                                 "pawtrials: no scene named 'Atlantis' (scenes/Atlantis.json)"},
-                      BadCommand{"BadFrameCount", "--headless --scene Empty --frames ten",
-                                 "pawtrials: --frames takes a positive whole number of frames, "
-                                 "not 'ten'"},
-                      BadCommand{"NegativeFrameCount", "--headless --scene Empty --frames -1",
-                                 "pawtrials: --frames takes a positive whole number of frames, "
-                                 "not '-1'"},
-                      BadCommand{"NoFrameCount", "--headless --scene Empty",
-                                 "pawtrials: --headless needs --frames N"},
-                      BadCommand{"ScreenshotAfterTheLastFrame",
-                                 "--headless --frames 10 --screenshot shot.png --at 20",
-                                 "pawtrials: --at 20 is after the last frame (--frames 10)"},
-                      BadCommand{"InputTrackIsAFolder", "--headless --frames 1 --input /",
-                                 "pawtrials: /: is a folder, not an input track"},
-                      BadCommand{"DataFolderIsAFile",
-                                 "--headless --frames 1 --data-dir " + testPaths::binaryDir() +
-                                     "/pawtrials",
-                                 "pawtrials: --data-dir '" + testPaths::binaryDir() +
-                                     "/pawtrials' is a file, not a folder"},
-                      // A window run has no last frame: the checks after the screenshots'
-                      // are reached.
-                      BadCommand{"DataFolderIsAFileInAWindowRun",
-                                 "--data-dir " + testPaths::binaryDir() + "/pawtrials",
-                                 "pawtrials: --data-dir '" + testPaths::binaryDir() +
-                                     "/pawtrials' is a file, not a folder"},
-                      BadCommand{"UnknownRenderer", "--renderer vulkan",
-                                 "pawtrials: --renderer takes auto, gpu or software, not "
-                                 "'vulkan'"},
-                      BadCommand{"EmptyDataFolder", "--headless --frames 1 --data-dir ''",
-                                 "pawtrials: --data-dir needs a value"},
-                      BadCommand{"FlagGivenTwice", "--headless --frames 1 --frames 2",
-                                 "pawtrials: --frames is given twice"}),
+    ::testing::Values(
+        BadCommand{"UnknownOption", "--headless --frames 1 --fly",
+                   "pawtrials: unknown option '--fly'"},
+        BadCommand{"MissingScene", "--headless --scene Atlantis --frames 1",
+                   "pawtrials: no scene named 'Atlantis' (scenes/Atlantis.json)"},
+        BadCommand{"BadFrameCount", "--headless --scene Empty --frames ten",
+                   "pawtrials: --frames takes a positive whole number of frames, "
+                   "not 'ten'"},
+        BadCommand{"NegativeFrameCount", "--headless --scene Empty --frames -1",
+                   "pawtrials: --frames takes a positive whole number of frames, "
+                   "not '-1'"},
+        BadCommand{"NoFrameCount", "--headless --scene Empty",
+                   "pawtrials: --headless needs --frames N"},
+        BadCommand{"ScreenshotAfterTheLastFrame",
+                   "--headless --frames 10 --screenshot shot.png --at 20",
+                   "pawtrials: --at 20 is after the last frame (--frames 10)"},
+        BadCommand{"InputTrackIsAFolder", "--headless --frames 1 --input /",
+                   "pawtrials: /: is a folder, not an input track"},
+        BadCommand{"DataFolderIsAFile",
+                   "--headless --frames 1 --data-dir " + testPaths::binaryDir() + "/pawtrials",
+                   "pawtrials: --data-dir '" + testPaths::binaryDir() +
+                       "/pawtrials' is a file, not a folder"},
+        // A window run has no last frame: the checks after the screenshots'
+        // are reached.
+        BadCommand{"DataFolderIsAFileInAWindowRun",
+                   "--data-dir " + testPaths::binaryDir() + "/pawtrials",
+                   "pawtrials: --data-dir '" + testPaths::binaryDir() +
+                       "/pawtrials' is a file, not a folder"},
+        BadCommand{"DataFolderBelowAFile",
+                   "--headless --frames 1 --data-dir " + testPaths::binaryDir() + "/pawtrials/data",
+                   "pawtrials: --data-dir '" + testPaths::binaryDir() +
+                       "/pawtrials/data' lies below '" + testPaths::binaryDir() +
+                       "/pawtrials', a file, not a folder"},
+        BadCommand{"SceneOutOfTheAssets",
+                   "--headless --frames 1 --scene ../../../../../../etc/passwd",
+                   "pawtrials: scene name '../../../../../../etc/passwd' leads out "
+                   "of the scenes folder"},
+        BadCommand{"InputTrackThatNeverEnds",
+                   "--headless --scene Empty --frames 1 --input /dev/zero",
+                   "pawtrials: cannot read /dev/zero: it is not a regular file (an "
+                   "input track)"},
+        BadCommand{"UnknownRenderer", "--renderer vulkan",
+                   "pawtrials: --renderer takes auto, gpu or software, not 'vulkan'"},
+        BadCommand{"EmptyDataFolder", "--headless --frames 1 --data-dir ''",
+                   "pawtrials: --data-dir needs a value"},
+        BadCommand{"FlagGivenTwice", "--headless --frames 1 --frames 2",
+                   "pawtrials: --frames is given twice"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

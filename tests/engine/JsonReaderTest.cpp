@@ -91,7 +91,6 @@ INSTANTIATE_TEST_SUITE_P(
                           "none": null, "text": "x y"}}]}]})"},
         Text{"WhiteSpaceOfEveryKind", " \t\r\n{ \"a\" :\t[ 1 ,\n2 ] } \n"},
         Text{"Empty", R"({"o": {}, "a": [], "s": ""})"},
-        Text{"RepeatedKeyKeepsTheLast", R"({"a": 1, "b": 2, "a": [3]})"},
         Text{"NumberKinds", R"([0, -0, 7, -7, 0.0, -0.0, 1.5, 1e2, 1E+2, -2.5e-3, 10.25E1])"},
         Text{"WholeNumbersAtTheirLimits",
              "[18446744073709551615, 18446744073709551616, 9223372036854775807, "
@@ -104,9 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         Text{"Utf8",
              "[\"caf\xc3\xa9\", \"\xe2\x82\xac\", \"\xf0\x9f\x98\x80\", "
              "\"\xed\x9f\xbf\", \"\xf4\x8f\xbf\xbf\"]"},
-        Text{"ByteOrderMark", "\xef\xbb\xbf{\"a\": 1}"},
-        Text{"DeeperThanTheQuickPath", nested(300)}, Text{"JustBelowIt", nested(255)},
-        Text{"ALoneValue", "42"}, Text{"ALoneString", "\"x\""},
+        Text{"ByteOrderMark", "\xef\xbb\xbf{\"a\": 1}"}, Text{"AtTheDeepestNesting", nested(256)},
+        Text{"JustBelowIt", nested(255)}, Text{"ALoneValue", "42"}, Text{"ALoneString", "\"x\""},
         // Broken texts: nlohmann's own exception and message.
         Text{"NothingAtAll", ""}, Text{"OnlySpace", "  \n"}, Text{"Unclosed", "{\"a\": [1, 2"},
         Text{"TrailingComma", "[1, 2,]"}, Text{"MissingColon", "{\"a\" 1}"},
@@ -143,6 +141,57 @@ TEST(JsonReader, ReadsEveryShippedFileAsNlohmannDoes) {
             ++files;
         }
     EXPECT_GT(files, 50);
+}
+
+struct Refused {
+    const char* name;
+    std::string json;
+    const char* error;
+};
+
+void PrintTo(const Refused& refused, std::ostream* out) {
+    *out << refused.name;
+}
+
+class JsonReaderRefusal : public ::testing::TestWithParam<Refused> {};
+
+/// JSON that the game never takes: refused with its place, whichever path reads it.
+TEST_P(JsonReaderRefusal, NamesWhatAndWhere) {
+    try {
+        engine::JsonReader::parse(GetParam().json);
+        FAIL() << "read";
+    } catch (const json::parse_error& e) {
+        EXPECT_STREQ(e.what(), GetParam().error);
+    }
+}
+
+std::string deepLayers(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"type": "group", "layers": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonReaderRefusal,
+    testing::Values(
+        Refused{"RepeatedKey", R"({"a": 1, "b": 2, "a": [3]})",
+                "[json.exception.parse_error.101] parse error at byte 20: the key \"a\" is "
+                "given twice in one object"},
+        Refused{"RepeatedKeyBesideAnEscape", R"({"t": "\u00e9", "o": {"k": 1, "k": 2}})",
+                "[json.exception.parse_error.101] parse error at byte 33: the key \"k\" is "
+                "given twice in one object"},
+        Refused{"OneLevelTooDeep", nested(257),
+                "[json.exception.parse_error.101] parse error at byte 257: nesting deeper than "
+                "256 levels"},
+        Refused{"GroupLayersAHundredThousandDeep", deepLayers(100000),
+                "[json.exception.parse_error.101] parse error at byte 3713: nesting deeper than "
+                "256 levels"}),
+    [](const testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
+
+TEST(JsonReader, AKeyMayRepeatInDifferentObjects) {
+    EXPECT_EQ(engine::JsonReader::parse(R"({"a": {"a": 1}, "b": [{"a": 2}, {"a": 3}]})").dump(),
+              R"({"a":{"a":1},"b":[{"a":2},{"a":3}]})");
 }
 
 }  // namespace

@@ -147,6 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
                "'PlayerCtrl.rightBullet': template 'broken_bullet' cannot be "
                "used: templates/broken_bullet.json: object 'Bullet': field "
                "'CircleCollider.radius': 1e+39 does not fit a float"},
+        Broken{"repeated_key",
+               "scenes/repeated_key.json: not valid JSON: [json.exception.parse_error.101] "
+               "parse error at byte 139: the key \"mass\" is given twice in one object"},
         Broken{"template_without_name",
                "scenes/template_without_name.json: object 'Hero': field "
                "'PlayerCtrl.rightBullet': template 'nameless' cannot be used: "
@@ -163,8 +166,33 @@ INSTANTIATE_TEST_SUITE_P(
                              "field 'position[1]': expected a finite number"},
                       Broken{"map_number_beyond_double",
                              "maps/map_number_beyond_double.tmj: not valid JSON: "
-                             "[json.exception.out_of_range.406] number overflow parsing '1e400'"}),
+                             "[json.exception.out_of_range.406] number overflow parsing '1e400'"},
+                      Broken{"map_repeated_key",
+                             "maps/map_repeated_key.tmj: not valid JSON: "
+                             "[json.exception.parse_error.101] parse error at byte \u2026"},
+                      Broken{
+                          "map_tileset_overlap",
+                          "maps/map_tileset_overlap.tmj: tileset 'tiles_meadow' (tile ids 3 to 21) "
+                          "overlaps tileset 'tiles_meadow' (tile ids 1 to 19)"}),
     [](const auto& info) { return std::string(info.param.scene); });
+
+/// Nesting far too deep to copy (the copy recursing once per level overflowed the stack) is
+/// refused as the text is read, before any copy.
+TEST_F(MalformedScenes, GroupLayersAHundredThousandDeepAreRefusedAsTheyAreRead) {
+    std::string layers;
+    constexpr int depth = 100000;
+    for (int i = 0; i < depth; ++i) layers += R"({"type": "group", "name": "g", "layers": [)";
+    for (int i = 0; i < depth; ++i) layers += "]}";
+    std::ifstream control(corpus / "maps" / "map_control.tmj");
+    nlohmann::json map = nlohmann::json::parse(control);
+    map["layers"] = nlohmann::json::array();
+    std::string text = map.dump();
+    text.replace(text.find(R"("layers":[])"), 11, R"("layers":[)" + layers + "]");
+    std::filesystem::create_directories(made_ / "maps");
+    std::ofstream(made_ / "maps" / "deep.tmj") << text;
+    EXPECT_NE(refusal("deep").find("nesting deeper than 256 levels"), std::string::npos)
+        << refusal("deep").substr(0, 300);
+}
 
 TEST_F(MalformedScenes, TheMapsOfTheCorpusAreWholeButForTheirFault) {
     EXPECT_EQ(refusal("map_control"), "");

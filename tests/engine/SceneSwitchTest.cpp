@@ -51,4 +51,30 @@ TEST(SceneSwitch, AButtonWhoseBindingReplacesItsSceneAtOnceRunsNothingMoreOfItse
     EXPECT_EQ(listened, 0);
 }
 
+/// A scene loaded with one of its objects shown: the object goes live switched on, as if placed
+/// so; a path naming nothing is logged and the scene loads as it stands. The scenes loaded are
+/// remembered, the latest last.
+TEST(SceneSwitch, ALoadCanShowAPanelOfTheSceneAndTheLoadsAreRemembered) {
+    TestEngine game(engine::registerEngineClasses);
+    game.writeScene(
+        "Menu",
+        {{"objects",
+          {{{"name", "Canvas"}, {"children", {{{"name", "LevelSelect"}, {"active", false}}}}}}}});
+    game.writeScene("Map", {{"objects", nlohmann::json::array()}});
+    game->loadSceneShowing("Menu", "Canvas/LevelSelect");
+    EXPECT_TRUE(game->activeScene().findPath("Canvas/LevelSelect")->activeInHierarchy());
+    game->loadScene("Map");
+    game->loadScene("Menu");
+    EXPECT_FALSE(game->activeScene().findPath("Canvas/LevelSelect")->activeSelf());
+    EXPECT_EQ(game->latestLoadedOf({"Map", "Menu"}), "Menu");
+    EXPECT_EQ(game->latestLoadedOf({"Map", "Elsewhere"}), "Map");
+    EXPECT_EQ(game->latestLoadedOf({"Elsewhere"}), "");
+    game->loadSceneShowing("Map", "Canvas/Nothing");
+    EXPECT_EQ(game->activeScene().name(), "Map");
+    EXPECT_EQ(game->log().lines().back(), "Scene Map has no object 'Canvas/Nothing' to show");
+    for (int i = 0; i < 40; ++i) game->loadScene("Map");
+    EXPECT_EQ(game->sceneHistory().size(), 32u);
+    EXPECT_EQ(game->latestLoadedOf({"Menu"}), "") << "only the latest 32 are kept";
+}
+
 }  // namespace

@@ -213,10 +213,10 @@ TEST(InputScriptTest, ATrackThatIsAFolderOrWhoseNameHoldsANulIsRefused) {
     const TempFolder folder;
     const std::string cases[] = {folder.path().string(), std::string("track\0.txt", 10),
                                  (folder / "missing.txt").string()};
-    const std::string messages[] = {
-        folder.path().string() + ": is a folder, not an input track",
-        "'track?.txt': the name of an input track holds a NUL byte",
-        (folder / "missing.txt").string() + ": cannot read the input script"};
+    const std::string messages[] = {folder.path().string() + ": is a folder, not an input track",
+                                    "'track?.txt': the name of an input track holds a NUL byte",
+                                    "cannot open " + (folder / "missing.txt").string() +
+                                        ": No such file or directory (an input track)"};
     for (int i = 0; i < 3; ++i) {
         try {
             InputScript::load(cases[i]);
@@ -225,6 +225,26 @@ TEST(InputScriptTest, ATrackThatIsAFolderOrWhoseNameHoldsANulIsRefused) {
             EXPECT_EQ(std::string(e.what()), messages[i]);
         }
     }
+}
+
+/// A track plays a pad as a pad-only player holds it: its buttons by name, through the
+/// bindings' aliases (South is Return, East is Escape) and the d-pad's axes.
+TEST_F(InputTest, AScriptedTrackPressesAPadsButtons) {
+    input.playScript(InputScript::parse(
+        "1 press PadDpadRight\n2 tap PadSouth\n3 release PadDpadRight\n4 tap PadEast\n",
+        "pad.txt"));
+    std::vector<std::string> frames;
+    for (int i = 0; i < 5; ++i) {
+        frame();
+        std::string f = std::to_string(static_cast<int>(input.axisRaw("Horizontal")));
+        f += input.keyDown(Key::Return) ? " return" : "";
+        f += input.buttonDown("Jump") ? " jump" : "";
+        f += input.keyDown(Key::Escape) ? " escape" : "";
+        frames.push_back(f);
+    }
+    EXPECT_THAT(frames, ::testing::ElementsAre("1", "1 return jump", "0", "0 escape", "0"));
+    EXPECT_THROW(input.playScript(InputScript::parse("1 tap PadNowhere", "s")),
+                 engine::InputScriptError);
 }
 
 TEST_F(InputTest, AScriptNamingAnUnknownButtonOrAxisIsRefusedWhenPlayed) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/DataCtrl.h"
+#include "core/SaveFile.h"
 #include "menus/AdmobController.h"
 #include "menus/MenuGame.h"
 #include "menus/SceneChanger.h"
@@ -26,7 +28,10 @@ class Adverts : public testing::Test {
     MenuGame game;
 };
 
+// A video watched to its end earns the shipped reward, 25 coins: the panel says so, and the
+// coins are added to the progress and saved.
 TEST_F(Adverts, ARequestedVideoShowsOnceLoadedAndRewardsOnlyWhenWatchedToTheEnd) {
+    const int coins = DataCtrl::instance->data->coinCount;
     controls().RequestVideo();
     game.run(1.4f);
     EXPECT_FALSE(shown("Advert"));
@@ -38,6 +43,7 @@ TEST_F(Adverts, ARequestedVideoShowsOnceLoadedAndRewardsOnlyWhenWatchedToTheEnd)
     EXPECT_FALSE(shown("Advert"));
     game.run(3);
     EXPECT_FALSE(game.logged("Rewarded video watched to its end"));
+    EXPECT_EQ(DataCtrl::instance->data->coinCount, coins);
 
     controls().RShow();  // shown again on demand, and watched whole this time
     game.frames(1);
@@ -45,7 +51,12 @@ TEST_F(Adverts, ARequestedVideoShowsOnceLoadedAndRewardsOnlyWhenWatchedToTheEnd)
     game.run(5.1f);
     EXPECT_TRUE(game.logged("Rewarded video watched to its end"));
     EXPECT_EQ(game.object("Advert/Backdrop/Countdown").requireComponent<engine::Text>().text(),
-              "Reward earned");
+              "Reward earned: 25 coins");
+    EXPECT_EQ(DataCtrl::instance->data->coinCount, coins + 25);
+    EXPECT_EQ(SaveFile().load(game->application().persistentDataPath() / "game.dat").coinCount,
+              coins + 25);
+    game.run(1);
+    EXPECT_EQ(DataCtrl::instance->data->coinCount, coins + 25) << "rewarded once";
 }
 
 /// A kind of advert the controls retry: its request and the start of its failure lines.

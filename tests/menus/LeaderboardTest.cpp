@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "core/DataCtrl.h"
 #include "menus/LeaderBoard.h"
 #include "menus/MenuGame.h"
+#include "platform/core/FileAccess.h"
+#include "platform/input/Input.h"
 #include "platform/services/LocalLeaderboard.h"
 #include "support/TestEngine.h"
 
@@ -37,7 +41,7 @@ class CountingLeaderboard : public engine::LeaderboardService {
     std::vector<std::pair<std::string, std::int64_t>> reports;
 };
 
-TEST(LeaderBoard, SignsInOnceAndReportsTenToTheConfiguredBoard) {
+TEST(LeaderBoard, SignsInOnceAndReportsNothingWithoutProgress) {
     TestEngine engine([](engine::ClassRegistry& r) { r.add<LeaderBoard>("LeaderBoard"); });
     auto& service = engine->addSystem(std::make_unique<CountingLeaderboard>());
     engine.load({{"objects", {{{"name", "Board"}, {"components", {{{"class", "LeaderBoard"}}}}}}}});
@@ -48,10 +52,83 @@ TEST(LeaderBoard, SignsInOnceAndReportsTenToTheConfiguredBoard) {
     board.ReportScores();
     board.ShoeLeaderBoard();
     EXPECT_EQ(service.signIns, 1);
-    ASSERT_EQ(service.reports.size(), 1u);
-    EXPECT_EQ(service.reports[0],
-              std::make_pair(std::string("YOUR_Android_LEADERBOARD_ID"), std::int64_t{10}));
+    EXPECT_TRUE(service.reports.empty()) << "no made-up score";
     EXPECT_EQ(service.views, 1);
+}
+
+// The menu reports the player's running total to the configured board.
+TEST(LeaderBoard, ReportsTheRunningTotalOfTheSave) {
+    MenuGame game;
+    GameData record = MenuGame::seed();
+    record.score = 1170;
+    game.save(record);
+    game->loadScene("Menu");
+    game.frames(1);
+    auto& boards = static_cast<engine::LocalLeaderboard&>(engine::LeaderboardService::of(*game));
+    auto& board = game.object("Menu").requireComponent<LeaderBoard>();
+    board.AuthenticateUser();
+    board.ReportScores();
+    EXPECT_EQ(boards.board("YOUR_Android_LEADERBOARD_ID"),
+              (std::vector<engine::LeaderboardEntry>{{boards.playerName(), 1170}}));
+}
+
+// The player is asked for a name the first time the boards open, as the login name until then;
+// typed letters (Shift for capitals) and digits make it, it is kept, and the settings page says
+// it and changes it; the player's entries go with the name.
+TEST(PlayerNames, AskedOnceKeptAndChangedInTheSettings) {
+    MenuGame game;
+    game->loadScene("Menu");
+    game.frames(1);
+    auto& boards = static_cast<engine::LocalLeaderboard&>(engine::LeaderboardService::of(*game));
+    const char* user = std::getenv("USER");
+    const std::string login = user && *user ? user : "Player";
+    EXPECT_EQ(boards.playerName(), login);
+    auto label = [&](const std::string& path) {
+        return game.object(path).requireComponent<engine::Text>().text();
+    };
+    EXPECT_EQ(label("Canvas/Settings/Name/Label"), "Name: " + login);
+    auto& input = engine::Input::of(*game);
+    auto tap = [&](engine::Key key) {
+        input.setKey(key, true);
+        game.frames(1);
+        input.setKey(key, false);
+        game.frames(1);
+    };
+
+    game.click("Canvas/Leaderboard");
+    ASSERT_TRUE(game.object("Canvas/NamePrompt").activeSelf()) << "asked before the boards";
+    EXPECT_EQ(game->find("LeaderboardView"), nullptr);
+    EXPECT_EQ(label("Canvas/NamePrompt/Field/Text"), login);
+    for (size_t i = 0; i < login.size(); ++i) tap(engine::Key::Backspace);
+    input.setKey(engine::Key::LeftShift, true);
+    tap(engine::Key::A);
+    input.setKey(engine::Key::LeftShift, false);
+    for (engine::Key key : {engine::Key::N, engine::Key::N, engine::Key::Digit7}) tap(key);
+    EXPECT_EQ(label("Canvas/NamePrompt/Field/Text"), "Ann7");
+    game.click("Canvas/NamePrompt/OK");
+    game.frames(1);
+    EXPECT_FALSE(game.object("Canvas/NamePrompt").activeSelf());
+    EXPECT_NE(game->find("LeaderboardView"), nullptr) << "the boards follow the name";
+    EXPECT_EQ(game->settings().getString("PlayerName"), "Ann7");
+    EXPECT_EQ(boards.playerName(), "Ann7");
+    EXPECT_EQ(label("Canvas/Settings/Name/Label"), "Name: Ann7");
+    boards.reportScore(300, "Level 1", nullptr);
+    game.click("LeaderboardView/Backdrop/Panel/Close");
+    game.frames(1);
+
+    game.click("Canvas/Leaderboard");
+    game.frames(1);
+    EXPECT_FALSE(game.object("Canvas/NamePrompt").activeSelf()) << "asked only once";
+    game.click("LeaderboardView/Backdrop/Panel/Close");
+    game.frames(1);
+
+    game.click("Canvas/SettingsButton");
+    game.click("Canvas/Settings/Name");
+    ASSERT_TRUE(game.object("Canvas/NamePrompt").activeSelf());
+    tap(engine::Key::Backspace);
+    game.click("Canvas/NamePrompt/OK");
+    EXPECT_EQ(label("Canvas/Settings/Name/Label"), "Name: Ann");
+    EXPECT_EQ(boards.board("Level 1"), (std::vector<engine::LeaderboardEntry>{{"Ann", 300}}));
 }
 
 class LocalBoards : public testing::Test {
@@ -94,7 +171,10 @@ TEST_F(LocalBoards, KeepsEachPlayersBestInItsFileAndShowsTheBestFirst) {
 }
 
 TEST_F(LocalBoards, ABrokenFileIsMovedAsideReportedAndNeverOverwrittenUnread) {
-    for (const char* broken : {"{not json", R"({"boards": {"B": [{"player": "Bea"}]}})"}) {
+    for (const char* broken :
+         {"{not json", R"({"boards": {"B": [{"player": "Bea"}]}})",
+          R"({"boards": {"B": [{"player": "Bea", "score": 18446744073709551615}]}})",
+          R"({"boards": {"B": [{"player": "Bea", "score": 5, "score": 7}]}})"}) {
         std::ofstream(file()) << broken;
         auto boards = open();
         EXPECT_TRUE(boards.board("B").empty());
@@ -103,9 +183,17 @@ TEST_F(LocalBoards, ABrokenFileIsMovedAsideReportedAndNeverOverwrittenUnread) {
         EXPECT_TRUE(game->log().lines().back().find("moved aside to") != std::string::npos);
         std::filesystem::remove(file().string() + ".bad");
     }
-    // When it cannot be moved aside (a folder stands in the way), nothing is written over it.
+    EXPECT_TRUE(game->log().contains(
+        "Leaderboard file " + file().string() +
+        " is broken (board B: the score 18446744073709551615 of entry 1 is larger than a score "
+        "can be): moved aside to " +
+        file().string() + ".bad"));
+    // When it cannot be moved aside (folders stand in the way of every name it could take),
+    // nothing is written over it.
     std::ofstream(file()) << "{not json";
-    std::filesystem::create_directories(file().string() + ".bad/keep");
+    for (int kept = 0; kept < engine::FileAccess::keptAside; ++kept)
+        std::filesystem::create_directories(file().string() + ".bad" +
+                                            (kept > 0 ? "." + std::to_string(kept) : "") + "/keep");
     auto boards = open();
     EXPECT_FALSE(boards.canWrite());
     boards.authenticate(nullptr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -48,6 +50,28 @@ TEST_F(SettingsPage, TheFoldOutRowPressedTwiceFoldsOutAndBackIn) {
     EXPECT_FALSE(row.isExpanded());
     game.run(0.5f);
     EXPECT_FLOAT_EQ(y("Facebook"), row.defaultPosY);
+}
+
+// Each switch says what the player hears, from the page's opening and after every press.
+TEST_F(SettingsPage, TheSoundAndMusicSwitchesShowOnAndOff) {
+    open();
+    const auto label = [&](const char* button) {
+        return game.object(std::string("Canvas/Settings/") + button + "/Label")
+            .requireComponent<engine::Text>()
+            .text();
+    };
+    EXPECT_EQ(label("Sound"), "Sound: on");
+    EXPECT_EQ(label("Music"), "Music: on");
+    game.click("Canvas/Settings/Music");
+    EXPECT_EQ(label("Music"), "Music: off");
+    game.click("Canvas/Settings/Sound");
+    EXPECT_EQ(label("Sound"), "Sound: off");
+    EXPECT_EQ(label("Music"), "Music: off");
+    game.run(1.1f);
+    game.click("Canvas/Settings/Sound");
+    game.click("Canvas/Settings/Music");
+    EXPECT_EQ(label("Sound"), "Sound: on");
+    EXPECT_EQ(label("Music"), "Music: on");
 }
 
 TEST_F(SettingsPage, TheSoundSwitchPressedTwiceWithinASecondActsTwiceTheSameWay) {
@@ -106,9 +130,13 @@ TEST(SettingsLinks, AnAddressReachesTheUrlHandlerAsOneArgumentUntouched) {
     links.Rating();
     setenv("PATH", path.c_str(), 1);
 
-    std::ifstream in(bin / "args");
     std::stringstream got;
-    got << in.rdbuf();
+    for (int tick = 0; tick < 500 && got.str().find('\n', 2) == std::string::npos; ++tick) {
+        ::usleep(10000);  // the handler runs on its own: the game does not wait for it
+        std::ifstream in(bin / "args");
+        got.str("");
+        got << in.rdbuf();
+    }
     EXPECT_EQ(got.str(), "1\nhttps://x.example/?a=1&b=2; touch pwned $(id) 'q'\n");
     EXPECT_FALSE(std::filesystem::exists("pwned"));
     EXPECT_EQ(links.facebookURL, "https://www.facebook.com/pawtrials") << "from the settings file";

@@ -82,6 +82,20 @@ TEST_F(CameraFollow, IsLinedUpWithTheHeroAtTheStartUnlessPlacedBelowTheStartLine
     EXPECT_EQ(camera(), (engine::Vec3{9, -8, -10}));
 }
 
+// Between the hero's removal and the restart an error line was logged every frame.
+TEST_F(CameraFollow, WaitsWithoutAnErrorWhileNoHeroIsActive) {
+    load();
+    engine_.frames(1);
+    object("Cat").setActive(false);
+    engine_->log().clear();
+    engine_.frames(30);
+    EXPECT_EQ(camera(), (engine::Vec3{5, 1, -10})) << "where it was";
+    EXPECT_EQ(engine_->log().lines(), std::vector<std::string>{});
+    object("Dog").setActive(true);
+    engine_.frames(1);
+    EXPECT_EQ(camera(), (engine::Vec3{-2, 3, -10})) << "and follows the next hero";
+}
+
 TEST_F(CameraFollow, AFollowWithoutAHeroDoesNotMove) {
     load();
     object("Main Camera").getComponent<CameraCtrl>()->player = nullptr;

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/DataCtrl.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/services/LeaderboardService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -56,9 +62,10 @@ class Results : public HeroLevel {
     engine::GameObject& part(const std::string& name) {
         return level.object("Canvas/LevelComplete/" + name);
     }
-    /// Shows the panel with `score`, as the level's end does, and lets the stars play out.
+    /// Shows the panel once the level has scored `score` on top of the running total, as the
+    /// level's end does, and lets the stars play out.
     void finishWith(int score) {
-        level.progress().score = score;
+        level.progress().score += score;
         level.ctrl().delayLevelcomplete();
         level.run(startDelay + 3 * starDelay + 1.3f);
     }
@@ -110,9 +117,69 @@ INSTANTIATE_TEST_SUITE_P(
                     StarCase{"OneBelowTheNextLevelsScore", 199, 199, 1, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The save's score is the running total across levels; a level's stars and its next level are
+// judged on what was scored in it since it was entered, and a restart after a death (the same
+// scene loaded again) keeps that entry, while a lower total (a game over's reset) starts anew.
+TEST_F(Results, TheStarsJudgeWhatTheLevelScoredNotTheRunningTotal) {
+    struct Case {
+        const char* name;
+        int totalAtEntry;
+        int scoredBeforeARestart;  // -1: no restart; else scored, then the level loaded again
+        int totalAfterTheRestart;  // the total the restart finds (a reset: lower)
+        int scoredToTheEnd;
+        std::string shown;
+        int stars;
+    };
+    for (const Case& c : {Case{"AfterALevelOf690", 690, -1, 0, 150, "150", 1},
+                          Case{"ARestartKeepsWhatTheLevelScored", 0, 100, 100, 150, "250", 2},
+                          Case{"AResetTotalStartsAnew", 690, 100, 0, 150, "150", 1}}) {
+        SCOPED_TRACE(c.name);
+        DataCtrl::instance->levelEntry = {};  // as after another scene
+        level.progress().score = c.totalAtEntry;
+        level.progress().level(2).isUnlocked = false;  // the record outlives each start
+        start();
+        if (c.scoredBeforeARestart >= 0) {
+            level.progress().score += c.scoredBeforeARestart;
+            level.progress().score = std::min(level.progress().score, c.totalAfterTheRestart);
+            start();
+        }
+        next& results = panel<next>();
+        finishWith(c.scoredToTheEnd);
+        EXPECT_EQ(results.score, std::stoi(c.shown));
+        EXPECT_EQ(part("Score").requireComponent<engine::Text>().text(), c.shown);
+        EXPECT_EQ(goldenStars(), c.stars);
+        EXPECT_EQ(unlocked(), c.stars >= 2);
+    }
+}
+
+/// A leaderboard service that keeps what is reported.
+class ReportedScores : public engine::LeaderboardService {
+  public:
+    bool isAuthenticated() const override { return signedIn; }
+    void authenticate(Done done) override { done(signedIn = true); }
+    void reportScore(std::int64_t score, const std::string& board, Done done) override {
+        reports.emplace_back(board, signedIn ? score : -1);
+        done(signedIn);
+    }
+    void showLeaderboardUI() override {}
+    bool signedIn = false;
+    std::vector<std::pair<std::string, std::int64_t>> reports;
+};
+
+// The level's own score goes to the board of the level (a numbered scene "N" to "Level N").
+TEST_F(Results, TheLevelsScoreGoesToItsBoardOfTheLeaderboard) {
+    auto& boards = level.engine().addSystem(std::make_unique<ReportedScores>());
+    panel<next>();
+    finishWith(250);
+    const std::string& scene = level.engine().activeScene().name();
+    const bool numbered = scene.find_first_not_of("0123456789") == std::string::npos;
+    EXPECT_EQ(boards.reports, (std::vector<std::pair<std::string, std::int64_t>>{
+                                  {numbered ? "Level " + scene : scene, 250}}));
+}
+
 TEST_F(Results, TheStarsComeOneAfterAnotherPopInLargeAndShrinkInHalfASecond) {
     panel<LevelCompleteCtrl>();
-    level.progress().score = 350;
+    level.progress().score += 350;
     level.ctrl().delayLevelcomplete();
     while (goldenStars() == 0) level.frames(1);
     const auto starSize = [&](const char* star) {

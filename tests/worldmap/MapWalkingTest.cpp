@@ -328,4 +328,27 @@ TEST_F(MapWalking, FrameListsOfDifferentLengthsNeverReadPastTheirEnd) {
     EXPECT_EQ(errors(), 0) << game->log().lines().back();
 }
 
+// The following camera goes across with the character and holds a chapter still up and down,
+// below the middle of its markers; it glides to the next chapter's height on the way there.
+TEST_F(MapWalking, TheCameraFollowsAcrossAndHoldsEachChapterAtItsOwnHeight) {
+    const nlohmann::json revealed = {{"Completed", true}, {"Shown", true}};
+    loadMap({{{spot(-4, 0, revealed), spot(-2, 2, revealed)}, {"2"}},
+             {{spot(2, 10, {{"Shown", true}}), spot(4, 12)}}},
+            {}, {{"CameraFollowCharacter", true}});
+    frames(1);
+    const auto camera = [&] { return object("Main Camera").transform().position(); };
+    EXPECT_EQ(camera(), (Vec3{0, 1 - 0.65f, -10}));
+    clickMarker(0, 1);
+    frames(30);
+    EXPECT_NEAR(camera().x, 1, 0.05) << "across with the character";
+    EXPECT_FLOAT_EQ(camera().y, 1 - 0.65f) << "the chapter holds still";
+    frames(40);
+    clickMarker(1, 0);
+    frames(60);
+    EXPECT_NEAR(camera().x, 6, 0.01);
+    EXPECT_GT(camera().y, 1);
+    frames(180);
+    EXPECT_NEAR(camera().y, 11 - 0.65f, 0.05) << "the second chapter's height";
+}
+
 }  // namespace

@@ -1,14 +1,20 @@
 // Feeds arbitrary bytes to the scene loader as one scene file (or, when it looks like one, as a
 // Tiled map) of the shipped game, then plays a few frames of what loaded: a broken file must be
 // refused with a SceneError, and nothing that loads may end the process or break memory.
+//
+// An input "deep:N:BEFORE|OPEN|CLOSE|AFTER" stands for BEFORE, OPEN written N times, CLOSE N
+// times and AFTER (N at most 200000): nesting far deeper than an input of the fuzzer's length limit
+// can hold, such as group layers 100000 deep (the seeds in tools/fuzz/deep start from there).
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-
-#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/GameClasses.h"
 #include "platform/core/Engine.h"
@@ -22,6 +28,30 @@
 namespace {
 
 constexpr int framesPlayed = 3;
+constexpr long deepestRepeat = 200000;
+
+/// The file an input stands for: itself, or its "deep:N:BEFORE|OPEN|CLOSE|AFTER" written out.
+std::string fileText(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    constexpr std::string_view mark = "deep:";
+    if (!input.starts_with(mark)) return std::string(input);
+    std::vector<std::string_view> parts;
+    std::size_t from = input.find(':', mark.size());
+    if (from == input.npos) return std::string(input);
+    const long times =
+        std::strtol(std::string(input.substr(mark.size(), from)).c_str(), nullptr, 10);
+    for (++from; parts.size() < 3; ++from) {
+        const auto bar = input.find('|', from);
+        if (bar == input.npos) return std::string(input);
+        parts.push_back(input.substr(from, bar - from));
+        from = bar;
+    }
+    if (times < 1 || times > deepestRepeat) return std::string(input);
+    std::string text(parts[0]);
+    for (long i = 0; i < times; ++i) text += parts[1];
+    for (long i = 0; i < times; ++i) text += parts[2];
+    return text += input.substr(from);
+}
 
 /// A folder of its own for the file under test and one for the player's files.
 struct Folders {
@@ -35,9 +65,8 @@ struct Folders {
 };
 
 /// Where the input goes: a map when it has Tiled's layer list, else a scene.
-std::filesystem::path fileFor(const Folders& folders, const std::uint8_t* data, std::size_t size) {
-    const auto document = nlohmann::json::parse(data, data + size, nullptr, false);
-    const bool map = document.is_object() && document.contains("layers");
+std::filesystem::path fileFor(const Folders& folders, const std::string& text) {
+    const bool map = text.find("\"layers\"") != std::string::npos;
     return folders.root / "assets" / (map ? "maps/fuzz.tmj" : "scenes/fuzz.json");
 }
 
@@ -48,8 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::remove(folders.root / "assets" / "scenes" / "fuzz.json");
     std::filesystem::remove(folders.root / "assets" / "maps" / "fuzz.tmj");
     std::filesystem::remove_all(folders.root / "data");
-    std::ofstream(fileFor(folders, data, size), std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const std::string text = fileText(data, size);
+    std::ofstream(fileFor(folders, text), std::ios::binary)
+        .write(text.data(), static_cast<std::streamsize>(text.size()));
 
     engine::EngineConfig config;
     config.registry = &gameClassRegistry();

@@ -4,12 +4,14 @@
 //   pawtrials-maps art DIR         draws the editor's pictures into DIR/art
 //   pawtrials-maps convert FILE... brings maps and tilesets (files) up to today's layout
 //   pawtrials-maps check MAP...    loads each map (an asset path, "maps/1.tmj") as the game does
-// Exit codes: 0 fine, 1 a map is refused, 2 bad usage.
+//                                  and runs the level check on it (LevelCheck.h)
+// Exit codes: 0 fine, 1 a map is refused or has findings, 2 bad usage.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "EditorArt.h"
+#include "LevelCheck.h"
 #include "MapConverter.h"
 #include "TiledProjectWriter.h"
 #include "app/GameClasses.h"
@@ -40,9 +42,17 @@ int check(const std::vector<std::string>& maps) {
     int status = 0;
     for (const std::string& map : maps) {
         try {
-            engine.loadSceneData(engine::TiledMapReader(engine).read(map), map);
-            std::printf("%s: loads (%zu objects)\n", map.c_str(),
-                        engine.activeScene().objects().size());
+            const nlohmann::json scene = engine::TiledMapReader(engine).read(map);
+            engine.loadSceneData(scene, map);
+            const auto findings =
+                LevelCheck(engine, map, engine.assets().readJson(map), scene).findings();
+            for (const std::string& finding : findings)
+                std::fprintf(stderr, "%s\n", finding.c_str());
+            if (!findings.empty()) status = 1;
+            std::printf(
+                "%s: loads (%zu objects), %zu finding(s)%s\n", map.c_str(),
+                engine.activeScene().objects().size(), findings.size(),
+                LevelCheck::isLevel(map) ? "" : " (not a level: its machinery is not checked)");
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s\n", e.what());
             status = 1;

@@ -1,5 +1,6 @@
 // pawtrials-save: reads, writes and checks the game's save file (game.dat).
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -94,9 +95,31 @@ int dump(const std::string& file) {
     return validFile;
 }
 
+/// Holds back the signals that end the tool (Ctrl+C, kill, a closed terminal) while it lives: a
+/// signal that comes meanwhile ends the tool only after the write is whole or undone, so no
+/// temporary file stays behind.
+class SignalsHeldBack {
+  public:
+    SignalsHeldBack() {
+        sigset_t ending;
+        sigemptyset(&ending);
+        for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaddset(&ending, signal);
+        sigprocmask(SIG_BLOCK, &ending, &before_);
+    }
+    ~SignalsHeldBack() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+    SignalsHeldBack(const SignalsHeldBack&) = delete;
+    SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
+
+  private:
+    sigset_t before_{};
+};
+
 int make(const std::string& description, const std::string& file) {
     const GameData data = readDescription(description);
     try {
+        const SignalsHeldBack heldBack;
+        // What a run killed outright (SIGKILL, a power cut) left, as the game removes at start.
+        engine::FileAccess::removeStaleTemporariesOf(file);
         engine::FileAccess::writeAllBytes(file, SaveFileWriter::encode(data));
     } catch (const std::exception& e) {
         throw InvalidFile(e.what());

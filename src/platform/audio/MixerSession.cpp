@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/audio/MixerLibrary.h"
+#include "platform/core/LoadedLibrary.h"
 
 namespace engine {
 
@@ -13,11 +14,30 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int chunkSize = 1024;
 constexpr int mixingChannels = 32;
+
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound device the ALSA library writes its own lines of failed lookups to the
+// terminal before SDL reports the failure, which the audio system says in one line; so its
+// messages are turned off (when SDL plays through ALSA at all).
+void quietAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    try {
+        const LoadedLibrary alsa("libasound.so.2", "ALSA library");
+        int (*setHandler)(Handler) = nullptr;
+        alsa.bind(setHandler, "snd_lib_error_set_handler");
+        setHandler(&ignoreAlsaMessage);
+    } catch (const std::runtime_error&) {
+        // No ALSA here: nothing to quieten.
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<MixerSession> MixerSession::open(bool silent) {
     const MixerLibrary& mixer = MixerLibrary::get();  // first: a failure leaves nothing open
     if (silent) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw std::runtime_error(std::string("cannot start SDL audio: ") + SDL_GetError());
     if (mixer.openAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, chunkSize) != 0) {

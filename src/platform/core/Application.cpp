@@ -2,7 +2,9 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <vector>
@@ -29,14 +31,22 @@ std::filesystem::path defaultDataDir() {
     return std::filesystem::current_path() / "pawtrials-data";
 }
 
-/// Starts xdg-open with the address as a plain argument; the child is reaped at once because
-/// xdg-open hands the page to the desktop and exits.
+/// Starts xdg-open with the address as a plain argument, detached: a short-lived child starts
+/// the handler and ends at once, so the game waits only for the start (the frame never stalls on
+/// a slow handler) and the handler, left to init, is reaped without us.
 bool openWithSystemHandler(const std::string& url) {
     std::vector<char*> argv{const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) return false;
+    const pid_t starter = fork();
+    if (starter < 0) return false;
+    if (starter == 0) {
+        setsid();  // out of the game's process group: a Ctrl+C meant for the game leaves it be
+        pid_t handler = 0;
+        _exit(posix_spawnp(&handler, "xdg-open", nullptr, nullptr, argv.data(), environ) == 0 ? 0
+                                                                                              : 1);
+    }
     int status = 0;
-    waitpid(pid, &status, 0);
+    while (waitpid(starter, &status, 0) < 0)
+        if (errno != EINTR) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

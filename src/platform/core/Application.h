@@ -49,7 +49,8 @@ class Application {
     static void quitOnTerminationSignals();
 
     /// Opens an address with the system's URL handler, started directly with the address as its
-    /// one argument (never through a shell). Returns false if the handler could not be started.
+    /// one argument (never through a shell) and detached: the call returns once the handler has
+    /// started, however long it runs. Returns false if the handler could not be started.
     bool openURL(const std::string& url);
     /// Replaces the handler (tests record the address instead).
     void setUrlOpener(std::function<bool(const std::string&)> opener) {

@@ -1,13 +1,16 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/DataFolderLock.h"
 #include "platform/core/Errors.h"
 #include "platform/core/FileAccess.h"
 #include "platform/core/ObjectTemplate.h"
 #include "platform/maps/MapFrame.h"
+#include "platform/maps/MapLocation.h"
 #include "platform/maps/TiledMapReader.h"
 
 namespace engine {
@@ -37,17 +40,26 @@ void releaseRiders(GameObject& carrier) {
     }
 }
 
+/// Whether a scene name stays in the assets' scenes folder: a name from the command line or from
+/// a scene file must not open any other file ("../../elsewhere").
+bool staysInScenes(std::string_view name) {
+    return resolveAssetPath("scenes/", std::string(name) + ".json").starts_with("scenes/");
+}
+
 }  // namespace
 
 Engine::Engine(EngineConfig config)
     : registry_(*config.registry),
       assets_(std::move(config.assets)),
       application_(config.dataDir, assets_),
-      settings_(std::make_unique<StoredSettings>(
-          application_.persistentDataPath() / "settings.json", log_)),
       active_(std::make_unique<Scene>("Untitled", -1)),
       kept_(std::make_unique<Scene>("Kept", -1)) {
+    // The lock comes first: a game refused for it must not even truncate a log file.
     const auto& folder = application_.persistentDataPath();
+    if (config.lockDataFolder) dataLock_ = std::make_unique<DataFolderLock>(folder);
+    if (!config.logFile.empty() && !log_.echoToFile(config.logFile))
+        throw std::runtime_error("cannot write the log file '" + config.logFile + "'");
+    settings_ = std::make_unique<StoredSettings>(folder / "settings.json", log_);
     if (const int removed = FileAccess::removeStaleTemporaries(folder); removed > 0)
         log_.write("Removed " + std::to_string(removed) +
                    " unfinished temporary file(s) that an earlier run left in " + folder.string());
@@ -117,6 +129,7 @@ void Engine::readStandIns(const nlohmann::json& standIns) {
 
 std::string Engine::sceneFile(std::string_view name) const {
     const auto ownFile = [this](std::string_view scene) -> std::string {
+        if (!staysInScenes(scene)) return "";
         const std::string file = "scenes/" + std::string(scene) + ".json";
         if (assets_.exists(file)) return file;
         const std::string map = "maps/" + std::string(scene) + ".tmj";
@@ -134,6 +147,8 @@ int Engine::buildIndexOf(std::string_view name) const {
 
 std::unique_ptr<Scene> Engine::buildScene(const std::string& name, int buildIndex,
                                           std::vector<GameObject*>& roots) {
+    if (!staysInScenes(name))
+        throw SceneError("scene name '" + name + "' leads out of the scenes folder");
     const std::string file = sceneFile(name);
     if (file.empty()) throw SceneError("no scene named '" + name + "' (scenes/" + name + ".json)");
     auto scene = std::make_unique<Scene>(name, buildIndex);

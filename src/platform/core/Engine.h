@@ -27,6 +27,7 @@
 namespace engine {
 
 class ClassRegistry;
+class DataFolderLock;
 class ObjectTemplate;
 
 /// How an Engine is set up.
@@ -36,6 +37,12 @@ struct EngineConfig {
     AssetLocator assets = AssetLocator::standard();
     /// The persistent-data folder; empty: $XDG_DATA_HOME/pawtrials or ~/.local/share/pawtrials.
     std::filesystem::path dataDir;
+    /// Where the log is written; empty: stderr. Attached before anything is read, so the lines
+    /// of the start (files set aside, temporaries removed) are in it.
+    std::string logFile;
+    /// Whether this engine keeps every other process off its data folder (DataFolderLock) for
+    /// as long as it lives: the game does, tests that run engines side by side do not.
+    bool lockDataFolder = false;
 };
 
 /// The runtime: scenes and their objects, the frame loop, game time, calls by name, tweens,
@@ -55,6 +62,8 @@ struct EngineConfig {
 /// scene order, parents before children, components in their object's order.
 class Engine {
   public:
+    /// Throws std::runtime_error when the log file cannot be written or the data folder is
+    /// locked by another process (see EngineConfig).
     explicit Engine(EngineConfig config);
     /// Shuts down (if that has not happened yet), then drops the subsystems.
     ~Engine();
@@ -251,6 +260,7 @@ class Engine {
     GameTime time_;
     Layers layers_;
     Application application_;
+    std::unique_ptr<DataFolderLock> dataLock_;
     std::unique_ptr<StoredSettings> settings_;
     Scheduler scheduler_{*this};
     TweenSystem tweens_;

@@ -38,6 +38,39 @@ bool isRunning(pid_t pid) {
     throw std::runtime_error(what + " " + path.string() + ": " + std::strerror(error));
 }
 
+[[noreturn]] void refuse(const std::string& what, const std::filesystem::path& path,
+                         const std::string& why) {
+    throw std::runtime_error(what + " " + path.string() + ": " + why);
+}
+
+std::string sizeText(std::uintmax_t bytes) {
+    constexpr std::uintmax_t mebibyte = 1u << 20;
+    return bytes % mebibyte == 0 ? std::to_string(bytes / mebibyte) + " MiB"
+                                 : std::to_string(bytes) + " bytes";
+}
+
+[[noreturn]] void refuseAsTooLarge(const std::filesystem::path& path, std::uintmax_t limit) {
+    refuse("cannot read", path, "it is larger than the limit of " + sizeText(limit));
+}
+
+/// Whether something other than a regular file (a FIFO, a device, a folder) sits at path.
+bool holdsSomethingElse(const std::filesystem::path& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+/// The name a file set aside takes: "PATH.bad", then "PATH.bad.1" and on; the last one is
+/// taken again once all are used.
+std::filesystem::path asideName(const std::filesystem::path& path) {
+    std::filesystem::path name;
+    for (int index = 0; index < FileAccess::keptAside; ++index) {
+        name = path.string() + ".bad" + (index > 0 ? "." + std::to_string(index) : "");
+        struct stat status {};
+        if (::lstat(name.c_str(), &status) != 0 && errno == ENOENT) break;
+    }
+    return name;
+}
+
 void syncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;  // the rename has happened; a folder that cannot be synced is no error
@@ -47,7 +80,8 @@ void syncFolder(const std::filesystem::path& folder) {
 
 /// Whether path is a regular file whose content is exactly bytes; false when it cannot be read.
 bool holdsExactly(const std::filesystem::path& path, const FileAccess::Bytes& bytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a FIFO opened for reading would wait for a writer that never comes.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat status {};
     bool same = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
@@ -72,16 +106,38 @@ bool FileAccess::exists(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
-FileAccess::Bytes FileAccess::readAllBytes(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+bool FileAccess::holdsAnyFile(const std::filesystem::path& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+FileAccess::Bytes FileAccess::readAllBytes(const std::filesystem::path& path,
+                                           std::uintmax_t limit) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) fail("cannot open", path, errno);
     struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        const int error = errno;
+        ::close(fd);
+        fail("cannot read", path, error);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        refuse("cannot read", path, "it is not a regular file");
+    }
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > limit) {
+        ::close(fd);
+        refuseAsTooLarge(path, limit);
+    }
     // One byte more than the file's size, so that the read that finds the end needs no new room.
-    Bytes bytes(::fstat(fd, &status) == 0 && status.st_size > 0
-                    ? static_cast<size_t>(status.st_size) + 1
-                    : readChunk);
+    Bytes bytes(static_cast<size_t>(size) + 1);
     size_t filled = 0;
     while (true) {  // read to the end even if the file is longer than it said
+        if (filled > limit) {
+            ::close(fd);
+            refuseAsTooLarge(path, limit);
+        }
         if (filled == bytes.size()) bytes.resize(bytes.size() + readChunk);
         const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (n < 0 && errno == EINTR) continue;
@@ -100,6 +156,7 @@ FileAccess::Bytes FileAccess::readAllBytes(const std::filesystem::path& path) {
 
 void FileAccess::writeAllBytes(const std::filesystem::path& path, const Bytes& bytes) {
     if (holdsExactly(path, bytes)) return;
+    if (holdsSomethingElse(path)) refuse("cannot write", path, "it is not a regular file");
     const auto folder = path.parent_path();
     std::error_code folderError;
     if (!folder.empty()) std::filesystem::create_directories(folder, folderError);
@@ -143,20 +200,46 @@ void FileAccess::copy(const std::filesystem::path& from, const std::filesystem::
 }
 
 std::filesystem::path FileAccess::moveAside(const std::filesystem::path& path) {
-    const std::filesystem::path aside = path.string() + ".bad";
+    const std::filesystem::path aside = asideName(path);
     if (::rename(path.c_str(), aside.c_str()) != 0) fail("cannot move aside", path, errno);
     return aside;
 }
 
-int FileAccess::removeStaleTemporaries(const std::filesystem::path& folder) {
+std::filesystem::path FileAccess::copyAside(const std::filesystem::path& path) {
+    const std::filesystem::path aside = asideName(path);
+    copy(path, aside);
+    return aside;
+}
+
+namespace {
+
+/// Removes the temporaries in folder of writers that no longer run whose file name passes kept.
+template <class Filter>
+int removeStaleTemporariesWhere(const std::filesystem::path& folder, const Filter& kept) {
     std::error_code error;
     int removed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const pid_t writer = writerOf(entry.path().filename().string());
-        if (writer == 0 || writer == ::getpid() || isRunning(writer)) continue;
+        const std::string name = entry.path().filename().string();
+        const pid_t writer = writerOf(name);
+        if (writer == 0 || writer == ::getpid() || isRunning(writer) || !kept(name)) continue;
         if (entry.is_regular_file(error) && std::filesystem::remove(entry.path(), error)) ++removed;
     }
     return removed;
+}
+
+}  // namespace
+
+int FileAccess::removeStaleTemporaries(const std::filesystem::path& folder) {
+    return removeStaleTemporariesWhere(folder, [](const std::string&) { return true; });
+}
+
+int FileAccess::removeStaleTemporariesOf(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + std::string(temporaryMark);
+    const auto folder =
+        file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    return removeStaleTemporariesWhere(folder, [&](const std::string& name) {
+        return name.rfind(prefix, 0) == 0 && name.find(temporaryMark, prefix.size()) == name.npos;
+    });
 }
 
 }  // namespace engine

@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -11,14 +14,16 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// Deeper documents are left to nlohmann's parser, which needs no stack for nesting.
+/// The deepest nesting a document may have. Deeper ones are refused before anything is built:
+/// copying or comparing a document recurses once per level, and a map or scene nested tens of
+/// thousands deep would overflow the stack wherever it is first copied.
 constexpr int deepestNesting = 256;
 
 /// Ends the quick path: the text goes to nlohmann's parser instead.
 struct LeftToNlohmann {};
 
-/// A recursive reader of plain JSON that builds the document as nlohmann's parser does: objects
-/// keep the last of repeated keys, whole numbers that fit are unsigned (or signed when
+/// A recursive reader of plain JSON that builds the document as nlohmann's parser does: whole
+/// numbers that fit are unsigned (or signed when
 /// negative), all others are doubles read from the same digits.
 class QuickReader {
   public:
@@ -86,7 +91,8 @@ class QuickReader {
             std::string key = string();
             if (next() != ':') throw LeftToNlohmann{};
             ++at_;
-            members.insert_or_assign(std::move(key), value(depth));
+            if (!members.try_emplace(std::move(key), value(depth)).second)
+                throw LeftToNlohmann{};  // a repeated key, refused there with its place
             const char separator = next();
             ++at_;
             if (separator == '}') return result;
@@ -219,12 +225,103 @@ class QuickReader {
     const char* const end_;
 };
 
+/// A character iterator that tells how far nlohmann's parser has read, so that a refusal names
+/// its place as nlohmann's errors do (the byte last read, counted from 1).
+class CountingIterator {
+  public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    CountingIterator(const char* at, const char** reached) : at_(at), reached_(reached) {}
+    reference operator*() const { return *at_; }
+    CountingIterator& operator++() {
+        *reached_ = ++at_;
+        return *this;
+    }
+    CountingIterator operator++(int) {
+        CountingIterator before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const CountingIterator& other) const { return at_ == other.at_; }
+
+  private:
+    const char* at_;
+    const char** reached_;
+};
+
+/// Walks a text as nlohmann's parser reads it and refuses the two things JSON allows and the
+/// game never takes: nesting deeper than deepestNesting, and a key given twice in one object
+/// (where the last would silently win). Syntax errors are left to the parser itself.
+class StrictnessCheck final : public nlohmann::json_sax<Json> {
+  public:
+    explicit StrictnessCheck(std::string_view text) : begin_(text.data()), reached_(begin_) {}
+
+    void run(std::string_view text) {
+        Json::sax_parse(CountingIterator(text.data(), &reached_),
+                        CountingIterator(text.data() + text.size(), &reached_), this);
+    }
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override {
+        enter();
+        keys_.emplace_back();
+        return true;
+    }
+    bool key(string_t& key) override {
+        if (!keys_.back().insert(key).second)
+            refuse("the key \"" + key + "\" is given twice in one object");
+        return true;
+    }
+    bool end_object() override {
+        keys_.pop_back();
+        --depth_;
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        enter();
+        return true;
+    }
+    bool end_array() override {
+        --depth_;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override {
+        return false;
+    }
+
+  private:
+    void enter() {
+        if (++depth_ > deepestNesting)
+            refuse("nesting deeper than " + std::to_string(deepestNesting) + " levels");
+    }
+    [[noreturn]] void refuse(const std::string& what) const {
+        throw Json::parse_error::create(101, static_cast<std::size_t>(reached_ - begin_), what,
+                                        nullptr);
+    }
+
+    const char* begin_;
+    const char* reached_;
+    int depth_ = 0;
+    std::vector<std::set<std::string>> keys_;
+};
+
 }  // namespace
 
 nlohmann::json JsonReader::parse(std::string_view text) {
     try {
         return QuickReader(text).document();
     } catch (const LeftToNlohmann&) {
+        StrictnessCheck(text).run(text);
         return nlohmann::json::parse(text.begin(), text.end());
     }
 }

@@ -1,27 +1,37 @@
 #include "platform/core/StoredSettings.h"
 
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FileAccess.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 
 namespace engine {
 
+namespace {
+
+/// Far more than the few values the game keeps.
+constexpr std::uintmax_t fileLimit = 1u << 20;
+
+}  // namespace
+
 StoredSettings::StoredSettings(std::filesystem::path file, Log& log)
     : file_(std::move(file)), log_(log) {
-    if (FileAccess::exists(file_)) load();
+    if (FileAccess::holdsAnyFile(file_)) load();
 }
 
 void StoredSettings::load() {
+    nlohmann::json document;
     try {
-        const auto bytes = FileAccess::readAllBytes(file_);
-        const auto document = nlohmann::json::parse(bytes.begin(), bytes.end());
-        for (const auto& [key, value] : document.at("strings").items())
-            values_[key] = value.get<std::string>();
-        for (const auto& [key, value] : document.at("floats").items())
-            values_[key] = value.get<float>();
+        const auto bytes = FileAccess::readAllBytes(file_, fileLimit);
+        document = JsonReader::parse(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        if (!document.is_object()) throw std::runtime_error("it holds no JSON object");
     } catch (const std::exception& e) {
-        values_.clear();
         std::string kept;
         try {
             kept = "the file is kept as " + FileAccess::moveAside(file_).string();
@@ -30,6 +40,43 @@ void StoredSettings::load() {
         }
         log_.write("Stored settings " + file_.string() + " are unreadable (" + e.what() +
                    "); starting without them, " + kept);
+        return;
+    }
+    std::vector<std::string> dropped;
+    readSection(document, "strings", dropped);
+    readSection(document, "floats", dropped);
+    if (dropped.empty()) return;
+    std::string kept;
+    try {
+        kept = "the file as it was is kept as " + FileAccess::copyAside(file_).string();
+    } catch (const std::exception& copyError) {
+        kept = copyError.what();
+    }
+    std::string list;
+    for (const auto& what : dropped) list += (list.empty() ? "" : ", ") + what;
+    log_.write("Stored settings " + file_.string() + ": dropped " + list + "; keeping the rest, " +
+               kept);
+}
+
+void StoredSettings::readSection(const nlohmann::json& document, const std::string& section,
+                                 std::vector<std::string>& dropped) {
+    const bool floats = section == "floats";
+    const auto found = document.find(section);
+    if (found == document.end() || !found->is_object()) {
+        dropped.push_back("the \"" + section + "\" section (" +
+                          (found == document.end() ? "missing" : "not an object") + ")");
+        return;
+    }
+    for (const auto& [key, value] : found->items()) {
+        if (!floats && value.is_string()) {
+            values_[key] = value.get<std::string>();
+        } else if (floats && value.is_number() &&
+                   std::fabs(value.get<double>()) <= std::numeric_limits<float>::max()) {
+            values_[key] = static_cast<float>(value.get<double>());
+        } else {
+            dropped.push_back("\"" + key + "\" (" + value.dump() + " is no " +
+                              (floats ? "finite float" : "string") + ")");
+        }
     }
 }
 

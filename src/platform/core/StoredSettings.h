@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -14,8 +17,11 @@ class Log;
 /// reading a string key as a float (or the other way) gives the default.
 class StoredSettings {
   public:
-    /// Reads the file if it exists. A file that cannot be read is reported to the log, moved
-    /// aside to FILE.bad (so nothing is lost) and the settings start empty.
+    /// Reads the file if it exists. A file that cannot be read at all (not JSON, not a regular
+    /// file, over 1 MiB) is reported to the log, moved aside (FileAccess::moveAside, so nothing
+    /// is lost) and the settings start empty. Of a file that reads, what is usable is kept and
+    /// what is not (a missing section, a value of the wrong kind, a number no float holds) is
+    /// dropped, named in one log line, and the file as it was is copied aside.
     StoredSettings(std::filesystem::path file, Log& log);
 
     std::string getString(std::string_view key, std::string_view fallback = "") const;
@@ -30,6 +36,9 @@ class StoredSettings {
 
   private:
     void load();
+    /// Takes the usable entries of one section ("strings" or "floats") and names the others.
+    void readSection(const nlohmann::json& document, const std::string& section,
+                     std::vector<std::string>& dropped);
     void save() const;
 
     std::filesystem::path file_;

@@ -4,12 +4,17 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
+#include <stdexcept>
+
+#include "platform/core/FileAccess.h"
 
 namespace engine {
 
 namespace {
+
+/// A recorded hour of play takes a few megabytes.
+constexpr std::uintmax_t fileLimit = 64u << 20;
 
 struct ActionWord {
     std::string_view word;
@@ -146,11 +151,13 @@ InputScript InputScript::load(const std::string& path) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error))
         throw InputScriptError(path + ": is a folder, not an input track");
-    std::ifstream file(path);
-    if (!file) throw InputScriptError(path + ": cannot read the input script");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parse(text.str(), path);
+    FileAccess::Bytes bytes;
+    try {
+        bytes = FileAccess::readAllBytes(path, fileLimit);
+    } catch (const std::runtime_error& e) {  // missing, no regular file, or over the limit
+        throw InputScriptError(std::string(e.what()) + " (an input track)");
+    }
+    return parse(std::string(bytes.begin(), bytes.end()), path);
 }
 
 }  // namespace engine

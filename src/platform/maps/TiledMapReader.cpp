@@ -159,6 +159,12 @@ class MapConversion {
                 where_.fail("tileset '" + set.sheet() + "' has tiles of " +
                             std::to_string(set.tileWidth()) + " pixels; the map's are " +
                             std::to_string(tileWidth_));
+            for (const auto& earlier : tilesets_)
+                if (set.firstGid() < earlier.firstGid() + earlier.tileCount() &&
+                    earlier.firstGid() < set.firstGid() + set.tileCount())
+                    where_.fail("tileset '" + set.sheet() + "' (tile ids " + idRange(set) +
+                                ") overlaps tileset '" + earlier.sheet() + "' (tile ids " +
+                                idRange(earlier) + ")");
             tilesets_.push_back(std::move(set));
         }
     }
@@ -179,6 +185,11 @@ class MapConversion {
     Vec2 world(float px, float py) const {
         return {origin_.x + px / pixelsPerUnit,
                 origin_.y + (rows_ * tileWidth_ - py) / pixelsPerUnit};
+    }
+
+    static std::string idRange(const TiledTileset& set) {
+        return std::to_string(set.firstGid()) + " to " +
+               std::to_string(set.firstGid() + set.tileCount() - 1);
     }
 
     const TiledTileset* tilesetOf(std::uint32_t gid) const {

@@ -1,5 +1,7 @@
 #include "platform/maps/TiledProperties.h"
 
+#include "platform/core/JsonReader.h"
+
 #include <cstdlib>
 #include <sstream>
 
@@ -98,7 +100,12 @@ nlohmann::json listValue(const TiledProperty& p, FieldType type, const ObjectPat
             paths.push_back(objectPath(p, wholeNumber(word, p, where), pathOf, where));
         return paths;
     }
-    const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json list;
+    try {
+        list = JsonReader::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        where.fail("property '" + p.name + "' is not a JSON array: " + e.what());
+    }
     if (!list.is_array()) where.fail("property '" + p.name + "' is not a JSON array");
     return list;
 }

@@ -28,6 +28,9 @@ class LeaderboardService : public System {
     virtual void reportScore(std::int64_t score, const std::string& board, Done done) = 0;
     /// Opens the service's own view of its boards.
     virtual void showLeaderboardUI() = 0;
+    /// The name the player chose for the boards. A phone's service knows its player's name
+    /// itself and keeps it; the local one reports under this name from now on.
+    virtual void setPlayerName(const std::string& name) { (void)name; }
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -81,7 +82,8 @@ class LocalAdNetwork::Video : public RewardedVideoAd, public Advert {
         if (network_.clock() >= watchedUntil_) {
             rewarded_ = true;
             emitLogged(network_.engine(), "rewarded", [&] {
-                onRewarded.emit(AdReward{"coins", 1});
+                onRewarded.emit(
+                    AdReward{network_.settings().rewardType, network_.settings().rewardAmount});
             });
         }
         showCountdown();
@@ -98,8 +100,15 @@ class LocalAdNetwork::Video : public RewardedVideoAd, public Advert {
         auto* text = countdown ? countdown->getComponent<Text>() : nullptr;
         if (!text) return;
         const double left = std::ceil(watchedUntil_ - network_.clock());
-        text->setText(rewarded_ ? "Reward earned"
+        text->setText(rewarded_ ? "Reward earned: " + rewardWords()
                                 : "Reward in " + std::to_string(static_cast<int>(left)) + " s");
+    }
+    /// "25 coins": the amount (whole when it is) and the type.
+    std::string rewardWords() const {
+        const LocalAdSettings& settings = network_.settings();
+        std::ostringstream words;
+        words << settings.rewardAmount << ' ' << settings.rewardType;
+        return words.str();
     }
 
     LocalAdNetwork& network_;
@@ -301,12 +310,14 @@ void LocalAdNetwork::closeEverything() {
 
 LocalAdNetwork& installLocalAdNetwork(Engine& engine) {
     const ServiceSettings file(engine);
-    file.checkKnown("adverts", {"loadSeconds", "failLoads", "videoSeconds", "interstitialPanel",
-                                "videoPanel", "bannerPanel"});
+    file.checkKnown("adverts", {"loadSeconds", "failLoads", "videoSeconds", "rewardType",
+                                "rewardAmount", "interstitialPanel", "videoPanel", "bannerPanel"});
     LocalAdSettings settings;
     file.read("adverts", "loadSeconds", settings.loadSeconds);
     file.read("adverts", "failLoads", settings.failLoads);
     file.read("adverts", "videoSeconds", settings.videoSeconds);
+    file.read("adverts", "rewardType", settings.rewardType);
+    file.read("adverts", "rewardAmount", settings.rewardAmount);
     file.read("adverts", "interstitialPanel", settings.interstitialPanel);
     file.read("adverts", "videoPanel", settings.videoPanel);
     file.read("adverts", "bannerPanel", settings.bannerPanel);

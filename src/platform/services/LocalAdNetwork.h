@@ -19,6 +19,10 @@ struct LocalAdSettings {
     bool failLoads = false;
     /// Real seconds a rewarded video must be watched to earn its reward.
     float videoSeconds = 5;
+    /// What a watched video earns (the reward an ad unit is set up with); the panel says it:
+    /// "Reward earned: 25 coins".
+    std::string rewardType = "coins";
+    double rewardAmount = 1;
     /// Object templates of what is shown: the full-screen panels and the banner strip. Each
     /// holds a Canvas and a child "Close" with a Button; the video's may hold a Text
     /// "Countdown".

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/FileAccess.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonReader.h"
+#include "platform/core/LoginName.h"
 #include "platform/services/PanelParts.h"
 #include "platform/services/ServiceSettings.h"
 #include "platform/ui/Button.h"
@@ -18,10 +21,11 @@ namespace engine {
 
 namespace {
 
+/// Room for many thousands of scores.
+constexpr std::uintmax_t fileLimit = 4u << 20;
+
 std::string localPlayerName(const std::string& configured) {
-    if (!configured.empty()) return configured;
-    const char* user = std::getenv("USER");
-    return user && *user ? user : "Player";
+    return configured.empty() ? loginName() : configured;
 }
 
 bool betterFirst(const LeaderboardEntry& a, const LeaderboardEntry& b) {
@@ -32,7 +36,7 @@ bool betterFirst(const LeaderboardEntry& a, const LeaderboardEntry& b) {
 std::map<std::string, std::vector<LeaderboardEntry>> parseBoards(const std::string& text) {
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text);
+        document = JsonReader::parse(text);
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(std::string("not JSON: ") + e.what());
     }
@@ -41,11 +45,19 @@ std::map<std::string, std::vector<LeaderboardEntry>> parseBoards(const std::stri
     std::map<std::string, std::vector<LeaderboardEntry>> boards;
     for (const auto& [id, entries] : document["boards"].items()) {
         if (!entries.is_array()) throw std::runtime_error("board " + id + " is not a list");
-        for (const auto& entry : entries) {
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            const auto& entry = entries[index];
             if (!entry.is_object() || !entry.contains("player") || !entry["player"].is_string() ||
                 !entry.contains("score") || !entry["score"].is_number_integer())
                 throw std::runtime_error("board " + id +
                                          " has an entry without a player name and a whole score");
+            const auto& score = entry["score"];
+            if (score.is_number_unsigned() &&
+                score.get<std::uint64_t>() >
+                    static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+                throw std::runtime_error("board " + id + ": the score " + score.dump() +
+                                         " of entry " + std::to_string(index + 1) +
+                                         " is larger than a score can be");
             boards[id].push_back(
                 {entry["player"].get<std::string>(), entry["score"].get<std::int64_t>()});
         }
@@ -65,9 +77,9 @@ LocalLeaderboard::LocalLeaderboard(Engine& engine, LocalLeaderboardSettings sett
 }
 
 void LocalLeaderboard::load() {
-    if (!FileAccess::exists(file_)) return;
+    if (!FileAccess::holdsAnyFile(file_)) return;
     try {
-        const FileAccess::Bytes bytes = FileAccess::readAllBytes(file_);
+        const FileAccess::Bytes bytes = FileAccess::readAllBytes(file_, fileLimit);
         boards_ = parseBoards(std::string(bytes.begin(), bytes.end()));
     } catch (const std::exception& e) {
         refuseFile(e.what());
@@ -113,6 +125,29 @@ void LocalLeaderboard::reportScore(std::int64_t score, const std::string& board,
         mine->score = score;
     std::sort(entries.begin(), entries.end(), betterFirst);
     answer(save());
+}
+
+void LocalLeaderboard::setPlayerName(const std::string& name) {
+    if (name.empty() || name == player_) return;
+    bool moved = false;
+    for (auto& [id, entries] : boards_) {
+        auto named = [&](const std::string& who) {
+            return std::find_if(entries.begin(), entries.end(),
+                                [&](const LeaderboardEntry& e) { return e.player == who; });
+        };
+        const auto mine = named(player_);
+        if (mine == entries.end()) continue;
+        const std::int64_t score = mine->score;
+        entries.erase(mine);
+        if (const auto theirs = named(name); theirs != entries.end())
+            theirs->score = std::max(theirs->score, score);
+        else
+            entries.push_back({name, score});
+        std::sort(entries.begin(), entries.end(), betterFirst);
+        moved = true;
+    }
+    player_ = name;
+    if (moved) save();
 }
 
 bool LocalLeaderboard::save() {

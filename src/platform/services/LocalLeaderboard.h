@@ -50,6 +50,10 @@ class LocalLeaderboard : public LeaderboardService {
     void authenticate(Done done) override;
     void reportScore(std::int64_t score, const std::string& board, Done done) override;
     void showLeaderboardUI() override;
+    /// Reports under `name` from now on; the local player's entries go with the name (the
+    /// better one kept where the new name already had one), and the file is written again.
+    /// An empty name changes nothing.
+    void setPlayerName(const std::string& name) override;
 
     const std::string& playerName() const { return player_; }
     /// A board's entries, best first; empty for an unknown board.

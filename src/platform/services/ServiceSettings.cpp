@@ -1,7 +1,6 @@
 #include "platform/services/ServiceSettings.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 #include "platform/core/Engine.h"
@@ -11,13 +10,8 @@ namespace engine {
 ServiceSettings::ServiceSettings(const Engine& engine) : file_("settings/services.json") {
     const auto path = engine.assets().find(file_);
     if (path.empty()) return;
+    document_ = engine.assets().readJson(file_);  // a refusal names the file and the fault
     file_ = path.string();
-    std::ifstream in(path);
-    try {
-        document_ = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error(file_ + ": " + e.what());
-    }
     if (!document_.is_object()) throw std::runtime_error(file_ + ": expected an object");
     for (const auto& [name, entries] : document_.items())
         if (!entries.is_object())

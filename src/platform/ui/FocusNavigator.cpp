@@ -161,28 +161,34 @@ void FocusNavigator::move(Step step, const std::vector<Button*>& buttons) {
 }
 
 // Screen rectangles have y down. A button counts as lying that way when its centre is past the
-// focused one's; the nearest is the one with the least distance along the way plus twice the
-// distance across it, so a button straight ahead beats a closer one off to the side.
+// focused one's and no more than twice as far across the way as along it (so Left from a button
+// never lands on the row below); the nearest is the one with the least distance along the way
+// plus twice the distance across it, so a button straight ahead beats a closer one off to the
+// side. With none in that cone, any button past the focused one's centre counts.
 Button* FocusNavigator::nearest(Step step, const std::vector<Button*>& buttons) const {
     const Vec2 from = ui_.screenRect(focused_->gameObject()).center();
     const Vec2 way = step == Step::Left    ? Vec2{-1, 0}
                      : step == Step::Right ? Vec2{1, 0}
                      : step == Step::Up    ? Vec2{0, -1}
                                            : Vec2{0, 1};
-    Button* best = nullptr;
-    float bestScore = std::numeric_limits<float>::max();
-    for (Button* button : buttons) {
-        if (button == focused_.get()) continue;
-        const Vec2 d = ui_.screenRect(button->gameObject()).center() - from;
-        const float along = d.x * way.x + d.y * way.y;
-        const float across = std::fabs(d.x * way.y - d.y * way.x);
-        if (along < 1) continue;
-        if (const float score = along + 2 * across; score < bestScore) {
-            bestScore = score;
-            best = button;
+    auto best = [&](bool inCone) {
+        Button* found = nullptr;
+        float bestScore = std::numeric_limits<float>::max();
+        for (Button* button : buttons) {
+            if (button == focused_.get()) continue;
+            const Vec2 d = ui_.screenRect(button->gameObject()).center() - from;
+            const float along = d.x * way.x + d.y * way.y;
+            const float across = std::fabs(d.x * way.y - d.y * way.x);
+            if (along < 1 || (inCone && across > 2 * along)) continue;
+            if (const float score = along + 2 * across; score < bestScore) {
+                bestScore = score;
+                found = button;
+            }
         }
-    }
-    return best;
+        return found;
+    };
+    Button* inCone = best(true);
+    return inCone ? inCone : best(false);
 }
 
 void FocusNavigator::focus(Button* button) {
