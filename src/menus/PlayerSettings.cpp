@@ -148,10 +148,22 @@ void PlayerSettings::readControls(const CheckedReader& reader, engine::Log* log)
             }
         if (entry.button)
             if (const auto refused = controls_.bindPadButton(entry.action, *entry.button)) {
-                controls_.setPadButtons(entry.action, std::as_const(defaults_).padButtonsOf(entry.action));
+                controls_.setPadButtons(entry.action,
+                                        std::as_const(defaults_).padButtonsOf(entry.action));
                 refuse(padOf(entry.action), *refused);
             }
     }
+}
+
+bool PlayerSettings::reducedFlashingIn(const engine::StoredSettings& store) {
+    return CheckedReader(store, nullptr).onOff(flashingKey).value_or(false);
+}
+
+PlayerSettings::TouchButtons PlayerSettings::touchButtonsIn(const engine::StoredSettings& store,
+                                                            bool phone) {
+    return CheckedReader(store, nullptr)
+        .name(touchKey, touchButtonsNamed, "")
+        .value_or(phone ? TouchButtons::Always : TouchButtons::OnTouch);
 }
 
 void PlayerSettings::applyTo(engine::Engine& engine) const {

@@ -24,6 +24,10 @@ class PlayerSettings {
 
     /// Reads the settings over the default controls of assets/settings/input.json.
     static PlayerSettings read(engine::Engine& engine, engine::Log* log = nullptr);
+    /// What the level's flashes and touch buttons ask for, read without the controls (a
+    /// value that cannot be one reads as its default).
+    static bool reducedFlashingIn(const engine::StoredSettings& store);
+    static TouchButtons touchButtonsIn(const engine::StoredSettings& store, bool phone);
     /// Hands the volumes, controls and screen to the engine's audio, input and window.
     void applyTo(engine::Engine& engine) const;
 
