@@ -10,4 +10,4 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitizers" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
     -DPAWTRIALS_FUZZ=ON -DPAWTRIALS_BENCH=OFF >/dev/null
-cmake --build "$build_dir" -j "${FUZZ_BUILD_JOBS:-4}" --target "$@"
+cmake --build "$build_dir" -j "${FUZZ_BUILD_JOBS:-3}" --target "$@"

@@ -31,8 +31,7 @@ bool isPlacementKey(const std::string& key) {
 
 class Builder {
   public:
-    Builder(Engine& engine, const std::string& file, Scene& scene)
-        : engine_(engine), file_(file), scene_(scene) {}
+    Builder(Engine& engine, Scene& scene) : engine_(engine), scene_(scene) {}
 
     /// Builds an object and its children; depth counts the objects above it, template contents
     /// included.
@@ -224,7 +223,6 @@ class Builder {
     }
 
     Engine& engine_;
-    const std::string& file_;
     Scene& scene_;
     std::vector<GameObject*> built_;
     std::vector<PendingFields> fields_;
@@ -239,7 +237,7 @@ class Builder {
 std::vector<GameObject*> SceneLoader::buildScene(const nlohmann::json& document,
                                                  const std::string& file, Scene& scene) {
     LoadContext context(engine_, file, scene, nullptr);
-    Builder builder(engine_, file, scene);
+    Builder builder(engine_, scene);
     std::vector<GameObject*> roots;
     try {
         if (!document.is_object()) context.fail("a scene file holds a JSON object");
@@ -263,7 +261,7 @@ std::vector<GameObject*> SceneLoader::buildScene(const nlohmann::json& document,
 
 GameObject& SceneLoader::buildTemplate(const nlohmann::json& object, const std::string& file,
                                        Scene& scene, bool check) {
-    Builder builder(engine_, file, scene);
+    Builder builder(engine_, scene);
     LoadContext shell(engine_, file, scene, nullptr);
     try {
         GameObject& root = builder.build(object, nullptr, 0, shell);

@@ -130,7 +130,8 @@ void LocalLeaderboard::reportScore(std::int64_t score, const std::string& board,
 void LocalLeaderboard::setPlayerName(const std::string& name) {
     if (name.empty() || name == player_) return;
     bool moved = false;
-    for (auto& [id, entries] : boards_) {
+    for (auto& board : boards_) {
+        auto& entries = board.second;  // named: clang 14 lambdas cannot capture a binding
         auto named = [&](const std::string& who) {
             return std::find_if(entries.begin(), entries.end(),
                                 [&](const LeaderboardEntry& e) { return e.player == who; });
