@@ -3,9 +3,11 @@
 // refused with a SceneError, and nothing that loads may end the process or break memory.
 //
 // An input "deep:N:BEFORE|OPEN|CLOSE|AFTER" stands for BEFORE, OPEN written N times, CLOSE N
-// times and AFTER (N at most 200000): nesting far deeper than an input of the fuzzer's length limit
-// can hold, such as group layers 100000 deep (the seeds in tools/fuzz/deep start from there).
+// times and AFTER (N at most 200000, and fewer where the file would pass the game's read limit by
+// more than a megabyte): nesting far deeper than an input of the fuzzer's length limit can hold,
+// such as group layers 100000 deep (the seeds in tools/fuzz/deep start from there).
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +21,7 @@
 #include "app/GameClasses.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
+#include "platform/core/FileAccess.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Presentation.h"
@@ -29,6 +32,9 @@ namespace {
 
 constexpr int framesPlayed = 3;
 constexpr long deepestRepeat = 200000;
+/// Long enough to reach the game's refusal of an over-large file, short enough for the fuzzer's
+/// memory limit (a 100 KB part written out 200000 times would take 20 GB).
+constexpr std::size_t longestWrittenOut = engine::FileAccess::defaultReadLimit + (1u << 20);
 
 /// The file an input stands for: itself, or its "deep:N:BEFORE|OPEN|CLOSE|AFTER" written out.
 std::string fileText(const std::uint8_t* data, std::size_t size) {
@@ -38,8 +44,7 @@ std::string fileText(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string_view> parts;
     std::size_t from = input.find(':', mark.size());
     if (from == input.npos) return std::string(input);
-    const long times =
-        std::strtol(std::string(input.substr(mark.size(), from)).c_str(), nullptr, 10);
+    long times = std::strtol(std::string(input.substr(mark.size(), from)).c_str(), nullptr, 10);
     for (++from; parts.size() < 3; ++from) {
         const auto bar = input.find('|', from);
         if (bar == input.npos) return std::string(input);
@@ -47,6 +52,10 @@ std::string fileText(const std::uint8_t* data, std::size_t size) {
         from = bar;
     }
     if (times < 1 || times > deepestRepeat) return std::string(input);
+    const std::size_t pair = parts[1].size() + parts[2].size();
+    const std::size_t fixed = parts[0].size() + (input.size() - from);
+    if (pair > 0 && fixed + static_cast<std::size_t>(times) * pair > longestWrittenOut)
+        times = static_cast<long>((longestWrittenOut - std::min(fixed, longestWrittenOut)) / pair);
     std::string text(parts[0]);
     for (long i = 0; i < times; ++i) text += parts[1];
     for (long i = 0; i < times; ++i) text += parts[2];
