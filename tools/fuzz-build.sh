@@ -3,6 +3,7 @@
 # into build-fuzz/ (or BUILD_DIR): tools/fuzz-build.sh TARGET... Used by the fuzz-*.sh scripts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install-deps.sh clang-14 libclang-rt-14-dev  # the compiler and its fuzzing runtime
 build_dir=${BUILD_DIR:-build-fuzz}
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -5,7 +5,6 @@
 # Not part of the normal build or of CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh clang-14 libclang-rt-14-dev  # the compiler and its fuzzing runtime
 seconds=${1:-60}
 build_dir=${BUILD_DIR:-build-fuzz}
 BUILD_DIR=$build_dir tools/fuzz-build.sh pawtrials_fuzz_save pawtrials_seed_save
