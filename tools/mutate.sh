@@ -4,8 +4,10 @@
 # Usage: tools/mutate.sh [LIST]   (LIST defaults to tools/mutate/mutations.txt)
 #
 # Each mutation of the list replaces one exact text in one file (see the list's head). For each
-# one the script applies it, rebuilds the suite incrementally in build-mutate/ (or BUILD_DIR),
-# runs it until its first failure, and puts the file back as it was. A mutation the suite lets
+# one the script applies it, rebuilds the game and the suite incrementally in build-mutate/ (or
+# BUILD_DIR, with JOBS compile jobs, 3 by default), runs the suite until its first failure, and
+# puts the file back as it was. SKIP_TESTS, a ctest -E pattern, leaves out tests that fail on the
+# unchanged game. A mutation the suite lets
 # pass is a survivor; one whose text is no longer in its file (or is there more than once) is
 # reported as such and not counted as caught. The run ends with "N of M mutations caught".
 # Not for CI: it rebuilds once per mutation.
@@ -27,8 +29,11 @@ restore() {
 trap 'restore; rm -rf "$scratch"' EXIT
 trap 'exit 130' INT TERM
 
-build() { cmake --build "$build_dir" --target pawtrials_tests -j "$jobs" >"$scratch/build.log" 2>&1; }
-suite() { ctest --test-dir "$build_dir" -j 4 --stop-on-failure >"$scratch/suite.log" 2>&1; }
+build() { cmake --build "$build_dir" -j "$jobs" >"$scratch/build.log" 2>&1; }
+# SKIP_TESTS (a ctest -E pattern) leaves out tests that fail on the unchanged game.
+skip=()
+[[ -n ${SKIP_TESTS:-} ]] && skip=(-E "$SKIP_TESTS")
+suite() { ctest --test-dir "$build_dir" -j 4 --stop-on-failure "${skip[@]}" >"$scratch/suite.log" 2>&1; }
 
 launcher=()
 if command -v ccache >/dev/null; then

@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/input/Input.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/ui/Button.h"
 #include "support/ShippedGame.h"
+#include "support/TestPaths.h"
 #include "worldmap/LS_LevelManager.h"
 
 namespace {
@@ -34,6 +39,27 @@ TEST_F(ShippedMap, HasThreeChaptersOfFourToSixLevelsAndLoadsWithoutARefusal) {
     }
     EXPECT_THAT(game->log().lines(), ::testing::IsEmpty());
     EXPECT_THAT(game->buildList(), ::testing::Contains("WorldMap"));
+}
+
+// The map names a level as the card before it does: "Onwards to the Fire Mountain." shows
+// before the level the map calls "Fire Mountain".
+TEST_F(ShippedMap, EachLevelIsNamedAsItsIntroCardNamesItAndSaysWhatItHolds) {
+    int cards = 0;
+    for (const auto& chapter : map().vStoryMode.vChapter)
+        for (const auto& level : chapter.vLevels) {
+            EXPECT_FALSE(level.name.empty());
+            EXPECT_FALSE(level.description.empty()) << level.name;
+            EXPECT_LE(level.description.size(), 52u) << "one line in the panel: " << level.name;
+            const auto card = std::filesystem::path(testPaths::sourceDir()) / "assets/scenes" /
+                              ("Intro" + level.vScene + ".json");
+            if (level.vScene.empty() || !std::filesystem::exists(card)) continue;
+            std::ifstream in(card);
+            const auto subtitle =
+                nlohmann::json::parse(in).at("values").at("subtitle").get<std::string>();
+            EXPECT_THAT(subtitle, ::testing::HasSubstr(level.name)) << card;
+            ++cards;
+        }
+    EXPECT_GE(cards, 6) << "levels 1 and 3 to 7 have cards";
 }
 
 TEST_F(ShippedMap, TheScoreButtonsSwitchTheModeAndPlayLoadsTheOpenLevel) {
@@ -68,6 +94,23 @@ TEST_F(ShippedMap, PlayLoadsEachLevelsOwnSceneAndStaysWithoutOne) {
     EXPECT_EQ(game->activeScene().name(), "WorldMap");
     EXPECT_THAT(game->log().lines(),
                 ::testing::Contains("World map: level 1 - 3 has no scene to play"));
+}
+
+// The second chapter is the red canyon's four levels, and Play opens each one's own level.
+TEST_F(ShippedMap, TheSecondChapterPlaysTheCanyonLevels) {
+    std::vector<std::string> scenes;
+    for (const auto& level : map().vStoryMode.vChapter.at(1).vLevels)
+        scenes.push_back(level.vScene);
+    ASSERT_THAT(scenes, ::testing::ElementsAre("6", "7", "8", "9"));
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        game->loadScene("WorldMap");
+        game->runFrame(1.0f / 60);
+        map().OpenLevelPanel(map().vStoryMode.vChapter.at(1).vLevels.at(i));
+        button("Canvas/LevelPanel/FrontPanel/PlayButton").click();
+        game->runFrame(1.0f / 60);
+        EXPECT_EQ(game->activeScene().name(), scenes[i]);
+        EXPECT_NE(game->activeScene().findPath("Level"), nullptr) << scenes[i] << " is a level";
+    }
 }
 
 TEST_F(ShippedMap, TheKeyboardAloneOpensALevelCompletesItAndWalksOn) {
@@ -110,6 +153,29 @@ TEST_F(ShippedMap, TheBackButtonAndEscapeLeaveForTheMenu) {
     game->runFrame(1.0f / 60);
     game->runFrame(1.0f / 60);
     EXPECT_EQ(game->activeScene().name(), "Menu");
+}
+
+// An advert over the map takes the keys: Escape closes it and the map stays.
+TEST_F(ShippedMap, EscapeOnAnAdvertClosesTheAdvertAndNotTheMap) {
+    auto advert = engine::AdNetwork::of(*game).createInterstitial("map");
+    advert->onLoaded.subscribeForever([&] { advert->show(); });
+    advert->load(engine::AdRequest::Builder().build());
+    for (int i = 0; i < 120 && !game->find("Advert"); ++i) game->runFrame(1.0f / 60);
+    ASSERT_NE(game->find("Advert"), nullptr);
+    game->runFrame(1.0f / 60);
+    // A first key may only show the focus; a second one presses.
+    for (int presses = 0; presses < 2 && game->find("Advert"); ++presses) {
+        engine::Input::of(*game).setKey(engine::Key::Escape, true);
+        game->runFrame(1.0f / 60);
+        engine::Input::of(*game).setKey(engine::Key::Escape, false);
+        game->runFrame(1.0f / 60);
+    }
+    EXPECT_EQ(game->find("Advert"), nullptr) << "the advert closed";
+    EXPECT_EQ(game->activeScene().name(), "WorldMap") << "and the map stayed";
+    engine::Input::of(*game).setKey(engine::Key::Escape, true);
+    game->runFrame(1.0f / 60);
+    game->runFrame(1.0f / 60);
+    EXPECT_EQ(game->activeScene().name(), "Menu") << "the next Escape leaves the map";
 }
 
 }  // namespace
