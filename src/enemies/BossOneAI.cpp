@@ -3,6 +3,7 @@
 #include "platform/core/Templates.h"
 
 #include "core/GameCtrl.h"
+#include "menus/PlayerSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Transform.h"
@@ -15,6 +16,8 @@ constexpr float earliestFirstShot = 1.0f;
 /// How long a hit shows the boss red.
 constexpr float flashSeconds = 0.1f;
 constexpr engine::Color hitRed{1, 0, 0, 1};
+/// The hit's tint when the player asked for reduced flashing: a blush, not a red flash.
+constexpr engine::Color softHitRed{1, 0.65f, 0.65f, 1};
 constexpr engine::Color neutralWhite{1, 1, 1, 1};
 
 }  // namespace
@@ -49,7 +52,7 @@ void BossOneAI::takeHit() {
     if (health < 1) return;
     health -= 1;
     bossHealth->setValue(static_cast<float>(health));
-    sr->setColor(hitRed);
+    sr->setColor(PlayerSettings::reducedFlashingIn(engine().settings()) ? softHitRed : hitRed);
     invoke("RestoreColor", flashSeconds);
 }
 

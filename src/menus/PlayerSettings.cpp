@@ -20,6 +20,7 @@ constexpr const char* scaleKey = "WindowScale";
 constexpr const char* vsyncKey = "Vsync";
 constexpr const char* flashingKey = "ReducedFlashing";
 constexpr const char* touchKey = "TouchButtons";
+constexpr const char* rendererKey = "Renderer";
 constexpr int largestScale = 4;
 
 std::string keyOf(const ControlBindings::Action& action) {
@@ -164,6 +165,13 @@ PlayerSettings::TouchButtons PlayerSettings::touchButtonsIn(const engine::Stored
     return CheckedReader(store, nullptr)
         .name(touchKey, touchButtonsNamed, "")
         .value_or(phone ? TouchButtons::Always : TouchButtons::OnTouch);
+}
+
+engine::RendererChoice PlayerSettings::rendererIn(const engine::StoredSettings& store,
+                                                  engine::Log* log) {
+    return CheckedReader(store, log)
+        .name(rendererKey, engine::rendererChoiceNamed, "auto, gpu or software")
+        .value_or(engine::RendererChoice::Automatic);
 }
 
 void PlayerSettings::applyTo(engine::Engine& engine) const {

@@ -4,6 +4,7 @@
 
 #include "enemies/BossOneAI.h"
 #include "enemies/EnemyLevel.h"
+#include "platform/core/StoredSettings.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Slider.h"
 
@@ -98,6 +99,15 @@ TEST_P(FirstShot, ComesWithinItsWindowAndTheNextOnesExactlyADelayApart) {
 
 INSTANTIATE_TEST_SUITE_P(Delays, FirstShot,
                          testing::Values(FiringCase{3, 1, 3}, FiringCase{0.5f, 0.5f, 1}));
+
+TEST_F(Boss, WithReducedFlashingAHitOnlyBlushes) {
+    enemies.level.engine().settings().setFloat("ReducedFlashing", 1);
+    boss(3);
+    enemies.level.frames(1);
+    shoot();
+    enemies.secondsUntil([&] { return colour() != white; }, 0.5f);
+    EXPECT_EQ(colour(), (engine::Color{1, 0.65f, 0.65f, 1}));
+}
 
 TEST_F(Boss, ShotsLeaveFromTheSpawnPointTakenAtTheStartAndFlyAtTheirSpeed) {
     boss(5, 1.2f);

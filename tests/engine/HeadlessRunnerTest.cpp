@@ -233,11 +233,22 @@ int exitCodeOf(pid_t pid) {
 TEST(HeadlessRunner, TwoGamesStartedAtOnceOnOneFolderLetOnlyOneRun) {
     TempFolder data;
     std::vector<pid_t> games;
+    // Both would run for hours: neither can end before the other has started.
     for (const char* log : {"first.txt", "second.txt"})
         games.push_back(
-            startGame({"--headless", "--scene", "Sandbox", "--frames", "300", "--data-dir",
+            startGame({"--headless", "--scene", "Sandbox", "--frames", "100000000", "--data-dir",
                        data.path().string(), "--log", (data / log).string()}));
-    const int first = exitCodeOf(games[0]), second = exitCodeOf(games[1]);
+    int refused = -1, status = 0;
+    for (int i = 0; i < 3000 && refused < 0; ++i) {
+        for (int g = 0; g < 2 && refused < 0; ++g)
+            if (waitpid(games[g], &status, WNOHANG) == games[g]) refused = g;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_GE(refused, 0) << "neither game was refused";
+    const pid_t running = games[1 - refused];
+    kill(running, SIGTERM);
+    const int first = refused == 0 ? WEXITSTATUS(status) : exitCodeOf(running);
+    const int second = refused == 1 ? WEXITSTATUS(status) : exitCodeOf(running);
     EXPECT_EQ(first + second, 2) << "one ran to its end (0), the other was refused (2)";
     EXPECT_FALSE(std::filesystem::exists(data / (first == 2 ? "first.txt" : "second.txt")))
         << "the refused game touched no file of the folder, its log included";
