@@ -36,7 +36,7 @@ TEST(JobsOption, TheScriptsTakeTheirJobsAsMakeDoes) {
     for (const Case& c :
          {Case{"", "-j3 --scene Menu", "3|--scene Menu\n", 0}, Case{"", "-j 2", "2|\n", 0},
           Case{"JOBS=4", "--scene 1", "4|--scene 1\n", 0},
-          Case{"env -u JOBS", "--scene 1", "|--scene 1\n", 0},
+          Case{"env -u JOBS -u CMAKE_BUILD_PARALLEL_LEVEL", "--scene 1", "|--scene 1\n", 0},
           Case{"", "-jmany",
                "jobs: -j takes a positive whole number of jobs, not "
                "'many'\n",
