@@ -3,9 +3,9 @@
 # Tiled itself saves it (so a designer's save changes only what the designer changed; run
 # tools/convert-maps.sh to mend), the engine must load each map and the level check must find
 # nothing (build/pawtrials-maps check, see tools/maps/LevelCheck.h), and tmxrasterizer draws an
-# overview of each map, every thing with its picture, into build/map-overviews/NAME.png for
-# review. Draws the editor's art first; installs Tiled (Debian's "tiled") when missing. Exits 1
-# when any map fails.
+# overview of each map, every thing with its picture (hidden ones too), into
+# build/map-overviews/NAME.png for review. Draws the editor's art first; installs Tiled
+# (Debian's "tiled") when missing. Exits 1 when any map fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
@@ -35,8 +35,13 @@ for file in "${files[@]}"; do
     name=${file#assets/maps/}
     name=${name%.tmj}
     mkdir -p "$(dirname "$overviews/$name.png")"
-    QT_QPA_PLATFORM=offscreen tmxrasterizer --no-smoothing "$file" "$overviews/$name.png" 2>/dev/null ||
+    # The overview shows the things a level keeps hidden until their time too (the sign
+    # platform, the lever): it draws a copy, beside the map, with everything shown.
+    shown="$(dirname "$file")/.overview.$(basename "$file")"
+    sed 's/"visible":false/"visible":true/' "$file" >"$shown"
+    QT_QPA_PLATFORM=offscreen tmxrasterizer --no-smoothing "$shown" "$overviews/$name.png" 2>/dev/null ||
         { echo "$file: tmxrasterizer cannot draw it"; status=1; }
+    rm -f "$shown"
 done
 relative=("${maps[@]#assets/}")
 [ ${#relative[@]} -eq 0 ] || "$build/pawtrials-maps" check "${relative[@]}" || status=1

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <map>
 #include <set>
 
 namespace {
@@ -83,14 +82,8 @@ bool CommandLine::readOption(const std::string& option, const std::string& text,
         if (platform != "desktop" && platform != "android" && platform != "iphone")
             error = "--platform takes desktop, android or iphone, not '" + platform + "'";
     } else if (option == "--renderer") {
-        static const std::map<std::string, engine::RendererChoice> choices{
-            {"auto", engine::RendererChoice::Automatic},
-            {"gpu", engine::RendererChoice::Gpu},
-            {"software", engine::RendererChoice::Software}};
-        if (const auto choice = choices.find(text); choice != choices.end())
-            renderer = choice->second;
-        else
-            error = "--renderer takes auto, gpu or software, not '" + text + "'";
+        renderer = engine::rendererChoiceNamed(text);
+        if (!renderer) error = "--renderer takes auto, gpu or software, not '" + text + "'";
     } else if (option == "--frames") {
         frames = wholeNumber(text, 1);
         if (frames < 0)

@@ -23,7 +23,8 @@ struct CommandLine {
     std::string recordFile;  ///< window: where the player's input is written as a track
     std::string dataDir;     ///< empty: the standard persistent-data folder
     std::string platform = "desktop";
-    engine::RendererChoice renderer = engine::RendererChoice::Automatic;  ///< window runs
+    /// Window runs; none given: the player's setting (auto by default).
+    std::optional<engine::RendererChoice> renderer;
     bool help = false;
     bool version = false;
     ScreenshotPlan screenshots;  ///< headless only

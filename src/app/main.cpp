@@ -100,7 +100,9 @@ int main(int argc, char** argv) {
         std::string error;
         const engine::WindowLook look{"Paw Trials", PAWTRIALS_APP_ID,
                                       engine.assets().find("icons/window.png")};
-        window = engine::GameWindow::open(engine, look, line->renderer, error);
+        const engine::RendererChoice renderer =
+            line->renderer.value_or(PlayerSettings::rendererIn(engine.settings(), &engine.log()));
+        window = engine::GameWindow::open(engine, look, renderer, error);
         if (!window) {
             std::fprintf(stderr,
                          "pawtrials: %s; run without a display with --headless --frames N\n",

@@ -105,9 +105,9 @@ void GameCtrl::onApplicationFocus(bool focused) {
 void GameCtrl::onDisable() {
     log("OnDisable called");
     DataCtrl::instance->SaveData(record());
-    // A finished level played again starts from nothing.
-    if (ui.levelCompleteMenu && ui.levelCompleteMenu->activeSelf())
-        DataCtrl::instance->levelEntry = {};
+    // Only a restart after a death goes on with what the level has scored; a finished or left
+    // level played again starts from nothing.
+    if (!restartingAfterDeath_) DataCtrl::instance->levelEntry = {};
 }
 
 // The level is the one place that stops game time; leaving a paused level (its pause panel's way
@@ -424,6 +424,7 @@ void GameCtrl::CheckLives() {
 }
 
 void GameCtrl::RestartLevel() {
+    restartingAfterDeath_ = true;
     engine().reloadScene();
 }
 

@@ -119,8 +119,8 @@ class GameCtrl : public engine::Behaviour {
     /// The running total across levels, as the save holds it.
     int GetScore() const;
     /// What this level scored: the running total less what it was when the level was entered
-    /// (restarts after a death keep that entry; a finished level, a reset total or another
-    /// scene start a new one). The results judge the level's stars and next level on it.
+    /// (restarts after a death keep that entry; a finished or left level, a reset total or
+    /// another scene start a new one). The results judge the level's stars and next level on it.
     int LevelScore() const;
     /// Marks key keyNumber found and fills its slot (keys 0 to 2); shows the sign platform once
     /// keys 0 and 1 are both found.
@@ -205,6 +205,8 @@ class GameCtrl : public engine::Behaviour {
     /// Notes the running total at the level's entry, unless this start is a restart of it.
     void noteLevelEntry();
     bool levelHasBoss() const;
+    /// RestartLevel runs: the level's entry outlives this scene.
+    bool restartingAfterDeath_ = false;
     /// No panel that ends or interrupts the level is showing, and no other panel of buttons
     /// stands on top (the focus navigator's topmost group).
     bool mayPause() const;

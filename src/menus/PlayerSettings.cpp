@@ -20,6 +20,7 @@ constexpr const char* scaleKey = "WindowScale";
 constexpr const char* vsyncKey = "Vsync";
 constexpr const char* flashingKey = "ReducedFlashing";
 constexpr const char* touchKey = "TouchButtons";
+constexpr const char* rendererKey = "Renderer";
 constexpr int largestScale = 4;
 
 std::string keyOf(const ControlBindings::Action& action) {
@@ -148,10 +149,29 @@ void PlayerSettings::readControls(const CheckedReader& reader, engine::Log* log)
             }
         if (entry.button)
             if (const auto refused = controls_.bindPadButton(entry.action, *entry.button)) {
-                controls_.setPadButtons(entry.action, std::as_const(defaults_).padButtonsOf(entry.action));
+                controls_.setPadButtons(entry.action,
+                                        std::as_const(defaults_).padButtonsOf(entry.action));
                 refuse(padOf(entry.action), *refused);
             }
     }
+}
+
+bool PlayerSettings::reducedFlashingIn(const engine::StoredSettings& store) {
+    return CheckedReader(store, nullptr).onOff(flashingKey).value_or(false);
+}
+
+PlayerSettings::TouchButtons PlayerSettings::touchButtonsIn(const engine::StoredSettings& store,
+                                                            bool phone) {
+    return CheckedReader(store, nullptr)
+        .name(touchKey, touchButtonsNamed, "")
+        .value_or(phone ? TouchButtons::Always : TouchButtons::OnTouch);
+}
+
+engine::RendererChoice PlayerSettings::rendererIn(const engine::StoredSettings& store,
+                                                  engine::Log* log) {
+    return CheckedReader(store, log)
+        .name(rendererKey, engine::rendererChoiceNamed, "auto, gpu or software")
+        .value_or(engine::RendererChoice::Automatic);
 }
 
 void PlayerSettings::applyTo(engine::Engine& engine) const {

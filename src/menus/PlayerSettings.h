@@ -4,6 +4,7 @@
 
 #include "menus/ControlBindings.h"
 #include "platform/core/Application.h"
+#include "platform/window/RendererPick.h"
 
 namespace engine {
 class Engine;
@@ -24,6 +25,13 @@ class PlayerSettings {
 
     /// Reads the settings over the default controls of assets/settings/input.json.
     static PlayerSettings read(engine::Engine& engine, engine::Log* log = nullptr);
+    /// What the level's flashes and touch buttons ask for, read without the controls (a
+    /// value that cannot be one reads as its default).
+    static bool reducedFlashingIn(const engine::StoredSettings& store);
+    static TouchButtons touchButtonsIn(const engine::StoredSettings& store, bool phone);
+    /// How the window draws ("Renderer": auto, gpu or software; auto when unset or unknown,
+    /// which the log names); read before the window opens, and --renderer overrides it.
+    static engine::RendererChoice rendererIn(const engine::StoredSettings& store, engine::Log* log);
     /// Hands the volumes, controls and screen to the engine's audio, input and window.
     void applyTo(engine::Engine& engine) const;
 

@@ -1,15 +1,32 @@
 #include "objects/LightngOffOn.h"
 
+#include "menus/PlayerSettings.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+
 namespace {
 
 /// Seconds of game time the flash stays off, and then on.
 constexpr float offSeconds = 2.5f;
 constexpr float onSeconds = 2.5f;
+/// With reduced flashing the flash shows steady (no flicker) at this share of its opacity.
+constexpr float reducedFlashOpacity = 0.3f;
 
 }  // namespace
 
 void LightngOffOn::onFirstFrame() {
+    if (PlayerSettings::reducedFlashingIn(engine().settings())) toneDown();
     OnBolt();
+}
+
+void LightngOffOn::toneDown() {
+    for (auto* animator : On->getComponents<engine::Animator>()) animator->setEnabled(false);
+    for (auto* sprite : On->getComponents<engine::SpriteRenderer>()) {
+        engine::Color color = sprite->color();
+        color.a *= reducedFlashOpacity;
+        sprite->setColor(color);
+    }
 }
 
 void LightngOffOn::OnBolt() {

@@ -10,7 +10,8 @@
 /// frame with the flash off.
 ///
 /// `On` is another object than this component's own or its ancestors (usually a child): the
-/// cycle's routine ends when its own object is switched off.
+/// cycle's routine ends when its own object is switched off. With the player's reduced flashing
+/// the flash shows without its flicker, at 30 % of its strength.
 class LightngOffOn : public engine::Behaviour {
   public:
     /// The flash object.
@@ -27,4 +28,7 @@ class LightngOffOn : public engine::Behaviour {
     void DelayRepeat();
 
     static void describe(engine::Describer<LightngOffOn>& d);
+
+  private:
+    void toneDown();
 };

@@ -1,6 +1,11 @@
 #include "objects/Shake.h"
 
+#include "menus/PlayerSettings.h"
+#include "platform/core/Engine.h"
+
 void Shake::Camshake() {
+    if (PlayerSettings::reducedFlashingIn(engine().settings()))
+        return;  // the player asked for calm
     CanAnim->setTrigger("shake");
 }
 

@@ -5,7 +5,8 @@
 #include "platform/render/Animator.h"
 
 /// The screen shake, on the object tagged "ScreenShake": the shake itself is the animation the
-/// scene gives CanAnim behind its trigger "shake".
+/// scene gives CanAnim behind its trigger "shake". The player's reduced flashing and shaking
+/// leaves the view still.
 class Shake : public engine::Behaviour {
   public:
     engine::Ref<engine::Animator> CanAnim;

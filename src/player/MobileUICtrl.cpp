@@ -1,10 +1,27 @@
 #include "player/MobileUICtrl.h"
 
+#include "menus/PlayerSettings.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "player/PlayerCtrl.h"
 
 void MobileUICtrl::onFirstFrame() {
     playerCtrl = requireWithTag("Player").getComponent<PlayerCtrl>();
+}
+
+void MobileUICtrl::onFrame() {
+    using Mode = PlayerSettings::TouchButtons;
+    const Mode mode = PlayerSettings::touchButtonsIn(engine().settings(),
+                                                     engine().application().isMobilePlatform());
+    showButtons(mode == Mode::Always ||
+                (mode == Mode::OnTouch && engine::Input::of(engine()).touchSeen()));
+}
+
+void MobileUICtrl::showButtons(bool show) {
+    if (shown_ == static_cast<int>(show)) return;
+    shown_ = show;
+    for (engine::Transform* button : transform().children()) button->gameObject().setActive(show);
 }
 
 void MobileUICtrl::MobileMoveLeft() {

@@ -7,6 +7,7 @@
 #include "core/GameCtrl.h"
 #include "objects/Shake.h"
 #include "platform/core/Engine.h"
+#include "platform/core/StoredSettings.h"
 #include "platform/input/Input.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
@@ -104,8 +105,10 @@ TEST_F(Sandbox, AScriptedClickOnThePauseButtonPausesAsAMouseClickWould) {
     EXPECT_TRUE(object("Canvas/PausePanel").activeSelf());
 }
 
-// The on-screen controls, at the middle of each button on the 1280 × 720 view.
+// The on-screen controls, at the middle of each button on the 1280 × 720 view, shown to the
+// mouse by the player's setting (on the desktop they wait for a touch of the screen).
 TEST_F(Sandbox, TheHeldMoveButtonRunsTheHeroUntilLetGoAndTheOthersFireAndJump) {
+    game->settings().setString("TouchButtons", "always");
     play(
         "10 hold 184 648\n"  // right
         "40 lift\n"

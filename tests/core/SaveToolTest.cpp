@@ -65,11 +65,20 @@ TEST_F(SaveTool, RefusesASaveWithDataAfterItsMessageNamingWhere) {
         << run.output;
 }
 
+/// The temporary files in folder.
+std::vector<std::string> temporariesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().find(".tmp-") != std::string::npos)
+            found.push_back(entry.path().filename().string());
+    return found;
+}
+
 // Killed while writing, the tool left its temporary file behind about once in five.
 TEST_F(SaveTool, MakeKilledAtAnyMomentLeavesNoTemporaryFile) {
+    writeSeedDescription();
     const auto description = (folder / "save.json").string();
     const auto save = (folder / "game.dat").string();
-    writeSeedDescription();
     const std::string binary = testPaths::binaryDir() + "/pawtrials-save";
     for (int run = 0; run < 200; ++run) {
         std::vector<const char*> argv{binary.c_str(), "make", description.c_str(), save.c_str(),
@@ -81,12 +90,8 @@ TEST_F(SaveTool, MakeKilledAtAnyMomentLeavesNoTemporaryFile) {
         ::usleep(static_cast<useconds_t>(run * 37 % 3000));
         ::kill(pid, run % 2 ? SIGTERM : SIGINT);
         ::waitpid(pid, nullptr, 0);
+        ASSERT_EQ(temporariesIn(folder.path()), std::vector<std::string>{}) << "kill " << run;
     }
-    std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-        if (entry.path().filename().string().find(".tmp-") != std::string::npos)
-            left.push_back(entry.path().filename().string());
-    EXPECT_EQ(left, std::vector<std::string>{});
 }
 
 TEST_F(SaveTool, MakeRemovesWhatAKilledRunLeftOfItsFileAndNothingElse) {

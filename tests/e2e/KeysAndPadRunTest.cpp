@@ -123,8 +123,8 @@ std::string runTrack(Device device) {
         {650, "tap Select"},                             // Play: the level selection
         {700, "tap Back"},        {720, "tap Down"},     // back; to World map
         {730, "tap Select"},                             // the world map
-        {960, "tap Select"},                             // the advert's Close (only that)
-        {990, "tap Select"},                             // level 1's panel
+        {960, "tap Select"},                             // the advert's Close
+        {1000, "tap Select"},                            // the panel of the level the cat stands on
         {1100, "tap Down"},       {1110, "tap Select"},  // Play: level 1 from the map
         {1250, "tap Pause"},      {1350, "tap Down"},    // paused
         {1360, "tap Down"},       {1370, "tap Select"},  // "World map"

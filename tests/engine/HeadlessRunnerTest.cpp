@@ -3,6 +3,7 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -271,6 +272,34 @@ TEST(HeadlessRunner, TheSecondGameOnAFolderNamesItAndTheRunningGame) {
                   .exitCode,
               0)
         << "the lock of a dead game never blocks";
+}
+
+/// Waits (a bounded while) for a started game to end; kills it and gives -1 if it does not.
+int exitCodeWithin(pid_t pid, int seconds) {
+    for (int tick = 0; tick < seconds * 100; ++tick) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return -1;
+}
+
+// The check after a write opened the FIFO for reading and waited for ever as the game closed.
+TEST(HeadlessRunner, AFifoNamedLikeTheSaveIsSetAsideAndTheGameSavesAndEnds) {
+    TempFolder data;
+    ASSERT_EQ(mkfifo((data / "game.dat").c_str(), 0644), 0);
+    const pid_t game =
+        startGame({"--headless", "--scene", "Sandbox", "--frames", "60", "--data-dir",
+                   data.path().string(), "--log", (data / "log.txt").string()});
+    EXPECT_EQ(exitCodeWithin(game, 60), 0) << contentsOf(data / "log.txt");
+    EXPECT_THAT(contentsOf(data / "log.txt"),
+                testing::HasSubstr("Save file not read: cannot read " +
+                                   (data / "game.dat").string() + ": it is not a regular file"));
+    EXPECT_TRUE(std::filesystem::is_fifo(data / "game.dat.bad"));
+    expectValidSave(data);
 }
 
 TEST(HeadlessRunner, TheLinesOfTheStartReachTheLogFile) {

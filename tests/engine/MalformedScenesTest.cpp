@@ -172,8 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                              "[json.exception.parse_error.101] parse error at byte \u2026"},
                       Broken{
                           "map_tileset_overlap",
-                          "maps/map_tileset_overlap.tmj: tileset 'tiles_meadow' (tile ids 3 to 21) "
-                          "overlaps tileset 'tiles_meadow' (tile ids 1 to 19)"}),
+                          "maps/map_tileset_overlap.tmj: tileset 'tiles_meadow' (tile ids 3 to 32) "
+                          "overlaps tileset 'tiles_meadow' (tile ids 1 to 30)"}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 /// Nesting far too deep to copy (the copy recursing once per level overflowed the stack) is

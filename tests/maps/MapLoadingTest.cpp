@@ -101,10 +101,22 @@ TEST_F(MapTest, TileObjectsOfAnImageCollectionAreTheThingOfTheirTilesClass) {
     json map = withThings(baseMap());
     map["layers"][1]["objects"].push_back(
         {{"id", 3}, {"gid", 5}, {"x", 0}, {"y", 48}, {"width", 32}, {"height", 16}});
+    map["layers"][1]["objects"].push_back({{"id", 4},
+                                           {"name", "Long"},
+                                           {"gid", 5},
+                                           {"x", 0},
+                                           {"y", 32},
+                                           {"width", 64},
+                                           {"height", 16}});
     loadMap(map);
     auto& thing = object(*engine, "Box 2");
     EXPECT_EQ(thing.transform().position(), (engine::Vec3{1, 0.5f, 5})) << "at the tile's centre";
     EXPECT_NE(thing.getComponent<Holder>(), nullptr);
+    EXPECT_NE(thing.requireComponent<engine::BoxCollider>().size(), (engine::Vec2{2, 1}))
+        << "at its picture's size it sizes nothing";
+    auto& stretched = object(*engine, "Long");
+    EXPECT_EQ(stretched.requireComponent<engine::BoxCollider>().size(), (engine::Vec2{4, 1}))
+        << "stretched, it sizes its thing as a rectangle does";
 }
 
 TEST_F(MapTest, PropertiesOfEveryTypeSetTheirFieldsAndObjectsReferToEachOtherById) {

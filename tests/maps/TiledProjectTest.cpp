@@ -215,6 +215,9 @@ TEST(MapConversion, PutsEveryThingWhereItStoodAndCanRunAgain) {
     lever["rotation"] = 30;
     nlohmann::json platform = point(4, "moving_platform", 140, 40);
     platform["properties"] = {{{"name", "MovingPlatform.speed"}, {"type", "float"}, {"value", 3}}};
+    const nlohmann::json ledge = {{"id", 6},    {"type", "platform"}, {"x", 32},
+                                  {"y", 100},   {"width", 48},        {"height", 16},
+                                  {"name", ""}, {"visible", true}};
     const nlohmann::json zone = {{"id", 5},    {"type", "kill_zone"}, {"x", 0},
                                  {"y", 150},   {"width", 320},        {"height", 16},
                                  {"name", ""}, {"visible", true}};
@@ -231,7 +234,7 @@ TEST(MapConversion, PutsEveryThingWhereItStoodAndCanRunAgain) {
            {"name", "Objects"},
            {"objects",
             {point(1, "coin", 40, 50), point(2, "dropping_platform", 70.5, 90), lever, platform,
-             zone}}}}}};
+             zone, ledge}}}}}};
     std::ofstream(maps / "old.tmj") << old.dump(1);
     std::ofstream(maps / "tilesets" / "ground.tsj")
         << R"({"type": "tileset", "image": "../../../build/assets/sprites/tiles_meadow.png"})";
@@ -254,7 +257,10 @@ TEST(MapConversion, PutsEveryThingWhereItStoodAndCanRunAgain) {
         EXPECT_EQ(objects[i]["type"], "") << "the tile names the template";
     }
     EXPECT_EQ(objects[3]["properties"][0]["name"], "speed");
-    EXPECT_EQ(objects[4], zone) << "a rectangle sizes its thing and stays";
+    EXPECT_EQ(objects[4], zone) << "a rectangle of a thing without a picture stays";
+    EXPECT_TRUE(objects[5].contains("gid")) << "a plank ledge shows its planks";
+    EXPECT_EQ(objects[5]["width"], 48);
+    EXPECT_EQ(objects[5]["y"], 116) << "by its bottom-left corner";
 
     ShippedGame game;
     engine::TiledMapReader reader(*game);

@@ -8,6 +8,7 @@
 #include "core/GameCtrl.h"
 #include "menus/MenuGame.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/ui/FocusGroup.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Image.h"
@@ -98,6 +99,23 @@ TEST_F(LevelPanels, TheResultsOfferNextLevelFirstAndLeftKeepsToItsRow) {
     EXPECT_EQ(focused(), "LevelSelection");
     tap(engine::Key::Right);
     EXPECT_EQ(focused(), "Menu");
+}
+
+/// The key that presses a panel's button is the panel's: Space on Resume is no jump, and Escape
+/// as the pause panel's back keeps the checkpoint.
+TEST_F(LevelPanels, TheKeyThatPressesAPanelsButtonReachesNothingBelowIt) {
+    pauseLevelOneFrom("Menu");
+    game->settings().setFloat("CPX", 12);
+    tap(engine::Key::Space);
+    EXPECT_FALSE(game.object("Canvas/PausePanel").activeSelf()) << "resumed";
+    game.frames(5);
+    EXPECT_LE(game.object("Cat").requireComponent<engine::PhysicsBody>().velocity().y, 0.1f)
+        << "no jump";
+    tap(engine::Key::P);
+    game.frames(70);
+    tap(engine::Key::Escape);
+    EXPECT_FALSE(game.object("Canvas/PausePanel").activeSelf()) << "resumed by its back";
+    EXPECT_TRUE(checkpointKept());
 }
 
 TEST_F(LevelPanels, APausePressedUnderTheLessonsEndOpensNothing) {

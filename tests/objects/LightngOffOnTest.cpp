@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/StoredSettings.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
 #include "support/SmallWorld.h"
 
 namespace {
@@ -48,6 +51,23 @@ TEST_F(LightngOffOnTest, APauseHoldsTheCycle) {
     world.engine().time().timeScale = 1;
     runTo(5.1);
     EXPECT_FALSE(flashing());
+}
+
+TEST(LightngOffOnComfort, WithReducedFlashingTheFlashShowsSteadyAtAThirdOfItsStrength) {
+    for (const bool reduced : {false, true}) {
+        SmallWorld world;
+        if (reduced) world.engine().settings().setFloat("ReducedFlashing", 1);
+        world.load(nlohmann::json::parse(R"([{"name": "Storm",
+            "components": [{"class": "LightngOffOn", "fields": {"On": "Storm/Flash"}}],
+            "children": [{"name": "Flash", "components": [{"class": "SpriteRenderer"},
+                {"class": "Animator"}]}]}])"));
+        world.run(2.6f);
+        auto& flash = world.object("Storm/Flash");
+        ASSERT_TRUE(flash.activeSelf()) << "the flash still comes";
+        EXPECT_FLOAT_EQ(flash.getComponent<engine::SpriteRenderer>()->color().a,
+                        reduced ? 0.3f : 1);
+        EXPECT_EQ(flash.getComponent<engine::Animator>()->enabled(), !reduced) << "no flicker";
+    }
 }
 
 }  // namespace

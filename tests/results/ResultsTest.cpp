@@ -118,33 +118,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The save's score is the running total across levels; a level's stars and its next level are
-// judged on what was scored in it since it was entered, and a restart after a death (the same
-// scene loaded again) keeps that entry, while a lower total (a game over's reset) starts anew.
+// judged on what was scored in it since it was entered. A restart after a death keeps that
+// entry; a lower total (a game over's reset) or the level loaded anew (left and started again)
+// starts a new one.
 TEST_F(Results, TheStarsJudgeWhatTheLevelScoredNotTheRunningTotal) {
+    enum class Then { Finish, DieAndRestart, LoseAllAndRestart, LeaveAndStartAgain };
     struct Case {
         const char* name;
         int totalAtEntry;
-        int scoredBeforeARestart;  // -1: no restart; else scored, then the level loaded again
-        int totalAfterTheRestart;  // the total the restart finds (a reset: lower)
-        int scoredToTheEnd;
-        std::string shown;
+        Then then;
+        std::string shown;  // after 100 before and 150 after what happens
         int stars;
     };
-    for (const Case& c : {Case{"AfterALevelOf690", 690, -1, 0, 150, "150", 1},
-                          Case{"ARestartKeepsWhatTheLevelScored", 0, 100, 100, 150, "250", 2},
-                          Case{"AResetTotalStartsAnew", 690, 100, 0, 150, "150", 1}}) {
+    for (const Case& c : {Case{"AfterALevelOf690", 690, Then::Finish, "250", 2},
+                          Case{"ARestartKeepsWhatTheLevelScored", 0, Then::DieAndRestart, "250", 2},
+                          Case{"AResetTotalStartsAnew", 690, Then::LoseAllAndRestart, "150", 1},
+                          Case{"ALeftLevelStartsAnew", 690, Then::LeaveAndStartAgain, "150", 1}}) {
         SCOPED_TRACE(c.name);
         DataCtrl::instance->levelEntry = {};  // as after another scene
         level.progress().score = c.totalAtEntry;
         level.progress().level(2).isUnlocked = false;  // the record outlives each start
         start();
-        if (c.scoredBeforeARestart >= 0) {
-            level.progress().score += c.scoredBeforeARestart;
-            level.progress().score = std::min(level.progress().score, c.totalAfterTheRestart);
-            start();
+        level.progress().score += 100;
+        if (c.then == Then::LoseAllAndRestart) level.progress().score = 0;
+        if (c.then == Then::LeaveAndStartAgain) start();
+        if (c.then == Then::DieAndRestart || c.then == Then::LoseAllAndRestart) {
+            level.ctrl().RestartLevel();
+            level.frames(1);
         }
         next& results = panel<next>();
-        finishWith(c.scoredToTheEnd);
+        finishWith(150);
         EXPECT_EQ(results.score, std::stoi(c.shown));
         EXPECT_EQ(part("Score").requireComponent<engine::Text>().text(), c.shown);
         EXPECT_EQ(goldenStars(), c.stars);

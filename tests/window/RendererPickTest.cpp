@@ -1,6 +1,14 @@
 #include "platform/window/RendererPick.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "support/GameRun.h"
+#include "support/TempFolder.h"
 
 using engine::RendererChoice;
 using engine::RendererPick;
@@ -53,6 +61,53 @@ INSTANTIATE_TEST_SUITE_P(
                  "asked for; GL is llvmpipe (LLVM 15.0.6, 256 bits), which draws on the CPU"},
         PickCase{"SoftwareAsked", RendererChoice::Software, true, "AMD Radeon RX 6600", true,
                  "asked for"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+struct StoredRenderer {
+    const char* name;
+    const char* stored;  // the settings' "Renderer", or empty for none
+    const char* option;  // --renderer, or empty
+    const char* logged;
+    const char* notLogged = "\x1f";
+};
+
+class RendererSettings : public ::testing::TestWithParam<StoredRenderer> {};
+
+// The player's setting chooses the window's renderer and --renderer overrides it. (SDL's dummy
+// video driver has no accelerated renderer: every run draws in software, and the log says why.)
+TEST_P(RendererSettings, ChooseTheWindowsRendererAndTheCommandLineOverrides) {
+    const StoredRenderer& c = GetParam();
+    const TempFolder data;
+    if (*c.stored)
+        std::ofstream(data / "settings.json")
+            << R"({"strings": {"Renderer": ")" << c.stored << R"("}})";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const GameRun run =
+        runGame("--scene Empty --frames 2 --data-dir " + data.path().string() + " --log " +
+                (data / "log.txt").string() + (*c.option ? " --renderer " : "") + c.option);
+    unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(data / "log.txt");
+    const std::string log{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_THAT(log, testing::HasSubstr(c.logged));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr(c.notLogged)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, RendererSettings,
+    ::testing::Values(
+        StoredRenderer{"None", "", "", "Drawing with the software renderer (", "(asked for"},
+        StoredRenderer{"Software", "software", "",
+                       "Drawing with the software renderer (asked for)"},
+        StoredRenderer{"Gpu", "gpu", "", "Drawing with the software renderer (no accelerated"},
+        StoredRenderer{"OverriddenByTheCommandLine", "software", "auto",
+                       "Drawing with the software renderer (", "(asked for"},
+        StoredRenderer{"Unknown", "vulkan", "",
+                       "Setting Renderer ignored: 'vulkan' is not auto, gpu or software"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -96,6 +96,23 @@ TEST_F(ShippedMap, PlayLoadsEachLevelsOwnSceneAndStaysWithoutOne) {
                 ::testing::Contains("World map: level 1 - 3 has no scene to play"));
 }
 
+// The second chapter is the red canyon's four levels, and Play opens each one's own level.
+TEST_F(ShippedMap, TheSecondChapterPlaysTheCanyonLevels) {
+    std::vector<std::string> scenes;
+    for (const auto& level : map().vStoryMode.vChapter.at(1).vLevels)
+        scenes.push_back(level.vScene);
+    ASSERT_THAT(scenes, ::testing::ElementsAre("6", "7", "8", "9"));
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        game->loadScene("WorldMap");
+        game->runFrame(1.0f / 60);
+        map().OpenLevelPanel(map().vStoryMode.vChapter.at(1).vLevels.at(i));
+        button("Canvas/LevelPanel/FrontPanel/PlayButton").click();
+        game->runFrame(1.0f / 60);
+        EXPECT_EQ(game->activeScene().name(), scenes[i]);
+        EXPECT_NE(game->activeScene().findPath("Level"), nullptr) << scenes[i] << " is a level";
+    }
+}
+
 TEST_F(ShippedMap, TheKeyboardAloneOpensALevelCompletesItAndWalksOn) {
     auto tap = [&](engine::Key key) {
         engine::Input::of(*game).setKey(key, true);

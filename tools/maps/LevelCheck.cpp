@@ -14,6 +14,7 @@
 #include "enemies/GarbageCtrl.h"
 #include "objects/CollapsingPlatform.h"
 #include "objects/KeyCtrl.h"
+#include "objects/LightngOffOn.h"
 #include "objects/Shuttle.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -100,6 +101,16 @@ bool hasBreakablePart(const GameObject& object) {
     if (object.tag() == "Breakable") return true;
     for (const engine::Transform* child : object.transform().children())
         if (hasBreakablePart(child->gameObject())) return true;
+    return false;
+}
+
+/// A hazard that blinks off half the time (a lightning bolt's flash): a coin in it is a timing
+/// to learn, not a fight.
+bool blinks(const GameObject& object) {
+    for (const GameObject* at = object.parent(); at; at = at->parent())
+        if (const auto* blink = at->getComponent<LightngOffOn>();
+            blink && blink->On.get() == &object)
+            return true;
     return false;
 }
 
@@ -210,8 +221,8 @@ class LevelCheck::Survey {
             role = lasting ? Role::Ground : Role::Passing;
         }
         if (role == Role::Elsewhere) return;
-        pieces_.push_back(
-            {box, role, originOf(object), &object, tag == "Spikes", hasBreakablePart(root)});
+        pieces_.push_back({box, role, originOf(object), &object, tag == "Spikes" && !blinks(object),
+                           hasBreakablePart(root)});
     }
 
     /// A moving platform or dragon is a floor all along its way: a passing piece at every
@@ -571,7 +582,7 @@ class LevelCheck::Survey {
         buildColumns();
         const int column = columnAt(start_.x);
         if (column < 0 || column >= columns_) return;
-        const FallEnd first = fall(column, heroBox_.bottom + near, false);
+        const FallEnd first = fall(column, start_.y, false);  // a start a little low stands up
         if (first.kind != FallEnd::Lands || first.floor < 0) {
             find(startWhere(), "the heroes start over no ground");
             return;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
 #include "TiledProjectWriter.h"
@@ -73,7 +74,7 @@ void MapConverter::convertMap(nlohmann::json& map, const std::filesystem::path& 
     images(map["layers"]);
     bool placesThings = false;
     walkObjects(map["layers"], [&](nlohmann::json& object) {
-        placesThings = placesThings || object.value("point", false);
+        placesThings = placesThings || !object.contains("gid");
     });
     const std::uint32_t firstGid = placesThings ? objectsFirstGid(map, file) : 0;
     walkObjects(map["layers"],
@@ -115,6 +116,16 @@ void MapConverter::convertObject(nlohmann::json& object, std::uint32_t firstGid,
     const std::string className = objectClass(object, firstGid);
     if (className.empty() || object.contains("template")) return;
     renameProperties(object, className);
+    if (isPictureRectangle(object, className)) {
+        // A rectangle of a thing with a picture becomes its tile stretched over the same
+        // area, which sizes the thing as the rectangle did (Tiled keeps a tile object by its
+        // bottom-left corner).
+        object["y"] = object.value("y", 0.0) + object.value("height", 0.0);
+        object["gid"] = firstGid + static_cast<std::uint32_t>(tiles_.at(className).id);
+        object.erase("class");
+        object["type"] = "";
+        return;
+    }
     if (!object.value("point", false)) return;
     const auto tile = tiles_.find(className);
     if (tile == tiles_.end())
@@ -134,6 +145,28 @@ void MapConverter::convertObject(nlohmann::json& object, std::uint32_t firstGid,
     object.erase("point");
     object.erase("class");
     object["type"] = "";
+}
+
+/// An unturned rectangle of a template that shows a sprite, of another size than its tile's
+/// picture (a rectangle of the picture's own size would size nothing as a tile object).
+bool MapConverter::isPictureRectangle(const nlohmann::json& object,
+                                      const std::string& className) const {
+    const auto tile = tiles_.find(className);
+    if (tile == tiles_.end() || object.contains("gid") || object.value("point", false) ||
+        object.value("ellipse", false) || object.contains("polygon") ||
+        object.contains("polyline") || object.contains("text") ||
+        object.value("rotation", 0.0) != 0)
+        return false;
+    const double w = object.value("width", 0.0), h = object.value("height", 0.0);
+    if (w <= 0 || h <= 0 || (w == tile->second.width && h == tile->second.height)) return false;
+    const std::function<bool(const nlohmann::json&)> showsSprite = [&](const nlohmann::json& part) {
+        for (const auto& component : part.value("components", nlohmann::json::array()))
+            if (component.value("class", std::string()) == "SpriteRenderer") return true;
+        for (const auto& child : part.value("children", nlohmann::json::array()))
+            if (showsSprite(child)) return true;
+        return false;
+    };
+    return showsSprite(readJson(templates_ / (className + ".json")));
 }
 
 void MapConverter::renameProperties(nlohmann::json& object, const std::string& className) {

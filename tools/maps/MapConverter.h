@@ -14,13 +14,16 @@ class ClassRegistry;
 ///
 /// - a typed point of a placeable template becomes a tile object of the objects tileset
 ///   (tilesets/objects.tsj, added to the map when missing) centred on the same point (turned
-///   about it as before), with no class of its own: its tile names the template;
+///   about it as before), with no class of its own: its tile names the template; a rectangle
+///   of a template that shows a sprite becomes its tile stretched over the rectangle, which
+///   sizes the thing as the rectangle did;
 /// - a property "Class.field" is renamed to the bare field where the project names it so;
 /// - pictures under a game build (build/assets/sprites/NAME.png) point at the editor's art,
 ///   art/sprites/NAME.png, drawn by `pawtrials-maps art`.
 ///
 /// The maps folder is the nearest folder above the file that holds tilesets/objects.tsj.
-/// Rectangles, ellipses and Tiled templates stay as they are (a rectangle sizes its thing).
+/// Rectangles of things without a picture (kill zones, triggers), turned rectangles, ellipses and
+/// Tiled templates stay as they are.
 class MapConverter {
   public:
     MapConverter(const engine::ClassRegistry& registry, std::filesystem::path templates)
@@ -41,6 +44,7 @@ class MapConverter {
                        const std::filesystem::path& file);
     std::uint32_t objectsFirstGid(nlohmann::json& map, const std::filesystem::path& file);
     std::string objectClass(const nlohmann::json& object, std::uint32_t firstGid) const;
+    bool isPictureRectangle(const nlohmann::json& object, const std::string& className) const;
     void renameProperties(nlohmann::json& object, const std::string& className);
     void pointAtArt(nlohmann::json& owner, const std::filesystem::path& file) const;
     void readObjectsTileset(const std::filesystem::path& file);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -203,9 +204,28 @@ struct FieldCodec<Color> {
     static void read(const nlohmann::json& j, LoadContext& c, Color& out);
 };
 
+/// A large array of numbers made in memory (a map's tile cells) as one packed value of scene
+/// data: its bytes are copied into the field whole, with no JSON value per element. Scene files
+/// cannot hold one; only code that builds scene data makes them.
+template <class T>
+requires std::is_arithmetic_v<T> &&(!std::is_same_v<T, bool>)nlohmann::json
+    packedArray(const std::vector<T>& values) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(values.data());
+    return nlohmann::json::binary({bytes, bytes + values.size() * sizeof(T)});
+}
+
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static void read(const nlohmann::json& j, LoadContext& c, std::vector<T>& out) {
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            if (j.is_binary()) {
+                const auto& bytes = j.get_binary();
+                if (bytes.size() % sizeof(T)) c.fail("a packed array of the wrong size");
+                out.resize(bytes.size() / sizeof(T));
+                std::memcpy(out.data(), bytes.data(), bytes.size());
+                return;
+            }
+        }
         if (!j.is_array()) c.fail("expected an array");
         out.clear();
         out.reserve(j.size());

@@ -34,6 +34,20 @@ bool isRunning(pid_t pid) {
     return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
+/// Removes the temporaries in folder whose writers no longer run and whose names `chosen` takes.
+template <class Choice>
+int removeStaleTemporariesWhere(const std::filesystem::path& folder, const Choice& chosen) {
+    std::error_code error;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const pid_t writer = writerOf(name);
+        if (writer == 0 || writer == ::getpid() || isRunning(writer) || !chosen(name)) continue;
+        if (entry.is_regular_file(error) && std::filesystem::remove(entry.path(), error)) ++removed;
+    }
+    return removed;
+}
+
 [[noreturn]] void fail(const std::string& what, const std::filesystem::path& path, int error) {
     throw std::runtime_error(what + " " + path.string() + ": " + std::strerror(error));
 }
@@ -210,24 +224,6 @@ std::filesystem::path FileAccess::copyAside(const std::filesystem::path& path) {
     copy(path, aside);
     return aside;
 }
-
-namespace {
-
-/// Removes the temporaries in folder of writers that no longer run whose file name passes kept.
-template <class Filter>
-int removeStaleTemporariesWhere(const std::filesystem::path& folder, const Filter& kept) {
-    std::error_code error;
-    int removed = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        const pid_t writer = writerOf(name);
-        if (writer == 0 || writer == ::getpid() || isRunning(writer) || !kept(name)) continue;
-        if (entry.is_regular_file(error) && std::filesystem::remove(entry.path(), error)) ++removed;
-    }
-    return removed;
-}
-
-}  // namespace
 
 int FileAccess::removeStaleTemporaries(const std::filesystem::path& folder) {
     return removeStaleTemporariesWhere(folder, [](const std::string&) { return true; });

@@ -92,7 +92,7 @@ bool Input::key(Key k) const {
 }
 
 bool Input::keyDown(Key k) const {
-    return keys_.down(indexOf(k)) || aliasState(k, &SwitchBank::down);
+    return !pressesClaimed_ && (keys_.down(indexOf(k)) || aliasState(k, &SwitchBank::down));
 }
 
 std::optional<Key> Input::anyKeyDown() const {
@@ -244,6 +244,7 @@ void Input::applyDueScriptLines() {
 }
 
 void Input::beginFrame() {
+    pressesClaimed_ = false;
     applyDueScriptLines();
     keys_.latch();
     pads_.latch();

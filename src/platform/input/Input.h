@@ -42,7 +42,9 @@ class Input : public System {
     /// -1, 0 or 1; 0 for an unknown name.
     float axisRaw(std::string_view axis) const;
     bool button(std::string_view name) const { return buttonState(name, &SwitchBank::held); }
-    bool buttonDown(std::string_view name) const { return buttonState(name, &SwitchBank::down); }
+    bool buttonDown(std::string_view name) const {
+        return !pressesClaimed_ && buttonState(name, &SwitchBank::down);
+    }
     bool buttonUp(std::string_view name) const;
     bool key(Key k) const;
     bool keyDown(Key k) const;
@@ -60,6 +62,10 @@ class Input : public System {
     bool pointerHeld() const { return pointer_.held(0); }
     bool pointerUp() const { return pointer_.up(0); }
     const std::vector<Touch>& touches() const { return touchesInFrame_; }
+    /// The keys and buttons pressed in this frame have been taken (a panel's button pressed by
+    /// Return, Space or a pad): for the rest of the frame no key or button reads as down, so
+    /// the press that closes a panel is no jump or back in the scene below. Held stays held.
+    void claimPresses() { pressesClaimed_ = true; }
 
     /// The bindings in use; may be changed at any time (the next frame reads the new ones).
     const InputBindings& bindings() const { return bindings_; }
@@ -97,6 +103,7 @@ class Input : public System {
     bool touchSeen_ = false;
     SwitchBank keys_{static_cast<size_t>(Key::Count)};
     SwitchBank pads_{static_cast<size_t>(GamepadButton::Count)};
+    bool pressesClaimed_ = false;
     SwitchBank scriptButtons_;  // one per bound button, pressed by scripts
     SwitchBank pointer_{1};
     std::vector<float> sticks_ = std::vector<float>(static_cast<size_t>(GamepadAxis::Count));

@@ -124,3 +124,48 @@ int InputBindings::buttonIndex(std::string_view name) const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+namespace {
+
+template <typename T>
+std::string joinedNames(const std::vector<T>& bound) {
+    std::string text;
+    for (const T& each : bound) text += (text.empty() ? "" : " / ") + std::string(nameOf(each));
+    return text;
+}
+
+}  // namespace
+
+std::string InputBindings::withBoundNames(std::string_view text) const {
+    std::string out;
+    for (size_t at = 0; at < text.size();) {
+        const size_t open = text.find('{', at);
+        const size_t close = open == std::string_view::npos ? open : text.find('}', open);
+        if (close == std::string_view::npos) {
+            out += text.substr(at);
+            break;
+        }
+        out += text.substr(at, open - at);
+        std::string_view name = text.substr(open + 1, close - open - 1);
+        const bool pad = name.starts_with("pad:");
+        if (pad) name.remove_prefix(4);
+        const int side = name.ends_with('-') ? -1 : name.ends_with('+') ? 1 : 0;
+        if (side != 0) name.remove_suffix(1);
+        std::string names;
+        if (side == 0 && buttonIndex(name) >= 0) {
+            const ButtonBinding& b = buttons[static_cast<size_t>(buttonIndex(name))];
+            names = pad ? joinedNames(b.gamepadButtons) : joinedNames(b.keys);
+        } else if (side != 0 && axisIndex(name) >= 0) {
+            const AxisBinding& a = axes[static_cast<size_t>(axisIndex(name))];
+            names = pad ? joinedNames(side < 0 ? a.negativeButtons : a.positiveButtons)
+                        : joinedNames(side < 0 ? a.negativeKeys : a.positiveKeys);
+        }
+        out += names.empty() ? std::string(text.substr(open, close - open + 1)) : names;
+        at = close + 1;
+    }
+    return out;
+}
+
+}  // namespace engine

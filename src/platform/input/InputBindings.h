@@ -53,6 +53,12 @@ class InputBindings {
     /// Stick travel below which an axis reads 0 (raw axes are -1, 0 or 1).
     float stickDeadZone = 0.5f;
 
+    /// The text with every "{NAME}" replaced by the keys bound to the button NAME, "{NAME-}" and
+    /// "{NAME+}" by the keys of that side of the axis NAME, and "{pad:...}" by the pad buttons
+    /// instead ("{Jump} jumps" reads "Space jumps"); several are joined by " / ". A name
+    /// nothing is bound to stays as written.
+    std::string withBoundNames(std::string_view text) const;
+
     /// Index into axes / buttons, or -1.
     int axisIndex(std::string_view name) const;
     int buttonIndex(std::string_view name) const;

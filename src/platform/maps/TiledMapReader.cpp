@@ -12,6 +12,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/Templates.h"
 #include "platform/maps/MapFrame.h"
 #include "platform/maps/MapLocation.h"
@@ -278,17 +279,20 @@ class MapConversion {
             const std::uint32_t gid = gids[i] & gidMask;
             if (gid == 0) continue;
             const int column = static_cast<int>(i % columns_), row = static_cast<int>(i / columns_);
-            const std::string at =
-                " at column " + std::to_string(column) + ", row " + std::to_string(row);
-            if (gids[i] & (flipD | hexTurn)) where_.fail("turned tiles are not supported" + at);
+            // Written out only for an error: a map has thousands of cells.
+            const auto at = [&] {
+                return " at column " + std::to_string(column) + ", row " + std::to_string(row);
+            };
+            if (gids[i] & (flipD | hexTurn)) where_.fail("turned tiles are not supported" + at());
             const TiledTileset* tileSet = tilesetOf(gid);
             if (!tileSet)
-                where_.fail("tile id " + std::to_string(gid) + at + " lies outside every tileset");
+                where_.fail("tile id " + std::to_string(gid) + at() +
+                            " lies outside every tileset");
             if (tileSet->isCollection())
-                where_.fail("tile" + at + " is from an image collection, whose tiles are placed" +
+                where_.fail("tile" + at() + " is from an image collection, whose tiles are placed" +
                             " as tile objects on an object layer");
             if (set && tileSet != set)
-                where_.fail("a tile layer draws from one tileset; tile" + at + " is from '" +
+                where_.fail("a tile layer draws from one tileset; tile" + at() + " is from '" +
                             tileSet->sheet() + "', not '" + set->sheet() + "'");
             set = tileSet;
             const int local = static_cast<int>(gid - set->firstGid());
@@ -311,7 +315,7 @@ class MapConversion {
             {"fields",
              {{"sheet", set ? nlohmann::json(set->sheet()) : nlohmann::json(nullptr)},
               {"columns", columns_},
-              {"cells", cells},
+              {"cells", packedArray(cells)},
               {"tileSize", tileSize},
               {"color", {1, 1, 1, opacity}},
               {"sortingLayer", properties.string("sortingLayer", "Default", where_)},
@@ -487,12 +491,17 @@ class MapConversion {
         return set ? set->tileClass(static_cast<int>(id - set->firstGid())) : std::string();
     }
 
+    /// The template of a class, looked up once a map (its file is asked for once a game).
     const nlohmann::json& templateNamed(const std::string& name) {
+        if (const auto known = templatesUsed_.find(name); known != templatesUsed_.end())
+            return *known->second;
         if (!engine_.assets().exists("templates/" + name + ".json"))
             where_.fail("unknown class '" + name + "': there is no object template templates/" +
                         name + ".json");
         try {
-            return engine_.templates().get(name).data();
+            const nlohmann::json& data = engine_.templates().get(name).data();
+            templatesUsed_.emplace(name, &data);
+            return data;
         } catch (const SceneError& e) {
             where_.fail("class '" + name + "': " + e.what());
         }
@@ -579,7 +588,7 @@ class MapConversion {
                 if (flags & flipH) fields["SpriteRenderer"]["flipX"] = true;
                 if (flags & flipV) fields["SpriteRenderer"]["flipY"] = true;
             }
-            return;
+            if (!stretched(flags & gidMask, w, h)) return;
         }
         if (w <= 0 || h <= 0) return;
         if (data.value("ellipse", false)) {
@@ -593,6 +602,17 @@ class MapConversion {
                 component.value("fields", nlohmann::json::object()).value("drawMode", "") ==
                     "tiled")
                 fields["SpriteRenderer"]["size"] = {w, h};
+    }
+
+    /// A tile object of a collection drawn at another size than its tile's picture: it sizes
+    /// its thing as a rectangle does (a plank ledge, a strip of spikes, a trigger).
+    bool stretched(std::uint32_t gid, float w, float h) const {
+        const TiledTileset* set = tilesetOf(gid);
+        if (!set || !set->isCollection()) return false;
+        const auto [pw, ph] = set->pictureSize(static_cast<int>(gid - set->firstGid()));
+        return pw > 0 && ph > 0 &&
+               (std::fabs(w * pixelsPerUnit - pw) > 0.01f ||
+                std::fabs(h * pixelsPerUnit - ph) > 0.01f);
     }
 
     // Map properties set the frame's parameters.
@@ -648,6 +668,7 @@ class MapConversion {
     std::vector<TiledTileset> tilesets_;
     std::optional<MapFrame> frame_;
     std::set<std::string> usedNames_;
+    std::map<std::string, const nlohmann::json*, std::less<>> templatesUsed_;
     std::vector<PlacedObject> objects_;
     std::map<int, size_t> byId_;
     nlohmann::json mapObjects_ = nlohmann::json::array();

@@ -91,6 +91,9 @@ void TiledTileset::readTile(const nlohmann::json& tile, const MapLocation& where
     const int local = static_cast<int>(id);
     if (collection_) tileCount_ = std::max(tileCount_, local + 1);
     tiles_[local] = TiledProperties::read(tile, where);
+    if (collection_ && tile.value("imagewidth", nlohmann::json()).is_number_integer() &&
+        tile.value("imageheight", nlohmann::json()).is_number_integer())
+        pictureSizes_[local] = {tile["imagewidth"].get<int>(), tile["imageheight"].get<int>()};
     for (const char* key : {"class", "type"}) {
         const auto it = tile.find(key);
         if (it == tile.end()) continue;
@@ -103,6 +106,11 @@ const TiledProperties& TiledTileset::tileProperties(int localId) const {
     static const TiledProperties none;
     const auto it = tiles_.find(localId);
     return it == tiles_.end() ? none : it->second;
+}
+
+std::pair<int, int> TiledTileset::pictureSize(int localId) const {
+    const auto it = pictureSizes_.find(localId);
+    return it == pictureSizes_.end() ? std::pair(0, 0) : it->second;
 }
 
 const std::string& TiledTileset::tileClass(int localId) const {

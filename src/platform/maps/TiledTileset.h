@@ -42,6 +42,8 @@ class TiledTileset {
     const TiledProperties& tileProperties(int localId) const;
     /// The class a tile gives the tile objects that show it; "" when it has none.
     const std::string& tileClass(int localId) const;
+    /// The size in pixels of a collection tile's picture; {0, 0} when unknown.
+    std::pair<int, int> pictureSize(int localId) const;
 
   private:
     void readBody(const nlohmann::json& set, const MapLocation& where);
@@ -55,6 +57,7 @@ class TiledTileset {
     std::string source_;
     std::map<int, TiledProperties> tiles_;
     std::map<int, std::string> classes_;
+    std::map<int, std::pair<int, int>> pictureSizes_;
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/render/Painter.h"
 
 namespace engine {
@@ -33,7 +35,10 @@ Rect WorldText::worldBounds() const {
 
 void WorldText::draw(Painter& painter) const {
     const Vec2 at = transform().position().xy();
-    painter.drawText(text_, font_, size_, {at.x, at.y, 0, 0}, alignment_, color_);
+    // A caption that names controls shows the keys the player bound ("{Jump} jumps").
+    const auto* input = text_.find('{') == std::string::npos ? nullptr : engine().system<Input>();
+    painter.drawText(input ? input->bindings().withBoundNames(text_) : text_, font_, size_,
+                     {at.x, at.y, 0, 0}, alignment_, color_);
 }
 
 void WorldText::describe(Describer<WorldText>& d) {

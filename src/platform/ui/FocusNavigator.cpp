@@ -133,6 +133,7 @@ void FocusNavigator::beginFrame() {
     const bool settled = sinceOpened_ >= settleSeconds;
     const bool submit = settled && (input_.keyDown(Key::Return) || input_.keyDown(Key::Space));
     if (input_.keyDown(Key::Escape) && group_ && group_->hasBack()) {
+        input_.claimPresses();
         group_->back();
         return;
     }
@@ -143,6 +144,7 @@ void FocusNavigator::beginFrame() {
         return;
     }
     if (submit) {
+        input_.claimPresses();
         Button& button = *focused_;
         if (button.interactable()) button.click();
         return;

@@ -19,7 +19,8 @@ class UiSystem;
 /// game pad, for players without a pointer: the arrows, WASD, a pad's d-pad or stick move it
 /// to the nearest button that way (held, it repeats), Tab and Shift+Tab step through the
 /// buttons in order, Return or Space (a pad's south button, through the key aliases) presses the
-/// focused button, Escape (a pad's east button) presses the group's back button. A group that
+/// focused button, Escape (a pad's east button) presses the group's back button; the press is
+/// then claimed (Input::claimPresses), so nothing below the panel takes it too. A group that
 /// comes on top shows its focus at once, unless the player's last input was the pointer: then
 /// the first key only shows it, so mouse and touch players never see it (a pointer press hides
 /// it again). For its first 0.3 s a group takes no Return or Space, so a jump as it opens is no

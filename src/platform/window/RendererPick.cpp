@@ -2,6 +2,13 @@
 
 namespace engine {
 
+std::optional<RendererChoice> rendererChoiceNamed(std::string_view name) {
+    if (name == "auto") return RendererChoice::Automatic;
+    if (name == "gpu") return RendererChoice::Gpu;
+    if (name == "software") return RendererChoice::Software;
+    return std::nullopt;
+}
+
 bool RendererPick::drawsOnTheCpu(const std::string& glRenderer) {
     for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
         if (glRenderer.find(software) != std::string::npos) return true;

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -8,6 +10,10 @@ namespace engine {
 /// renderer behind it is a real GPU: Mesa's llvmpipe, softpipe and swrast draw on the CPU, at
 /// many times the cost of SDL's own software renderer.
 enum class RendererChoice { Automatic, Gpu, Software };
+
+/// The choice a name stands for: "auto", "gpu" or "software" (the command line's and the
+/// settings' words); nothing for any other.
+std::optional<RendererChoice> rendererChoiceNamed(std::string_view name);
 
 /// The renderer a window takes, and why, in words for the log.
 struct RendererPick {
