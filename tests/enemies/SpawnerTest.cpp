@@ -94,6 +94,15 @@ TEST_P(Leap, WithNoPushItDropsAtOnceUpsideDown) {
     EXPECT_LT(fish.transform().position().y, 0);
 }
 
+// Not rising is falling: at rest (no push, no weight) it is shown upside down.
+TEST_P(Leap, AtRestItIsShownUpsideDown) {
+    engine::GameObject& fish = leaper(0);
+    fish.requireComponent<engine::PhysicsBody>().setGravityScale(0);
+    enemies.level.frames(2);
+    EXPECT_EQ(fish.requireComponent<engine::PhysicsBody>().velocity().y, 0);
+    EXPECT_TRUE(upsideDown(fish));
+}
+
 INSTANTIATE_TEST_SUITE_P(Classes, Leap, testing::Values("FishAI", "BossRockAI"));
 
 }  // namespace
