@@ -6,9 +6,6 @@
 //   change_5                             loading level 5 from the menu in a running game, its
 //                                        caches cold, against the floor for the files it reads.
 // Runs valgrind (tools/bench.sh installs it); prints "ratio NAME: X.XX" and "goal NAME: X.XX".
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <valgrind/callgrind.h>
 
 #include <algorithm>
@@ -20,32 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "RunToEnd.h"
 #include "support/ShippedGame.h"
 #include "support/TempFolder.h"
-
-extern char** environ;
 
 namespace {
 
 constexpr const char* levelChangeProbe = "--level-change-probe";
-
-/// Runs a program to its end with its output thrown away; throws unless it exits with 0.
-void runToEnd(const std::vector<std::string>& command) {
-    std::vector<char*> argv;
-    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int error = posix_spawnp(&child, argv[0], &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    int status = 0;
-    if (error != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
-        throw std::runtime_error(command.front() + " did not run to a clean end");
-}
 
 /// The instructions a command executes, counted by callgrind (from its start, or only where
 /// the program switches counting on when `fromStart` is false).

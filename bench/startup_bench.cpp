@@ -3,13 +3,11 @@
 // SDL2_image, Box2D) and the very asset files this start reads (JSON parsed, pictures decoded),
 // and exits.
 // Both run in a data folder the game has already set up, as on every start after the first.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <benchmark/benchmark.h>
 
 #include "RatioReporter.h"
+#include "RunToEnd.h"
 
 #include <stdexcept>
 #include <string>
@@ -18,27 +16,7 @@
 #include "support/ShippedGame.h"
 #include "support/TempFolder.h"
 
-extern char** environ;
-
 namespace {
-
-/// Runs a program to its end with its output thrown away; throws unless it exits with 0.
-void runToEnd(const std::vector<std::string>& command) {
-    std::vector<char*> argv;
-    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int error = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    int status = 0;
-    if (error != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
-        throw std::runtime_error(command.front() + " did not run to a clean end");
-}
 
 /// The asset files the game reads to start the Sandbox and run its first frame, found by doing
 /// just that in this process with the game's own engine.

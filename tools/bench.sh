@@ -6,6 +6,7 @@
 # runs 5 repetitions. Ends with a summary of every figure, judged on its median.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install-deps.sh valgrind  # start_instructions counts with callgrind
 BUILD_DIR=build-release BUILD_TYPE=Release tools/build.sh
 args=("$@")
 [[ " ${args[*]-} " == *" --benchmark_repetitions="* ]] || args+=(--benchmark_repetitions=5)

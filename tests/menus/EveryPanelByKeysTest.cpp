@@ -51,14 +51,6 @@ bool hasKeysOfItsOwn(const std::string& path) {
 /// be pressed lies on a panel that takes the focus, and Tab reaches every one of them.
 class EveryPanelByKeys : public testing::TestWithParam<std::string> {
   protected:
-    void tap(engine::Key key) {
-        auto& input = engine::Input::of(*game);
-        input.setKey(key, true);
-        game.frames(1);
-        input.setKey(key, false);
-        game.frames(1);
-    }
-    engine::FocusNavigator& focus() { return *game->system<engine::FocusNavigator>(); }
     void load() {
         game->loadScene(GetParam());
         game.frames(60);
@@ -83,15 +75,16 @@ class EveryPanelByKeys : public testing::TestWithParam<std::string> {
     std::set<std::string> walkedByTab(size_t buttons) {
         std::set<std::string> reached;
         for (size_t i = 0; i < 2 * buttons + 1; ++i) {
-            if (focus().focused()) reached.insert(pathOf(focus().focused()->gameObject()));
-            tap(engine::Key::Tab);
+            if (game.focus().focused())
+                reached.insert(pathOf(game.focus().focused()->gameObject()));
+            game.tap(engine::Key::Tab);
         }
         return reached;
     }
 
     /// The group on top holds the focus where it can be seen, and Tab reaches every button of it.
     void expectWalked(const engine::FocusGroup& group, const std::string& what) {
-        EXPECT_TRUE(focus().visible()) << what << " shows its focus";
+        EXPECT_TRUE(game.focus().visible()) << what << " shows its focus";
         const std::set<std::string> buttons = pressableBelow(group.gameObject());
         const std::set<std::string> reached = walkedByTab(buttons.size());
         EXPECT_TRUE(std::includes(reached.begin(), reached.end(), buttons.begin(), buttons.end()))
@@ -101,7 +94,7 @@ class EveryPanelByKeys : public testing::TestWithParam<std::string> {
 
     /// Every button that can be pressed below `root` lies on the panel on top, which Tab walks.
     void expectReachable(engine::GameObject& root, const std::string& what) {
-        engine::FocusGroup* top = focus().group();
+        engine::FocusGroup* top = game.focus().group();
         for (const std::string& path : pressableBelow(root)) {
             if (hasKeysOfItsOwn(path)) continue;
             const auto* group = game.object(path).getComponentInParent<engine::FocusGroup>();
@@ -116,7 +109,7 @@ class EveryPanelByKeys : public testing::TestWithParam<std::string> {
     void open(engine::GameObject& panel) {
         const std::string name = panel.name();
         if (name == "PausePanel")
-            tap(engine::Key::P);
+            game.tap(engine::Key::P);
         else if (name == "GameOverPanel")
             GameCtrl::instance->GameOver();
         else if (name == "LevelCompletePanel")
@@ -124,7 +117,7 @@ class EveryPanelByKeys : public testing::TestWithParam<std::string> {
         else if (name == "HeroSensesPanel")
             GameCtrl::instance->HeroSenses();
         else if (name == "LevelPanel")  // the world map's: Return on the level stood on
-            tap(engine::Key::Return);
+            game.tap(engine::Key::Return);
         else if (auto* group = panel.getComponent<engine::FocusGroup>())
             group->Show();
         else
@@ -170,10 +163,10 @@ TEST_P(EveryPanelByKeys, ReachesEveryButtonOfTheSceneAndOfEachPanel) {
         open(object);
         ASSERT_FALSE(pressableBelow(object).empty()) << panel << " shows nothing to press";
         expectReachable(object, panel);
-        engine::FocusGroup* group = focus().group();
+        engine::FocusGroup* group = game.focus().group();
         if (!group || !group->hasBack()) continue;
-        tap(engine::Key::Escape);
-        EXPECT_NE(focus().group(), group) << "Escape takes " << panel << " back";
+        game.tap(engine::Key::Escape);
+        EXPECT_NE(game.focus().group(), group) << "Escape takes " << panel << " back";
     }
     for (const std::string& line : game->log().lines())
         EXPECT_THAT(line, testing::Not(testing::StartsWith("Error")));

@@ -17,34 +17,26 @@ class FocusNavigation : public testing::Test {
         game->loadScene("Menu");
         game.frames(20);  // the menu settles: a panel takes presses after 0.3 s
     }
-    void tap(engine::Key key) {
-        auto& input = engine::Input::of(*game);
-        input.setKey(key, true);
-        game.frames(1);
-        input.setKey(key, false);
-        game.frames(1);
-    }
-    engine::FocusNavigator& focus() { return *game->system<engine::FocusNavigator>(); }
     std::string focused() {
-        return focus().focused() ? focus().focused()->gameObject().name() : "(none)";
+        return game.focus().focused() ? game.focus().focused()->gameObject().name() : "(none)";
     }
     MenuGame game;
 };
 
 TEST_F(FocusNavigation, TheMenuShowsItsFocusAtOnceArrowsMoveItAndReturnPresses) {
-    EXPECT_TRUE(focus().visible()) << "shown as the menu opens";
+    EXPECT_TRUE(game.focus().visible()) << "shown as the menu opens";
     EXPECT_EQ(focused(), "Play");
-    tap(engine::Key::Down);
+    game.tap(engine::Key::Down);
     EXPECT_EQ(focused(), "WorldMap");
-    tap(engine::Key::Tab);
+    game.tap(engine::Key::Tab);
     EXPECT_EQ(focused(), "Leaderboard");
-    tap(engine::Key::Up);
-    tap(engine::Key::Up);
+    game.tap(engine::Key::Up);
+    game.tap(engine::Key::Up);
     EXPECT_EQ(focused(), "Play");
-    tap(engine::Key::Return);
+    game.tap(engine::Key::Return);
     EXPECT_TRUE(game.object("Canvas/LevelSelect").activeSelf());
     EXPECT_EQ(focused(), "1") << "the panel on top takes the focus";
-    EXPECT_TRUE(focus().visible());
+    EXPECT_TRUE(game.focus().visible());
 }
 
 /// A panel that has just come up takes no press for 0.3 s (a jump or a key still meant for the
@@ -52,12 +44,12 @@ TEST_F(FocusNavigation, TheMenuShowsItsFocusAtOnceArrowsMoveItAndReturnPresses) 
 TEST_F(FocusNavigation, APanelJustOpenedTakesNoPressThenSpacePresses) {
     game.click("Canvas/Play");
     game.frames(2);
-    tap(engine::Key::Escape);
+    game.tap(engine::Key::Escape);
     ASSERT_FALSE(game.object("Canvas/LevelSelect").activeSelf());
-    tap(engine::Key::Space);
+    game.tap(engine::Key::Space);
     EXPECT_FALSE(game.object("Canvas/LevelSelect").activeSelf()) << "the menu came back just now";
     game.frames(18);
-    tap(engine::Key::Space);
+    game.tap(engine::Key::Space);
     EXPECT_TRUE(game.object("Canvas/LevelSelect").activeSelf());
 }
 
@@ -69,23 +61,23 @@ TEST_F(FocusNavigation, AfterThePointerAPanelShowsItsFocusOnlyAtTheFirstKey) {
     input.setPointerButton(false);
     game.click("Canvas/Play");
     game.frames(2);
-    EXPECT_FALSE(focus().visible());
-    tap(engine::Key::Down);
-    EXPECT_TRUE(focus().visible());
+    EXPECT_FALSE(game.focus().visible());
+    game.tap(engine::Key::Down);
+    EXPECT_TRUE(game.focus().visible());
     EXPECT_EQ(focused(), "1") << "the first key only shows it";
 }
 
 TEST_F(FocusNavigation, EscapePressesTheBackButtonAndAPointerHidesTheFocus) {
     game.click("Canvas/Play");
     game.frames(1);
-    tap(engine::Key::Right);
-    ASSERT_EQ(focus().group()->gameObject().name(), "LevelSelect");
-    tap(engine::Key::Escape);
+    game.tap(engine::Key::Right);
+    ASSERT_EQ(game.focus().group()->gameObject().name(), "LevelSelect");
+    game.tap(engine::Key::Escape);
     EXPECT_FALSE(game.object("Canvas/LevelSelect").activeSelf());
     EXPECT_EQ(focused(), "Play");
     engine::Input::of(*game).setPointerButton(true);
     game.frames(1);
-    EXPECT_FALSE(focus().visible());
+    EXPECT_FALSE(game.focus().visible());
 }
 
 TEST_F(FocusNavigation, AFocusedButtonBelowTheScrollViewIsScrolledIntoSight) {
@@ -96,11 +88,11 @@ TEST_F(FocusNavigation, AFocusedButtonBelowTheScrollViewIsScrolledIntoSight) {
         .setSize({920, 250});
     game.frames(1);
     // The panel takes the focus as it opens, on level 1; two rows down is level 14.
-    for (int row = 0; row < 2; ++row) tap(engine::Key::Down);
+    for (int row = 0; row < 2; ++row) game.tap(engine::Key::Down);
     EXPECT_EQ(focused(), "14");
     auto& ui = *game->system<engine::UiSystem>();
     const engine::Rect view = ui.screenRect(game.object("Canvas/LevelSelect/LevelScroll"));
-    const engine::Rect button = ui.screenRect(focus().focused()->gameObject());
+    const engine::Rect button = ui.screenRect(game.focus().focused()->gameObject());
     EXPECT_GE(button.y, view.y);
     EXPECT_LE(button.top(), view.top() + 0.5f);
 }

@@ -20,20 +20,13 @@ namespace {
 /// panels and the hearts at game over.
 class LevelPanels : public testing::Test {
   protected:
-    void tap(engine::Key key) {
-        auto& input = engine::Input::of(*game);
-        input.setKey(key, true);
-        game.frames(1);
-        input.setKey(key, false);
-        game.frames(1);
-    }
     /// Level 1, entered from `hub` (the menu or the world map), with its pause panel open.
     void pauseLevelOneFrom(const std::string& hub) {
         game->loadScene(hub);
         game.frames(2);
         game->loadScene("1");
         game.frames(30);
-        tap(engine::Key::P);
+        game.tap(engine::Key::P);
         game.frames(70);
     }
     std::string label(const std::string& button) {
@@ -93,11 +86,11 @@ TEST_F(LevelPanels, TheResultsOfferNextLevelFirstAndLeftKeepsToItsRow) {
         .setInteractable(true);
     game.frames(1);
     EXPECT_EQ(focused(), "Next") << "taken as soon as it is offered";
-    tap(engine::Key::Left);
+    game.tap(engine::Key::Left);
     EXPECT_EQ(focused(), "PlayAgain") << "not the Menu button below, nearer in a straight line";
-    tap(engine::Key::Down);
+    game.tap(engine::Key::Down);
     EXPECT_EQ(focused(), "LevelSelection");
-    tap(engine::Key::Right);
+    game.tap(engine::Key::Right);
     EXPECT_EQ(focused(), "Menu");
 }
 
@@ -106,14 +99,14 @@ TEST_F(LevelPanels, TheResultsOfferNextLevelFirstAndLeftKeepsToItsRow) {
 TEST_F(LevelPanels, TheKeyThatPressesAPanelsButtonReachesNothingBelowIt) {
     pauseLevelOneFrom("Menu");
     game->settings().setFloat("CPX", 12);
-    tap(engine::Key::Space);
+    game.tap(engine::Key::Space);
     EXPECT_FALSE(game.object("Canvas/PausePanel").activeSelf()) << "resumed";
     game.frames(5);
     EXPECT_LE(game.object("Cat").requireComponent<engine::PhysicsBody>().velocity().y, 0.1f)
         << "no jump";
-    tap(engine::Key::P);
+    game.tap(engine::Key::P);
     game.frames(70);
-    tap(engine::Key::Escape);
+    game.tap(engine::Key::Escape);
     EXPECT_FALSE(game.object("Canvas/PausePanel").activeSelf()) << "resumed by its back";
     EXPECT_TRUE(checkpointKept());
 }
@@ -123,7 +116,7 @@ TEST_F(LevelPanels, APausePressedUnderTheLessonsEndOpensNothing) {
     game.frames(30);
     game.object("LessonEnd").requireComponent<engine::FocusGroup>().Show();
     game.frames(2);
-    tap(engine::Key::P);
+    game.tap(engine::Key::P);
     EXPECT_FALSE(game.object("Canvas/PausePanel").activeSelf()) << "by its key";
     game.click("Canvas/PauseButton");
     game.frames(70);

@@ -55,4 +55,13 @@ class MenuGame : public ShippedGame {
     void frames(int count) {
         for (int i = 0; i < count; ++i) (*this)->runFrame(1.0f / 60);
     }
+    /// Presses a key for a frame and lets it go for the next.
+    void tap(engine::Key key) {
+        auto& input = engine::Input::of(**this);
+        input.setKey(key, true);
+        frames(1);
+        input.setKey(key, false);
+        frames(1);
+    }
+    engine::FocusNavigator& focus() { return *(*this)->system<engine::FocusNavigator>(); }
 };
