@@ -212,7 +212,6 @@ TEST_F(WholeGameRun, PlaysTheStoryTheLessonsAndEveryLevelWithATrack) {
 TEST_F(WholeGameRun, EndsThroughTheEndAndTheCreditsOnTheMenuWithEveryLevelDone) {
     if (!secondPart) GTEST_SKIP() << "every level has its track: the first part is the game";
     expectNoErrors(*secondPart);
-    EXPECT_TRUE(passesThrough(secondPart->logLines(), {}));
     const Surface menu = secondPart->picture(secondFrameCount);
     ASSERT_TRUE(menu);
     EXPECT_TRUE(isSky(pixel(*menu, 40, 40))) << "the menu";
