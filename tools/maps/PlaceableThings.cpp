@@ -31,6 +31,7 @@ const std::vector<PlaceableThing>& placeableThings() {
         {"candle", Hazard},
         {"lightning", Hazard},
         {"lightning_bolt", Hazard},
+        {"falling_icicle", Hazard},
         // Enemies.
         {"enemy_patrol", Enemy},
         {"enemy_walker", Enemy},
@@ -148,6 +149,7 @@ bool isDesignerField(std::string_view className, std::string_view field) {
         {"SamplePlatform", {"droppingDelay"}},
         {"EnemyPatrol", {"leftBound", "rightBound", "speed", "minDelay", "maxDelay"}},
         {"EnemySpawner", {"enemy", "spawnDelay"}},
+        {"FallingIcicle", {"senseWidth"}},
         {"FishSpawner", {"fish", "spawnDelay"}},
         {"HeroSenses", {"checkPoint"}},
         {"checkThis", {"checkPoint"}},
