@@ -43,6 +43,7 @@ const std::vector<PlaceableThing>& placeableThings() {
         {"boss", Enemy},
         {"boss_rock", Enemy},
         {"boss_golem", Enemy},
+        {"boss_warden", Enemy},
         // Platforms.
         {"platform", Platform},
         {"moving_platform", Platform},
