@@ -159,8 +159,8 @@ class PlayerCtrl : public engine::Behaviour {
     void showState(int state);
     /// Takes damage from a hazard and plays the hurt cue at the hero.
     void hurt(float damage);
-    /// The pickup cue at the hero, then the heal a pickup gives, the pickup removed, and its
-    /// sparkle where it was (SFXOn).
+    /// The pickup cue at the hero (if any), then the heal a pickup gives, the pickup removed, and
+    /// its sparkle where it was (SFXOn).
     void takePickup(engine::GameObject& pickup, void (AudioCtrl::*cue)(engine::Vec3),
                     std::optional<float> heal = std::nullopt);
     void switchOffKillZone();

@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTrack, MusicTest, testing::ValuesIn(musicNames()),
 // A land's own music, and the last boss's arena music, plays for a minute before it comes round
 // again.
 TEST(LandMusic, PlaysAMinuteBeforeItLoops) {
-    for (const char* track : {"music_canyon", "music_warden"}) {
+    for (const char* track : {"music_canyon", "music_frost", "music_warden"}) {
         Wav wav;
         ASSERT_TRUE(loadWav(track, wav)) << track << ": " << SDL_GetError();
         EXPECT_GE(secondsOf(wav), 60.0) << track;
@@ -292,6 +292,11 @@ TEST(BaseSet, HasEverySpriteTheFirstLevelsName) {
         {"canyon_objects", "frame slab_moving"},
         {"canyon_objects", "frame slab_crumbling"},
         {"canyon_objects", "frame floating"},
+        {"tiles_frost", "frame shards"},
+        {"frost_objects", "frame slab_moving"},
+        {"frost_objects", "frame slab_crumbling"},
+        {"frost_objects", "frame floating"},
+        {"frost_objects", "frame icicles"},
         {"boss_golem", "animation idle"},
         {"boss_golem", "animation boulder"},
         {"boss_warden", "animation calm"},
