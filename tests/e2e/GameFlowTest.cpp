@@ -193,7 +193,7 @@ TEST_F(SecondLessonFlow, ShowsTheCardTheLessonAndTheLevelAfterIt) {
     EXPECT_TRUE(isCream(pixel(*card, 640, 360))) << "the lesson card";
     expectLessonPictures(flow->picture(lessonStart + 45), flow->picture(lessonStart + 1050),
                          flow->picture(lessonStart + 1200), isCatOrange);
-    EXPECT_TRUE(isCatOrange(pixel(*after, 450, 560))) << "the cat in level 10";
+    EXPECT_TRUE(isCatOrange(pixel(*after, heroScreenX, heroScreenY))) << "the cat in level 10";
     EXPECT_FALSE(isCream(pixel(*after, 640, 330))) << "a level, not a placeholder's page";
 }
 

@@ -45,6 +45,7 @@ const std::vector<PlaceableThing>& placeableThings() {
         {"boss", Enemy, "Toad king"},
         {"boss_rock", Enemy, "Leaping rock"},
         {"boss_golem", Enemy, "Mesa golem"},
+        {"boss_warden", Enemy, "Peak warden"},
         // Platforms.
         {"platform", Platform, "Plank ledge"},
         {"moving_platform", Platform, "Moving platform"},
