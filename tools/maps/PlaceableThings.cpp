@@ -58,6 +58,8 @@ const std::vector<PlaceableThing>& placeableThings() {
         {"checkpoint", Machinery},
         {"lever", Machinery},
         {"level_end", Machinery},
+        {"challenge", Machinery},
+        {"challenge_goal", Machinery},
         {"captive", Machinery},
         {"boss_sign", Machinery},
         {"wake_zone", Machinery},
