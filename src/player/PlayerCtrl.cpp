@@ -243,6 +243,7 @@ void PlayerCtrl::MobileJump() {
 // The pool.
 
 void PlayerCtrl::DealDamage(float damageValue) {
+    if (damageValue > 0) ++hitsTaken;
     drawFromPool(hurtPush, damageValue, HealthBar);
     if (CurrentHealth() <= 0) Die();
 }

@@ -34,6 +34,9 @@ class PlayerCtrl : public engine::Behaviour {
     bool isGrounded = false;
     /// Set when contact damage is taken.
     bool isHurt = false;
+    /// How many times damage was taken from the pool since the hero was made (firing not
+    /// counted): a challenge of no hits reads it.
+    int hitsTaken = 0;
     /// Centre of the ground-test box.
     engine::Ref<engine::GameObject> feet;
     /// Placed in scenes; unused by the hero's logic.

@@ -85,6 +85,8 @@ const std::vector<PlaceableThing>& placeableThings() {
         {"pointer_up2", Machinery, "Plank pointer"},
         {"up_point", Machinery, "Jump pointer"},
         {"wait_pointer", Machinery, "Fire pointer"},
+        {"challenge", Machinery, "Challenge rule"},
+        {"challenge_goal", Machinery, "Challenge goal"},
     };
     return things;
 }
