@@ -53,6 +53,7 @@ const std::vector<PlaceableThing>& placeableThings() {
         {"crate", Platform},
         {"dragon", Platform},
         {"arena_gate", Platform},
+        {"lift_post", Platform},
         // The level's machinery: start and ends, checkpoints, switches, signs and lessons.
         {"marker", Machinery},
         {"checkpoint", Machinery},
@@ -160,6 +161,7 @@ bool isDesignerField(std::string_view className, std::string_view field) {
         {"ShowHelpSign", {"SignOn"}},
         {"SignCtrl", {"bossOn"}},
         {"SimpleMovement", {"Speedz"}},
+        {"StrikeWarning", {"lead"}},
         {"SkipToScene", {"scene", "byEscape", "byTap"}},
         {"SwitchMusicTrigger", {"newTrack"}},
     };
