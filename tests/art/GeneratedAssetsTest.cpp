@@ -291,6 +291,8 @@ TEST(BaseSet, HasEverySpriteTheFirstLevelsName) {
         {"canyon_objects", "frame slab_moving"},
         {"canyon_objects", "frame slab_crumbling"},
         {"canyon_objects", "frame floating"},
+        {"canyon_objects", "frame lift_post"},
+        {"canyon_objects", "frame lightning_rod_glow"},
         {"boss_golem", "animation idle"},
         {"boss_golem", "animation boulder"},
     };
