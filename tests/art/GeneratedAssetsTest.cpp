@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTrack, MusicTest, testing::ValuesIn(musicNames()),
 
 // A land's own music plays for a minute before it comes round again.
 TEST(LandMusic, PlaysAMinuteBeforeItLoops) {
-    for (const char* track : {"music_canyon"}) {
+    for (const char* track : {"music_canyon", "music_frost"}) {
         Wav wav;
         ASSERT_TRUE(loadWav(track, wav)) << track << ": " << SDL_GetError();
         EXPECT_GE(secondsOf(wav), 60.0) << track;
@@ -293,6 +293,11 @@ TEST(BaseSet, HasEverySpriteTheFirstLevelsName) {
         {"canyon_objects", "frame floating"},
         {"canyon_objects", "frame lift_post"},
         {"canyon_objects", "frame lightning_rod_glow"},
+        {"tiles_frost", "frame shards"},
+        {"frost_objects", "frame slab_moving"},
+        {"frost_objects", "frame slab_crumbling"},
+        {"frost_objects", "frame floating"},
+        {"frost_objects", "frame icicles"},
         {"boss_golem", "animation idle"},
         {"boss_golem", "animation boulder"},
     };

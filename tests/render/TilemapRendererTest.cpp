@@ -29,6 +29,17 @@ TEST_F(TilemapDrawing, EachCellShowsItsFrameBelowAndRightOfTheObjectMirroredByIt
     EXPECT_EQ(pixel(660, 380), green) << "tile (1, 1) mirrored upside down";
 }
 
+// The fill repeats the bottom row's picture under the grid, so a low view sees earth, not void.
+TEST_F(TilemapDrawing, TheFillBelowPaintsTheBottomRowAgainUnderTheGridForItsRows) {
+    nlohmann::json tiles = tilemap(2, {0, 0, 1, 2});
+    tiles["components"][0]["fields"]["fillBelow"] = 2;
+    load({camera(), tiles});
+    EXPECT_EQ(pixelAfterDrawing(644, 396), red) << "row 2, the first of the fill: tile 'quad'";
+    EXPECT_EQ(pixel(660, 412), white) << "row 3, the second: tile 'white'";
+    EXPECT_EQ(pixel(644, 428), black) << "nothing below the fill";
+    EXPECT_EQ(pixel(644, 364), black) << "the grid's own empty row";
+}
+
 TEST_F(TilemapDrawing, OnlyTheTilesInViewArePainted) {
     load({camera(), tilemap(2000, std::vector<std::uint32_t>(2000 * 3, 2))});
     render().drawFrame();

@@ -88,6 +88,12 @@ MapFrame MapFrame::load(const AssetLocator& assets, std::string_view name,
             rule.scrollPerFactor = value.value("scrollPerFactor", 0.0f);
             if (!frame.objectAt(rule.parent))
                 inFrame.fail("the image layers' parent '" + rule.parent + "' is not in the frame");
+        } else if (key == "tileLayers") {
+            const auto fill = value.is_object() ? value.find("fillBelow") : value.end();
+            if (fill == value.end() || !fill->is_number_unsigned() || *fill > 1000u ||
+                value.size() != 1)
+                inFrame.fail("\"tileLayers\" is {\"fillBelow\": rows}, a whole number from 0");
+            frame.tileLayerFillBelow_ = fill->get<int>();
         } else {
             inFrame.fail("unknown frame property '" + key + "'");
         }

@@ -14,8 +14,12 @@ namespace engine {
 /// A cell holds the sheet's frame index + 1 (0 is an empty cell), plus `flipXBit` and
 /// `flipYBit` for a mirrored tile.
 ///
+/// "fillBelow" rows of the bottom row are painted again under the grid (picture only, no
+/// collider), so a view that looks lower than the map's bottom still sees solid earth and deep
+/// water instead of what lies behind the level.
+///
 /// Scene data: {"sheet": "SHEET", "columns": N, "cells": [row-major values], "tileSize":
-/// metres per tile (1), "color", plus the Renderer fields}.
+/// metres per tile (1), "fillBelow": rows (0), "color", plus the Renderer fields}.
 class TilemapRenderer : public Renderer {
   public:
     static constexpr std::uint32_t flipXBit = 0x80000000u;
@@ -26,6 +30,8 @@ class TilemapRenderer : public Renderer {
     int rows() const;
     /// The cell value at a tile; 0 outside the grid.
     std::uint32_t cellAt(int column, int row) const;
+    /// What is painted at a tile: the grid's cell, or its bottom row's in the fill below it.
+    std::uint32_t paintedAt(int column, int row) const;
     void setGrid(Sprite sheet, int columns, std::vector<std::uint32_t> cells);
 
     Rect worldBounds() const override;
@@ -38,6 +44,7 @@ class TilemapRenderer : public Renderer {
     int columns_ = 0;
     std::vector<std::uint32_t> cells_;
     float tileSize_ = 1;
+    int fillBelow_ = 0;
     Color color_;
 };
 
