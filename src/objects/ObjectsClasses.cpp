@@ -12,6 +12,7 @@
 #include "objects/DestroyWithDelay.h"
 #include "objects/DragonRidePLatform.h"
 #include "objects/DroppingPlatform.h"
+#include "objects/FallingIcicle.h"
 #include "objects/FragmentCtrl.h"
 #include "objects/KeyCtrl.h"
 #include "objects/LightngOffOn.h"
@@ -48,6 +49,7 @@ void registerObjectsClasses(engine::ClassRegistry& registry) {
     registry.add<DestroyWithDelay>("DestroyWithDelay");
     registry.add<DragonRidePLatform>("DragonRidePLatform");
     registry.add<DroppingPlatform>("DroppingPlatform");
+    registry.add<FallingIcicle>("FallingIcicle");
     registry.add<FragmentCtrl>("FragmentCtrl");
     registry.add<KeyCtrl>("KeyCtrl");
     registry.add<LightngOffOn>("LightngOffOn");

@@ -131,4 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
              "Data Saved"}}),
     levelName);
 
+// The frost peaks: each level's track ends with three stars.
+INSTANTIATE_TEST_SUITE_P(ThirdChapter, LevelPlaythrough,
+                         testing::Values(Playthrough{
+                             "10",
+                             5900,
+                             {"key0 found", "key1 found", "True True", "Checkpoint Reached",
+                              "key2 found", "playerHIt", "imaginary boss enemy",
+                              "Number of Stars Awarded = 3", "Data Saved"}}),
+                         levelName);
+
 }  // namespace

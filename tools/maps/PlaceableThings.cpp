@@ -32,6 +32,7 @@ const std::vector<PlaceableThing>& placeableThings() {
         {"candle", Hazard, "Candle"},
         {"lightning", Hazard, "Lightning"},
         {"lightning_bolt", Hazard, "Lightning bolt"},
+        {"falling_icicle", Hazard, "Falling icicle"},
         // Enemies.
         {"enemy_patrol", Enemy, "Patrolling beetle"},
         {"enemy_walker", Enemy, "Hedgehog"},
@@ -168,6 +169,7 @@ bool isDesignerField(std::string_view className, std::string_view field) {
         {"SamplePlatform", {"droppingDelay"}},
         {"EnemyPatrol", {"leftBound", "rightBound", "speed", "minDelay", "maxDelay"}},
         {"EnemySpawner", {"enemy", "spawnDelay"}},
+        {"FallingIcicle", {"senseWidth"}},
         {"FishSpawner", {"fish", "spawnDelay"}},
         {"HeroSenses", {"checkPoint"}},
         {"checkThis", {"checkPoint"}},
