@@ -56,6 +56,7 @@ const std::vector<PlaceableThing>& placeableThings() {
         {"crate", Platform, "Crate"},
         {"dragon", Platform, "Dragon"},
         {"arena_gate", Platform, "Arena gate"},
+        {"lift_post", Platform, "Rope-lift post"},
         // The level's machinery: start and ends, checkpoints, switches, signs and lessons.
         {"marker", Machinery, "Marker"},
         {"checkpoint", Machinery, "Checkpoint"},
@@ -184,6 +185,7 @@ bool isDesignerField(std::string_view className, std::string_view field) {
         {"ShowHelpSign", {"SignOn"}},
         {"SignCtrl", {"bossOn"}},
         {"SimpleMovement", {"Speedz"}},
+        {"StrikeWarning", {"lead"}},
         {"SkipToScene", {"scene", "byEscape", "byTap"}},
         {"SwitchMusicTrigger", {"newTrack"}},
     };
