@@ -79,9 +79,10 @@ TEST_P(LevelPlaythrough, ReachesTheResultsPanelWithAStarAndUnlocksTheNextLevel) 
 INSTANTIATE_TEST_SUITE_P(
     Chapter, LevelPlaythrough,
     testing::Values(Playthrough{"1",
-                                3070,
-                                {"key2 found", "key0 found", "Checkpoint Reached", "key1 found",
-                                 "imaginary boss enemy", "Data Saved"}},
+                                4700,
+                                {"key0 found", "Checkpoint Reached", "key1 found", "True True",
+                                 "Checkpoint Reached", "key2 found", "imaginary boss enemy",
+                                 "Number of Stars Awarded = 3", "Data Saved"}},
                     Playthrough{"2",
                                 3420,
                                 {"key0 found", "key2 found", "key1 found", "Checkpoint Reached",
