@@ -96,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  "key2 found", "Dragons moving", "Number of Stars Awarded = 3",
                                  "Data Saved"}},
                     Playthrough{"5",
-                                2840,
+                                4340,
                                 {"key0 found", "key1 found", "True True", "key2 found",
-                                 "Checkpoint Reached", "imaginary Boss enemy",
+                                 "Checkpoint Reached", "Checkpoint Reached", "imaginary Boss enemy",
                                  // the king blown up, then its key taken
                                  "imaginary boss enemy", "imaginary boss enemy",
                                  "Number of Stars Awarded = 3", "Data Saved"}}),
