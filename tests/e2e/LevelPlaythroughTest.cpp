@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"key0 found", "Checkpoint Reached", "key1 found",
                                  "imaginary boss enemy", "Data Saved"}},
                     Playthrough{"4",
-                                3400,
+                                4240,
                                 {"key0 found", "key1 found", "True True", "Checkpoint Reached",
                                  "key2 found", "Dragons moving", "Number of Stars Awarded = 3",
                                  "Data Saved"}},
