@@ -141,6 +141,8 @@ void PlayerCtrl::onTriggerEnter(engine::Collider& other) {
         AudioCtrl::instance->WaterSplash(transform().position());
     } else if (tag == "BossKey") {
         GameCtrl::instance->ShowLever();
+        // Taken, it leaves the floor: the lever's own sound is its cue.
+        takePickup(thing, nullptr);
     } else if (tag == "Door") {
         switchOffKillZone();
         sendMessage("DestroyPlayer", doorMessageArgument);
@@ -166,7 +168,7 @@ void PlayerCtrl::takePickup(engine::GameObject& pickup, void (AudioCtrl::*cue)(e
                             std::optional<float> heal) {
     // Read first: outside a frame the pickup is gone as soon as it is destroyed.
     const engine::Vec3 at = pickup.transform().position();
-    (*AudioCtrl::instance.*cue)(transform().position());
+    if (cue) (*AudioCtrl::instance.*cue)(transform().position());
     if (heal) DealHealth(*heal);
     destroy(pickup);
     if (SFXOn) SFXCtrl::instance->ShowBulletSparkle(at);
@@ -265,6 +267,7 @@ void PlayerCtrl::MobileJump() {
 // The pool.
 
 void PlayerCtrl::DealDamage(float damageValue) {
+    if (damageValue > 0) ++hitsTaken;
     drawFromPool(hurtPush, damageValue, HealthBar);
     if (CurrentHealth() <= 0) Die();
 }

@@ -34,6 +34,9 @@ class PlayerCtrl : public engine::Behaviour {
     bool isGrounded = false;
     /// Set when contact damage is taken.
     bool isHurt = false;
+    /// How many times damage was taken from the pool since the hero was made (firing not
+    /// counted): a challenge of no hits reads it.
+    int hitsTaken = 0;
     /// Centre of the ground-test box.
     engine::Ref<engine::GameObject> feet;
     /// Placed in scenes; unused by the hero's logic.
@@ -168,8 +171,8 @@ class PlayerCtrl : public engine::Behaviour {
     void hurt(float damage);
     /// A landing on the back of an enemy with a head stomps it; false for any other contact.
     bool stompsFromAbove(const engine::Contact& contact);
-    /// The pickup cue at the hero, then the heal a pickup gives, the pickup removed, and its
-    /// sparkle where it was (SFXOn).
+    /// The pickup cue at the hero (if any), then the heal a pickup gives, the pickup removed, and
+    /// its sparkle where it was (SFXOn).
     void takePickup(engine::GameObject& pickup, void (AudioCtrl::*cue)(engine::Vec3),
                     std::optional<float> heal = std::nullopt);
     void switchOffKillZone();

@@ -182,9 +182,10 @@ TEST_F(HeroPicksUp, WaterSplashesAndSwitchesOffTheKillZoneButDoesNotKill) {
     EXPECT_EQ(hero().CurrentHealth(), 20);
 }
 
-TEST_F(HeroPicksUp, TheBossKeyShowsTheLever) {
+TEST_F(HeroPicksUp, TheBossKeyShowsTheLeverAndIsTaken) {
     meet("BossKey", Meets::Trigger);
     EXPECT_TRUE(level.object("Lever").activeSelf());
+    EXPECT_TRUE(level.copies("BossKey").empty()) << "no key left lying where it was taken";
 }
 
 TEST_F(HeroPicksUp, ADoorSwitchesOffTheKillZoneAndTakesTheHero) {
