@@ -93,6 +93,23 @@ TEST_F(LevelButtons, BtnCtrlVeskShowsTheLoadingPanelAndLoadsAtOnce) {
     EXPECT_EQ(game->activeScene().name(), "8");
 }
 
+// The frost peaks' buttons start their own levels once they are open.
+TEST(FrostPeaksButtons, StartTheirLevels) {
+    for (const int level : {10, 11, 12}) {
+        MenuGame game;
+        game.prepareSave(level, true, 0);
+        game->loadScene("Menu");
+        game.frames(2);
+        game.click("Canvas/Play");
+        game.frames(1);
+        game.click(std::string(levels) + std::to_string(level));
+        game.frames(2);
+        EXPECT_EQ(game->activeScene().name(), std::to_string(level));
+        EXPECT_NE(game->activeScene().findPath("Level"), nullptr) << level << " is a level";
+        EXPECT_EQ(game.errors(), 0);
+    }
+}
+
 TEST_F(LevelButtons, LoadCurrentSceneReloadsTheCurrentSceneNotItsOwn) {
     start();
     auto& button = game.object(std::string(levels) + "1").requireComponent<BtnCtrl>();
