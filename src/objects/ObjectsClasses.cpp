@@ -30,6 +30,7 @@
 #include "objects/SignCtrl.h"
 #include "objects/SignCtrlNoBoss.h"
 #include "objects/SignDestroy.h"
+#include "objects/StrikeWarning.h"
 #include "objects/SwitchMusicTrigger.h"
 #include "objects/redKeyCtrl.h"
 #include "objects/showSparkle.h"
@@ -68,5 +69,6 @@ void registerObjectsClasses(engine::ClassRegistry& registry) {
     registry.add<SignCtrl>("SignCtrl");
     registry.add<SignCtrlNoBoss>("SignCtrlNoBoss");
     registry.add<SignDestroy>("SignDestroy");
+    registry.add<StrikeWarning>("StrikeWarning");
     registry.add<SwitchMusicTrigger>("SwitchMusicTrigger");
 }
