@@ -99,7 +99,6 @@ struct ChapterCase {
     const char* name;
     size_t chapter;
     std::vector<std::string> scenes;  ///< the scene of each of the chapter's levels, in order
-    size_t played;                    ///< how many of them, from the first, Play opens here
 };
 
 class ShippedChapters : public ShippedMap, public testing::WithParamInterface<ChapterCase> {};
@@ -112,7 +111,7 @@ TEST_P(ShippedChapters, PlayOpensEachLevelOfTheChapter) {
     for (const auto& level : map().vStoryMode.vChapter.at(c.chapter).vLevels)
         scenes.push_back(level.vScene);
     ASSERT_EQ(scenes, c.scenes);
-    for (size_t i = 0; i < c.played; ++i) {
+    for (size_t i = 0; i < scenes.size(); ++i) {
         game->loadScene("WorldMap");
         game->runFrame(1.0f / 60);
         map().OpenLevelPanel(map().vStoryMode.vChapter.at(c.chapter).vLevels.at(i));
@@ -124,9 +123,9 @@ TEST_P(ShippedChapters, PlayOpensEachLevelOfTheChapter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ShippedChapters,
-                         testing::Values(ChapterCase{"RedCanyon", 1, {"6", "7", "8", "9"}, 4},
+                         testing::Values(ChapterCase{"RedCanyon", 1, {"6", "7", "8", "9"}},
                                          ChapterCase{
-                                             "FrostPeaks", 2, {"10", "11", "12", "13", "14"}, 3}),
+                                             "FrostPeaks", 2, {"10", "11", "12", "13", "14"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShippedMap, TheKeyboardAloneOpensALevelCompletesItAndWalksOn) {
