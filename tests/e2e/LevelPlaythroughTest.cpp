@@ -134,13 +134,22 @@ INSTANTIATE_TEST_SUITE_P(
     levelName);
 
 // The frost peaks: each level's track ends with three stars.
-INSTANTIATE_TEST_SUITE_P(ThirdChapter, LevelPlaythrough,
-                         testing::Values(Playthrough{
-                             "10",
-                             5900,
-                             {"key0 found", "key1 found", "True True", "Checkpoint Reached",
-                              "key2 found", "playerHIt", "imaginary boss enemy",
-                              "Number of Stars Awarded = 3", "Data Saved"}}),
-                         levelName);
+INSTANTIATE_TEST_SUITE_P(
+    ThirdChapter, LevelPlaythrough,
+    testing::Values(
+        Playthrough{
+            "10",
+            5900,
+            {"key0 found", "key1 found", "True True", "Checkpoint Reached", "key2 found",
+             "playerHIt", "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
+        Playthrough{"11",
+                    6300,
+                    {"key1 found", "key0 found", "True True", "Checkpoint Reached", "key2 found",
+                     "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
+        Playthrough{"12",
+                    6600,
+                    {"key0 found", "Checkpoint Reached", "key1 found", "True True", "key2 found",
+                     "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}}),
+    levelName);
 
 }  // namespace
