@@ -292,6 +292,8 @@ TEST(BaseSet, HasEverySpriteTheFirstLevelsName) {
         {"canyon_objects", "frame slab_moving"},
         {"canyon_objects", "frame slab_crumbling"},
         {"canyon_objects", "frame floating"},
+        {"canyon_objects", "frame lift_post"},
+        {"canyon_objects", "frame lightning_rod_glow"},
         {"tiles_frost", "frame shards"},
         {"frost_objects", "frame slab_moving"},
         {"frost_objects", "frame slab_crumbling"},

@@ -168,7 +168,7 @@ TEST_F(StoryFlow, TheChoiceShowsTheDogCheckedThenTheDogPlaysTheLesson) {
 }
 
 /// From the lesson card before the second lesson, through the lesson to its door, and on
-/// through its intro to the level that follows (a placeholder still). The hero is the cat.
+/// through its intro to level 10, the first of the frost peaks. The hero is the cat.
 class SecondLessonFlow : public testing::Test {
   protected:
     static constexpr int lessonStart = 474;  // the card holds 7.9 s
@@ -193,8 +193,8 @@ TEST_F(SecondLessonFlow, ShowsTheCardTheLessonAndTheLevelAfterIt) {
     EXPECT_TRUE(isCream(pixel(*card, 640, 360))) << "the lesson card";
     expectLessonPictures(flow->picture(lessonStart + 45), flow->picture(lessonStart + 1050),
                          flow->picture(lessonStart + 1200), isCatOrange);
-    EXPECT_TRUE(isCream(pixel(*after, 640, 220))) << "level 10's placeholder";
-    EXPECT_TRUE(isButtonYellow(pixel(*after, 640, 610))) << "its way back to the menu";
+    EXPECT_TRUE(isCatOrange(pixel(*after, heroScreenX, heroScreenY))) << "the cat in level 10";
+    EXPECT_FALSE(isCream(pixel(*after, 640, 330))) << "a level, not a placeholder's page";
 }
 
 }  // namespace

@@ -166,6 +166,7 @@ TEST_F(MapTest, TheFrameComesFirstAndMapPropertiesAndImageLayersFillIt) {
     const auto& ground = object(*engine, "Ground").requireComponent<engine::TilemapRenderer>();
     EXPECT_EQ(ground.paintedAt(5, 4), ground.cellAt(5, 2)) << "the frame's fill under the map";
     EXPECT_EQ(ground.paintedAt(5, 5), 0u) << "two rows of it";
+    EXPECT_EQ(ground.paintedAt(6, 2), ground.cellAt(5, 2)) << "and a column beside it";
 }
 
 // A scene file stands on a frame as a map does (the intro cards on the card frame): its values
