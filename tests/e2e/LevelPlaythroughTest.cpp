@@ -79,26 +79,28 @@ TEST_P(LevelPlaythrough, ReachesTheResultsPanelWithAStarAndUnlocksTheNextLevel) 
 INSTANTIATE_TEST_SUITE_P(
     Chapter, LevelPlaythrough,
     testing::Values(Playthrough{"1",
-                                3070,
-                                {"key2 found", "key0 found", "Checkpoint Reached", "key1 found",
-                                 "imaginary boss enemy", "Data Saved"}},
+                                4700,
+                                {"key0 found", "Checkpoint Reached", "key1 found", "True True",
+                                 "Checkpoint Reached", "key2 found", "imaginary boss enemy",
+                                 "Number of Stars Awarded = 3", "Data Saved"}},
                     Playthrough{"2",
-                                3420,
-                                {"key0 found", "key2 found", "key1 found", "Checkpoint Reached",
-                                 "imaginary boss enemy", "Data Saved"}},
+                                4900,
+                                {"key0 found", "key2 found", "key1 found", "True True",
+                                 "Checkpoint Reached", "Checkpoint Reached", "imaginary boss enemy",
+                                 "Number of Stars Awarded = 3", "Data Saved"}},
                     Playthrough{"3",
                                 3830,
                                 {"key0 found", "Checkpoint Reached", "key1 found",
                                  "imaginary boss enemy", "Data Saved"}},
                     Playthrough{"4",
-                                3400,
+                                4240,
                                 {"key0 found", "key1 found", "True True", "Checkpoint Reached",
                                  "key2 found", "Dragons moving", "Number of Stars Awarded = 3",
                                  "Data Saved"}},
                     Playthrough{"5",
-                                2840,
+                                4340,
                                 {"key0 found", "key1 found", "True True", "key2 found",
-                                 "Checkpoint Reached", "imaginary Boss enemy",
+                                 "Checkpoint Reached", "Checkpoint Reached", "imaginary Boss enemy",
                                  // the king blown up, then its key taken
                                  "imaginary boss enemy", "imaginary boss enemy",
                                  "Number of Stars Awarded = 3", "Data Saved"}}),
@@ -113,18 +115,58 @@ INSTANTIATE_TEST_SUITE_P(
                     {"key0 found", "key1 found", "True True", "Checkpoint Reached", "key2 found",
                      "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
         Playthrough{"7",
-                    4780,
-                    {"key0 found", "key1 found", "True True", "Checkpoint Reached", "key2 found",
+                    4830,
+                    {"key0 found", "Checkpoint Reached", "Checkpoint Reached", "key1 found",
+                     "True True", "Checkpoint Reached", "key2 found", "Checkpoint Reached",
                      "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
         Playthrough{"8",
                     5860,
                     {"key0 found", "key1 found", "True True", "Checkpoint Reached", "key2 found",
                      "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
-        Playthrough{"9",
-                    4450,
+        Playthrough{
+            "9",
+            4880,
+            {"key0 found", "Checkpoint Reached", "key1 found", "True True", "Checkpoint Reached",
+             "key2 found", "Checkpoint Reached", "Checkpoint Reached", "imaginary Boss enemy",
+             // the golem blown up, then its key taken
+             "imaginary boss enemy", "imaginary boss enemy", "Number of Stars Awarded = 3",
+             "Data Saved"}}),
+    levelName);
+
+// The frost peaks: each level's track ends with three stars.
+INSTANTIATE_TEST_SUITE_P(
+    ThirdChapter, LevelPlaythrough,
+    testing::Values(
+        Playthrough{
+            "10",
+            5900,
+            {"key0 found", "key1 found", "True True", "Checkpoint Reached", "key2 found",
+             "playerHIt", "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
+        Playthrough{"11",
+                    6300,
+                    {"key1 found", "key0 found", "True True", "Checkpoint Reached", "key2 found",
+                     "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
+        Playthrough{"12",
+                    6600,
+                    {"key0 found", "Checkpoint Reached", "key1 found", "True True", "key2 found",
+                     "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}}),
+    levelName);
+
+// The frost peaks' last two levels: the sky bridges, then the summit and the peak warden in its
+// three rages; each track ends with three stars.
+INSTANTIATE_TEST_SUITE_P(
+    ThirdChapterEnd, LevelPlaythrough,
+    testing::Values(
+        Playthrough{"13",
+                    6150,
                     {"key0 found", "key1 found", "True True", "key2 found", "Checkpoint Reached",
-                     "imaginary Boss enemy",
-                     // the golem blown up, then its key taken
+                     "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
+        Playthrough{"14",
+                    6300,
+                    {"key0 found", "key1 found", "True True", "key2 found", "Checkpoint Reached",
+                     "imaginary Boss enemy", "PeakWarden phase 1: calm",
+                     "PeakWarden phase 2: angry", "PeakWarden phase 3: fury",
+                     // the warden blown up, then its key taken
                      "imaginary boss enemy", "imaginary boss enemy", "Number of Stars Awarded = 3",
                      "Data Saved"}}),
     levelName);

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "challenges/ChallengeCtrl.h"
 #include "core/GameCtrl.h"
 #include "menus/MenuGame.h"
 #include "platform/input/Input.h"
@@ -112,6 +113,8 @@ class EveryPanelByKeys : public testing::TestWithParam<std::string> {
     /// on.
     void open(engine::GameObject& panel) {
         const std::string name = panel.name();
+        // A challenge's panels come over its running try, not under the card of its rule.
+        if (ChallengeCtrl::instance) ChallengeCtrl::instance->Begin();
         if (name == "PausePanel")
             game.tap(engine::Key::P);
         else if (name == "GameOverPanel")

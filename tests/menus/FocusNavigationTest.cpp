@@ -29,7 +29,7 @@ TEST_F(FocusNavigation, TheMenuShowsItsFocusAtOnceArrowsMoveItAndReturnPresses) 
     game.tap(engine::Key::Down);
     EXPECT_EQ(focused(), "WorldMap");
     game.tap(engine::Key::Tab);
-    EXPECT_EQ(focused(), "Leaderboard");
+    EXPECT_EQ(focused(), "Challenges");
     game.tap(engine::Key::Up);
     game.tap(engine::Key::Up);
     EXPECT_EQ(focused(), "Play");
@@ -87,9 +87,9 @@ TEST_F(FocusNavigation, AFocusedButtonBelowTheScrollViewIsScrolledIntoSight) {
         .requireComponent<engine::UiElement>()
         .setSize({920, 250});
     game.frames(1);
-    // The panel takes the focus as it opens, on level 1; two rows down is level 14.
+    // The panel takes the focus as it opens, on level 1; two rows down is level 13.
     for (int row = 0; row < 2; ++row) game.tap(engine::Key::Down);
-    EXPECT_EQ(focused(), "14");
+    EXPECT_EQ(focused(), "13");
     auto& ui = *game->system<engine::UiSystem>();
     const engine::Rect view = ui.screenRect(game.object("Canvas/LevelSelect/LevelScroll"));
     const engine::Rect button = ui.screenRect(game.focus().focused()->gameObject());

@@ -32,6 +32,7 @@ const std::vector<PlaceableThing>& placeableThings() {
         {"candle", Hazard, "Candle"},
         {"lightning", Hazard, "Lightning"},
         {"lightning_bolt", Hazard, "Lightning bolt"},
+        {"falling_icicle", Hazard, "Falling icicle"},
         // Enemies.
         {"enemy_patrol", Enemy, "Patrolling beetle"},
         {"enemy_walker", Enemy, "Hedgehog"},
@@ -44,6 +45,7 @@ const std::vector<PlaceableThing>& placeableThings() {
         {"boss", Enemy, "Toad king"},
         {"boss_rock", Enemy, "Leaping rock"},
         {"boss_golem", Enemy, "Mesa golem"},
+        {"boss_warden", Enemy, "Peak warden"},
         // Platforms.
         {"platform", Platform, "Plank ledge"},
         {"moving_platform", Platform, "Moving platform"},
@@ -54,6 +56,7 @@ const std::vector<PlaceableThing>& placeableThings() {
         {"crate", Platform, "Crate"},
         {"dragon", Platform, "Dragon"},
         {"arena_gate", Platform, "Arena gate"},
+        {"lift_post", Platform, "Rope-lift post"},
         // The level's machinery: start and ends, checkpoints, switches, signs and lessons.
         {"marker", Machinery, "Marker"},
         {"checkpoint", Machinery, "Checkpoint"},
@@ -83,6 +86,8 @@ const std::vector<PlaceableThing>& placeableThings() {
         {"pointer_up2", Machinery, "Plank pointer"},
         {"up_point", Machinery, "Jump pointer"},
         {"wait_pointer", Machinery, "Fire pointer"},
+        {"challenge", Machinery, "Challenge rule"},
+        {"challenge_goal", Machinery, "Challenge goal"},
     };
     return things;
 }
@@ -167,6 +172,7 @@ bool isDesignerField(std::string_view className, std::string_view field) {
         {"SamplePlatform", {"droppingDelay"}},
         {"EnemyPatrol", {"leftBound", "rightBound", "speed", "minDelay", "maxDelay"}},
         {"EnemySpawner", {"enemy", "spawnDelay"}},
+        {"FallingIcicle", {"senseWidth"}},
         {"FishSpawner", {"fish", "spawnDelay"}},
         {"HeroSenses", {"checkPoint"}},
         {"checkThis", {"checkPoint"}},
@@ -179,6 +185,7 @@ bool isDesignerField(std::string_view className, std::string_view field) {
         {"ShowHelpSign", {"SignOn"}},
         {"SignCtrl", {"bossOn"}},
         {"SimpleMovement", {"Speedz"}},
+        {"StrikeWarning", {"lead"}},
         {"SkipToScene", {"scene", "byEscape", "byTap"}},
         {"SwitchMusicTrigger", {"newTrack"}},
     };

@@ -317,6 +317,8 @@ class MapConversion {
               {"columns", columns_},
               {"cells", packedArray(cells)},
               {"tileSize", tileSize},
+              {"fillBelow", frame_ ? frame_->tileLayerFill().below : 0},
+              {"fillSides", frame_ ? frame_->tileLayerFill().sides : 0},
               {"color", {1, 1, 1, opacity}},
               {"sortingLayer", properties.string("sortingLayer", "Default", where_)},
               {"sortingOrder", static_cast<int>(properties.number(
