@@ -74,22 +74,15 @@ inline testing::AssertionResult passesThrough(const std::vector<std::string>& li
 /// scripted input track, in a folder of its own (its data folder, the track, the log and a
 /// screenshot at each frame asked for): the real game as end-to-end tests play it.
 /// `settings`, when given, is the text of the stored settings the run starts with (a
-/// checkpoint, the chosen hero); `save`, the progress of its save file, as `pawtrials-save dump`
-/// prints it.
+/// checkpoint, the chosen hero).
 class ScriptedRun {
   public:
     ScriptedRun(const std::string& scene, int frames, const std::string& track,
-                const std::vector<int>& screenshotFrames, const std::string& settings = "",
-                const nlohmann::json& save = nullptr) {
+                const std::vector<int>& screenshotFrames, const std::string& settings = "") {
         std::ofstream(folder_ / "track.txt") << track;
-        std::filesystem::create_directories(dataFolder());
-        if (!settings.empty()) std::ofstream(dataFolder() / "settings.json") << settings;
-        if (!save.is_null()) {
-            std::ofstream(folder_ / "save.json") << save.dump();
-            const GameRun made =
-                runProgram("pawtrials-save", "make " + (folder_ / "save.json").string() + " " +
-                                                 (dataFolder() / "game.dat").string());
-            if (made.exitCode != 0) ADD_FAILURE() << "no save to start from: " << made.output;
+        if (!settings.empty()) {
+            std::filesystem::create_directories(dataFolder());
+            std::ofstream(dataFolder() / "settings.json") << settings;
         }
         std::string shots;
         for (int frame : screenshotFrames)
