@@ -105,6 +105,7 @@ TEST_P(Stomp, FromAboveEndsTheEnemyAndLeavesTheHeroWholeFromTheSideHurtsTheHero)
 
     if (meeting.way == Way::walk) {
         EXPECT_LT(hero.CurrentHealth(), full);
+        EXPECT_TRUE(enemy) << "a hit from the side is no stomp";
     } else {
         EXPECT_FALSE(enemy) << "the enemy walks on";
         EXPECT_EQ(hero.CurrentHealth(), full);
