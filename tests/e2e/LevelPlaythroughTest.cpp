@@ -78,31 +78,33 @@ TEST_P(LevelPlaythrough, ReachesTheResultsPanelWithAStarAndUnlocksTheNextLevel) 
 
 INSTANTIATE_TEST_SUITE_P(
     Chapter, LevelPlaythrough,
-    testing::Values(
-        Playthrough{"1",
-                    3070,
-                    {"key2 found", "key0 found", "Checkpoint Reached", "key1 found",
-                     "imaginary boss enemy", "Data Saved"}},
-        Playthrough{"2",
-                    3420,
-                    {"key0 found", "key2 found", "key1 found", "Checkpoint Reached",
-                     "imaginary boss enemy", "Data Saved"}},
-        Playthrough{"3",
-                    4950,
-                    {"key0 found", "Checkpoint Reached", "key1 found", "imaginary boss enemy",
-                     // key 2, above the dropping slabs, is the secret the track leaves
-                     "Number of Stars Awarded = 3", "Data Saved"}},
-        Playthrough{"4",
-                    4240,
-                    {"key0 found", "key1 found", "True True", "Checkpoint Reached", "key2 found",
-                     "Dragons moving", "Number of Stars Awarded = 3", "Data Saved"}},
-        Playthrough{"5",
-                    4340,
-                    {"key0 found", "key1 found", "True True", "key2 found", "Checkpoint Reached",
-                     "Checkpoint Reached", "imaginary Boss enemy",
-                     // the king blown up, then its key taken
-                     "imaginary boss enemy", "imaginary boss enemy", "Number of Stars Awarded = 3",
-                     "Data Saved"}}),
+    testing::Values(Playthrough{"1",
+                                3070,
+                                {"key2 found", "key0 found", "Checkpoint Reached", "key1 found",
+                                 "imaginary boss enemy", "Data Saved"}},
+                    Playthrough{"2",
+                                3420,
+                                {"key0 found", "key2 found", "key1 found", "Checkpoint Reached",
+                                 "imaginary boss enemy", "Data Saved"}},
+                    Playthrough{"3",
+                                4950,
+                                {"key0 found", "Checkpoint Reached", "key1 found",
+                                 // the flank's checkpoint; key 2, above the dropping slabs, is the
+                                 // secret the track leaves
+                                 "Checkpoint Reached", "imaginary boss enemy",
+                                 "Number of Stars Awarded = 3", "Data Saved"}},
+                    Playthrough{"4",
+                                4240,
+                                {"key0 found", "key1 found", "True True", "Checkpoint Reached",
+                                 "key2 found", "Dragons moving", "Checkpoint Reached",
+                                 "Number of Stars Awarded = 3", "Data Saved"}},
+                    Playthrough{"5",
+                                4340,
+                                {"key0 found", "key1 found", "True True", "key2 found",
+                                 "Checkpoint Reached", "Checkpoint Reached", "imaginary Boss enemy",
+                                 // the king blown up, then its key taken
+                                 "imaginary boss enemy", "imaginary boss enemy",
+                                 "Number of Stars Awarded = 3", "Data Saved"}}),
     levelName);
 
 // The red canyon: each level's track ends with three stars.
