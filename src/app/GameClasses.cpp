@@ -1,5 +1,6 @@
 #include "app/GameClasses.h"
 
+#include "challenges/ChallengesClasses.h"
 #include "core/CoreClasses.h"
 #include "enemies/EnemiesClasses.h"
 #include "fx/FxClasses.h"
@@ -23,6 +24,7 @@ void registerAllClasses(engine::ClassRegistry& registry) {
     registerMenusClasses(registry);
     registerStoryClasses(registry);
     registerWorldmapClasses(registry);
+    registerChallengesClasses(registry);
 }
 
 const engine::ClassRegistry& gameClassRegistry() {

@@ -70,7 +70,8 @@ void GameCtrl::onEnable() {
 void GameCtrl::onFirstFrame() {
     ui.panelGameOver->setActive(false);
     DataCtrl::instance->RefreshData();
-    data = DataCtrl::instance->data;
+    data = challenge_ ? std::make_shared<GameData>(*DataCtrl::instance->data)
+                      : DataCtrl::instance->data;
     timeLeft = maxTime;
     timerOn = true;
     isPaused = false;
@@ -104,6 +105,7 @@ void GameCtrl::onApplicationFocus(bool focused) {
 
 void GameCtrl::onDisable() {
     log("OnDisable called");
+    if (challenge_) return;
     DataCtrl::instance->SaveData(record());
     // Only a restart after a death goes on with what the level has scored; a finished or left
     // level played again starts from nothing.
@@ -367,6 +369,7 @@ void GameCtrl::HideHeroSensesPanel() {
 // Death and respawn.
 
 void GameCtrl::PlayerDiedAnimation(engine::Ref<engine::GameObject> player) {
+    heroDown.emit();
     for (engine::GameObject* layer : engine().findAllWithTag("Parallax"))
         layer->requireComponent<Parallax>().setEnabled(false);
     auto& body = player->requireComponent<engine::PhysicsBody>();
@@ -409,6 +412,8 @@ void GameCtrl::PlayerPaused(engine::Ref<engine::GameObject> player) {
 }
 
 void GameCtrl::CheckLives() {
+    heroDown.emit();
+    if (challenge_) return;
     GameData& progress = record();
     progress.lives -= 1;
     const char* next = "RestartLevel";

@@ -14,6 +14,7 @@
 #include "platform/core/ObjectTemplate.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Vec.h"
+#include "platform/services/Signal.h"
 
 /// The controller of one level: its running state (time left, timer, pause), its head-up display,
 /// and the one place where the rest of the level reports what happened (pickups, enemies, keys,
@@ -73,6 +74,9 @@ class GameCtrl : public engine::Behaviour {
     bool timerOn = false;
     /// Game time stands still while set.
     bool isPaused = false;
+    /// Told when the hero's life ends: a death throw begins, or the hero is taken out (a fall,
+    /// water, the timer). A throw tells it again as the life is counted.
+    engine::Signal<> heroDown;
 
     void onCreate() override;
     void onEnable() override;
@@ -81,6 +85,12 @@ class GameCtrl : public engine::Behaviour {
     void onDisable() override;
     void onDestroy() override;
     void onApplicationFocus(bool focused) override;
+
+    /// Makes this level a challenge's: from its first frame it plays on a copy of the progress,
+    /// saves nothing, and a lost life is only told (heroDown), for the challenge's own
+    /// controller ends the try. Call before the first frame.
+    void PlayAsChallenge() { challenge_ = true; }
+    bool playsAsChallenge() const { return challenge_; }
 
     // Start of the level.
     /// Deactivates every hero in `players` not named as the stored "SelectedPlayer"; without a
@@ -178,7 +188,8 @@ class GameCtrl : public engine::Behaviour {
     void PlayerPaused(engine::Ref<engine::GameObject> player);
     /// Takes a life, shows the lives left on the HUD and saves; restarts the level after
     /// restartDelay, or on the last life resets lives, score and coins (for the next try) and
-    /// shows the game-over panel after restartDelay.
+    /// shows the game-over panel after restartDelay. Tells heroDown first; a challenge's level
+    /// does nothing more.
     void CheckLives();
     /// Loads the active scene again.
     void RestartLevel();
@@ -207,6 +218,7 @@ class GameCtrl : public engine::Behaviour {
     bool levelHasBoss() const;
     /// RestartLevel runs: the level's entry outlives this scene.
     bool restartingAfterDeath_ = false;
+    bool challenge_ = false;
     /// No panel that ends or interrupts the level is showing, and no other panel of buttons
     /// stands on top (the focus navigator's topmost group).
     bool mayPause() const;

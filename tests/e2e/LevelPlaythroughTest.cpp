@@ -79,13 +79,15 @@ TEST_P(LevelPlaythrough, ReachesTheResultsPanelWithAStarAndUnlocksTheNextLevel) 
 INSTANTIATE_TEST_SUITE_P(
     Chapter, LevelPlaythrough,
     testing::Values(Playthrough{"1",
-                                3070,
-                                {"key2 found", "key0 found", "Checkpoint Reached", "key1 found",
-                                 "imaginary boss enemy", "Data Saved"}},
+                                4700,
+                                {"key0 found", "Checkpoint Reached", "key1 found", "True True",
+                                 "Checkpoint Reached", "key2 found", "imaginary boss enemy",
+                                 "Number of Stars Awarded = 3", "Data Saved"}},
                     Playthrough{"2",
-                                3420,
-                                {"key0 found", "key2 found", "key1 found", "Checkpoint Reached",
-                                 "imaginary boss enemy", "Data Saved"}},
+                                4900,
+                                {"key0 found", "key2 found", "key1 found", "True True",
+                                 "Checkpoint Reached", "Checkpoint Reached", "imaginary boss enemy",
+                                 "Number of Stars Awarded = 3", "Data Saved"}},
                     Playthrough{"3",
                                 4950,
                                 {"key0 found", "Checkpoint Reached", "key1 found",
@@ -116,20 +118,32 @@ INSTANTIATE_TEST_SUITE_P(
                     {"key0 found", "key1 found", "True True", "Checkpoint Reached", "key2 found",
                      "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
         Playthrough{"7",
-                    4780,
-                    {"key0 found", "key1 found", "True True", "Checkpoint Reached", "key2 found",
+                    4830,
+                    {"key0 found", "Checkpoint Reached", "Checkpoint Reached", "key1 found",
+                     "True True", "Checkpoint Reached", "key2 found", "Checkpoint Reached",
                      "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
         Playthrough{"8",
                     5860,
                     {"key0 found", "key1 found", "True True", "Checkpoint Reached", "key2 found",
                      "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
-        Playthrough{"9",
-                    4450,
-                    {"key0 found", "key1 found", "True True", "key2 found", "Checkpoint Reached",
-                     "imaginary Boss enemy",
-                     // the golem blown up, then its key taken
-                     "imaginary boss enemy", "imaginary boss enemy", "Number of Stars Awarded = 3",
-                     "Data Saved"}}),
+        Playthrough{
+            "9",
+            4880,
+            {"key0 found", "Checkpoint Reached", "key1 found", "True True", "Checkpoint Reached",
+             "key2 found", "Checkpoint Reached", "Checkpoint Reached", "imaginary Boss enemy",
+             // the golem blown up, then its key taken
+             "imaginary boss enemy", "imaginary boss enemy", "Number of Stars Awarded = 3",
+             "Data Saved"}}),
     levelName);
+
+// The frost peaks: each level's track ends with three stars.
+INSTANTIATE_TEST_SUITE_P(ThirdChapter, LevelPlaythrough,
+                         testing::Values(Playthrough{
+                             "10",
+                             5900,
+                             {"key0 found", "key1 found", "True True", "Checkpoint Reached",
+                              "key2 found", "playerHIt", "imaginary boss enemy",
+                              "Number of Stars Awarded = 3", "Data Saved"}}),
+                         levelName);
 
 }  // namespace

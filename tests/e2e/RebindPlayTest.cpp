@@ -10,7 +10,7 @@ namespace {
 
 // The menu's Settings, its Controls page, the keyboard's Jump button, then the new key: J.
 constexpr const char* rebindJumpToJ =
-    "20 click 640 530\n"
+    "20 click 640 602\n"
     "40 click 970 340\n"
     "60 click 440 402\n"
     "80 tap J\n";

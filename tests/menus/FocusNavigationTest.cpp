@@ -29,7 +29,7 @@ TEST_F(FocusNavigation, TheMenuShowsItsFocusAtOnceArrowsMoveItAndReturnPresses) 
     game.tap(engine::Key::Down);
     EXPECT_EQ(focused(), "WorldMap");
     game.tap(engine::Key::Tab);
-    EXPECT_EQ(focused(), "Leaderboard");
+    EXPECT_EQ(focused(), "Challenges");
     game.tap(engine::Key::Up);
     game.tap(engine::Key::Up);
     EXPECT_EQ(focused(), "Play");

@@ -203,4 +203,35 @@ TEST_F(LocalBoards, ABrokenFileIsMovedAsideReportedAndNeverOverwrittenUnread) {
     EXPECT_EQ(contents(file()), "{not json");
 }
 
+// A board of times ranks the lowest first: a slower try keeps the best, a faster one takes its
+// place, and the file says which boards rank so, so it reads alike before the game declares them.
+TEST_F(LocalBoards, ABoardOfTimesRanksTheLowestFirstAndSaysSoInItsFile) {
+    std::ofstream(file()) << R"({"boards": {"T": [{"player": "Bea", "score": 700}, )"
+                             R"({"player": "Cy", "score": 950}]}})";
+    auto boards = open();
+    boards.declareBoard("T", engine::ScoreOrder::LowerIsBetter);
+    boards.authenticate(nullptr);
+    struct Try {
+        std::int64_t time;
+        std::vector<engine::LeaderboardEntry> board;
+        int place;
+    };
+    const Try tries[] = {
+        {900, {{"Bea", 700}, {"Ann", 900}, {"Cy", 950}}, 2},
+        {990, {{"Bea", 700}, {"Ann", 900}, {"Cy", 950}}, 2},  // slower: the best stays
+        {650, {{"Ann", 650}, {"Bea", 700}, {"Cy", 950}}, 1},
+    };
+    for (const Try& t : tries) {
+        boards.reportScore(t.time, "T", nullptr);
+        EXPECT_EQ(boards.board("T"), t.board) << t.time;
+        const engine::BoardStanding standing = boards.standing("T", 2);
+        EXPECT_EQ(standing.top, std::vector(t.board.begin(), t.board.begin() + 2)) << t.time;
+        EXPECT_EQ(standing.place, t.place) << t.time;
+        EXPECT_EQ(standing.best, t.board[static_cast<std::size_t>(t.place - 1)].score);
+    }
+    EXPECT_EQ(open().board("T"), tries[2].board) << "read back, undeclared";
+    EXPECT_EQ(open().standing("Nobody's", 10).place, 0);
+    EXPECT_EQ(open().standing("T", 10).best, 650);
+}
+
 }  // namespace

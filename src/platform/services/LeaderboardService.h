@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/System.h"
+#include "platform/services/Board.h"
 
 namespace engine {
 
@@ -31,6 +32,21 @@ class LeaderboardService : public System {
     /// The name the player chose for the boards. A phone's service knows its player's name
     /// itself and keeps it; the local one reports under this name from now on.
     virtual void setPlayerName(const std::string& name) { (void)name; }
+
+    /// Says which way a board ranks (a phone's service has it from the board's own setup and
+    /// takes this as a reminder). A board never declared ranks higher scores first.
+    virtual void declareBoard(const std::string& board, ScoreOrder order) {
+        (void)board;
+        (void)order;
+    }
+    /// The first `count` entries of a board and the local player's place on it, as far as the
+    /// service knows them now (empty for a board it has no scores of, and from a service that
+    /// cannot list its boards).
+    virtual BoardStanding standing(const std::string& board, std::size_t count) const {
+        (void)board;
+        (void)count;
+        return {};
+    }
 };
 
 }  // namespace engine

@@ -28,12 +28,8 @@ std::string localPlayerName(const std::string& configured) {
     return configured.empty() ? loginName() : configured;
 }
 
-bool betterFirst(const LeaderboardEntry& a, const LeaderboardEntry& b) {
-    return a.score != b.score ? a.score > b.score : a.player < b.player;
-}
-
 /// The boards of a file's text; throws std::runtime_error saying what is wrong.
-std::map<std::string, std::vector<LeaderboardEntry>> parseBoards(const std::string& text) {
+std::map<std::string, Board> parseBoards(const std::string& text) {
     nlohmann::json document;
     try {
         document = JsonReader::parse(text);
@@ -42,9 +38,19 @@ std::map<std::string, std::vector<LeaderboardEntry>> parseBoards(const std::stri
     }
     if (!document.is_object() || !document.contains("boards") || !document["boards"].is_object())
         throw std::runtime_error("no \"boards\" object");
-    std::map<std::string, std::vector<LeaderboardEntry>> boards;
+    std::map<std::string, Board> boards;
+    if (document.contains("lowerFirst")) {
+        const auto& lower = document["lowerFirst"];
+        if (!lower.is_array()) throw std::runtime_error("\"lowerFirst\" is not a list");
+        for (const auto& id : lower) {
+            if (!id.is_string())
+                throw std::runtime_error("\"lowerFirst\" holds something other than a name");
+            boards[id.get<std::string>()].setOrder(ScoreOrder::LowerIsBetter);
+        }
+    }
     for (const auto& [id, entries] : document["boards"].items()) {
         if (!entries.is_array()) throw std::runtime_error("board " + id + " is not a list");
+        Board& board = boards[id];
         for (std::size_t index = 0; index < entries.size(); ++index) {
             const auto& entry = entries[index];
             if (!entry.is_object() || !entry.contains("player") || !entry["player"].is_string() ||
@@ -58,10 +64,8 @@ std::map<std::string, std::vector<LeaderboardEntry>> parseBoards(const std::stri
                 throw std::runtime_error("board " + id + ": the score " + score.dump() +
                                          " of entry " + std::to_string(index + 1) +
                                          " is larger than a score can be");
-            boards[id].push_back(
-                {entry["player"].get<std::string>(), entry["score"].get<std::int64_t>()});
+            board.submit(entry["player"].get<std::string>(), score.get<std::int64_t>());
         }
-        std::sort(boards[id].begin(), boards[id].end(), betterFirst);
     }
     return boards;
 }
@@ -115,38 +119,14 @@ void LocalLeaderboard::reportScore(std::int64_t score, const std::string& board,
         engine_.log().write("Score not reported to " + board + ": no player is signed in");
         return answer(false);
     }
-    std::vector<LeaderboardEntry>& entries = boards_[board];
-    auto mine = std::find_if(entries.begin(), entries.end(),
-                             [&](const LeaderboardEntry& e) { return e.player == player_; });
-    if (mine != entries.end() && mine->score >= score) return answer(true);
-    if (mine == entries.end())
-        entries.push_back({player_, score});
-    else
-        mine->score = score;
-    std::sort(entries.begin(), entries.end(), betterFirst);
+    if (!boards_[board].submit(player_, score)) return answer(true);
     answer(save());
 }
 
 void LocalLeaderboard::setPlayerName(const std::string& name) {
     if (name.empty() || name == player_) return;
     bool moved = false;
-    for (auto& board : boards_) {
-        auto& entries = board.second;  // named: clang 14 lambdas cannot capture a binding
-        auto named = [&](const std::string& who) {
-            return std::find_if(entries.begin(), entries.end(),
-                                [&](const LeaderboardEntry& e) { return e.player == who; });
-        };
-        const auto mine = named(player_);
-        if (mine == entries.end()) continue;
-        const std::int64_t score = mine->score;
-        entries.erase(mine);
-        if (const auto theirs = named(name); theirs != entries.end())
-            theirs->score = std::max(theirs->score, score);
-        else
-            entries.push_back({name, score});
-        std::sort(entries.begin(), entries.end(), betterFirst);
-        moved = true;
-    }
+    for (auto& entry : boards_) moved = entry.second.rename(player_, name) || moved;
     player_ = name;
     if (moved) save();
 }
@@ -158,14 +138,18 @@ bool LocalLeaderboard::save() {
         return false;
     }
     nlohmann::json boards = nlohmann::json::object();
-    for (const auto& [id, entries] : boards_) {
+    nlohmann::json lowerFirst = nlohmann::json::array();
+    for (const auto& [id, board] : boards_) {
         nlohmann::json list = nlohmann::json::array();
-        for (const LeaderboardEntry& e : entries)
+        for (const LeaderboardEntry& e : board.entries())
             list.push_back({{"player", e.player}, {"score", e.score}});
         boards[id] = std::move(list);
+        if (board.order() == ScoreOrder::LowerIsBetter) lowerFirst.push_back(id);
     }
+    nlohmann::json document{{"boards", boards}};
+    if (!lowerFirst.empty()) document["lowerFirst"] = std::move(lowerFirst);
     try {
-        FileAccess::writeAllText(file_, nlohmann::json{{"boards", boards}}.dump(2) + "\n");
+        FileAccess::writeAllText(file_, document.dump(2) + "\n");
         return true;
     } catch (const std::exception& e) {
         engine_.log().write("Error writing the leaderboard: " + std::string(e.what()));
@@ -175,12 +159,22 @@ bool LocalLeaderboard::save() {
 
 std::vector<LeaderboardEntry> LocalLeaderboard::board(const std::string& id) const {
     const auto it = boards_.find(id);
-    return it == boards_.end() ? std::vector<LeaderboardEntry>{} : it->second;
+    return it == boards_.end() ? std::vector<LeaderboardEntry>{} : it->second.entries();
+}
+
+void LocalLeaderboard::declareBoard(const std::string& board, ScoreOrder order) {
+    boards_[board].setOrder(order);
+}
+
+BoardStanding LocalLeaderboard::standing(const std::string& board, std::size_t count) const {
+    const auto it = boards_.find(board);
+    return it == boards_.end() ? BoardStanding{} : it->second.standing(player_, count);
 }
 
 std::string LocalLeaderboard::describeBoards() const {
     std::string lines;
-    for (const auto& [id, entries] : boards_) {
+    for (const auto& [id, board] : boards_) {
+        const auto& entries = board.entries();
         if (entries.empty()) continue;
         if (boards_.size() > 1) lines += id + "\n";
         int rank = 0;

@@ -24,13 +24,6 @@ struct LocalLeaderboardSettings {
     std::string view = "leaderboard_view";
 };
 
-/// One line of a board.
-struct LeaderboardEntry {
-    std::string player;
-    std::int64_t score = 0;
-    friend bool operator==(const LeaderboardEntry&, const LeaderboardEntry&) = default;
-};
-
 /// The leaderboard of the desktop: boards kept in a file of the persistent-data folder, one
 /// best score per player and board. The local player signs in at once; every answer comes
 /// inside the call. Each report that raises a best score rewrites the file the way the save
@@ -41,7 +34,9 @@ struct LeaderboardEntry {
 /// FILE.bad, and the boards start empty. If it cannot be moved aside, nothing is ever written
 /// over it in this run (reports are then refused), so a file is never overwritten unread.
 ///
-/// File: {"boards": {"BOARD ID": [{"player": "Ann", "score": 120}, ...]}}, best first.
+/// File: {"boards": {"BOARD ID": [{"player": "Ann", "score": 120}, ...]},
+///        "lowerFirst": ["BOARD ID", ...]}, best first; "lowerFirst" lists the boards declared
+/// to rank lower scores first (times), so the file reads alike without the game's declarations.
 class LocalLeaderboard : public LeaderboardService {
   public:
     LocalLeaderboard(Engine& engine, LocalLeaderboardSettings settings);
@@ -54,6 +49,9 @@ class LocalLeaderboard : public LeaderboardService {
     /// better one kept where the new name already had one), and the file is written again.
     /// An empty name changes nothing.
     void setPlayerName(const std::string& name) override;
+    /// Ranks the board anew when its order changes (the file is written at the next report).
+    void declareBoard(const std::string& board, ScoreOrder order) override;
+    BoardStanding standing(const std::string& board, std::size_t count) const override;
 
     const std::string& playerName() const { return player_; }
     /// A board's entries, best first; empty for an unknown board.
@@ -76,7 +74,7 @@ class LocalLeaderboard : public LeaderboardService {
     std::string player_;
     bool signedIn_ = false;
     bool canWrite_ = true;
-    std::map<std::string, std::vector<LeaderboardEntry>> boards_;
+    std::map<std::string, Board> boards_;
     Ref<GameObject> view_;
 };
 

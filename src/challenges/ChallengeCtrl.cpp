@@ -1,0 +1,200 @@
+#include "challenges/ChallengeCtrl.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "challenges/BoardLines.h"
+#include "challenges/ChallengeResults.h"
+#include "core/GameCtrl.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Errors.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/LeaderboardService.h"
+#include "platform/services/PanelParts.h"
+#include "platform/ui/FocusGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerCtrl.h"
+
+engine::Ref<ChallengeCtrl> ChallengeCtrl::instance;
+
+namespace {
+
+engine::Text& textOf(engine::GameObject& panel, std::string_view part) {
+    engine::GameObject* found = engine::findPart(panel, part);
+    if (!found) throw engine::MissingReference(panel.name() + " has no " + std::string(part));
+    return found->requireComponent<engine::Text>();
+}
+
+std::string medalsLine(const Challenge& c) {
+    return "Bronze " + c.describe(c.bronze) + "   Silver " + c.describe(c.silver) + "   Gold " +
+           c.describe(c.gold);
+}
+
+}  // namespace
+
+void ChallengeCtrl::onCreate() {
+    if (!instance) instance = this;
+    GameCtrl::instance->PlayAsChallenge();
+}
+
+void ChallengeCtrl::onDestroy() {
+    if (instance.get() == this) instance = nullptr;
+}
+
+void ChallengeCtrl::onFirstFrame() {
+    const ChallengeBook book = ChallengeBook::read(engine());
+    challenge_ = book.of(engine().activeScene().name());
+    book.declareBoards(engine());
+    heroDown_ = GameCtrl::instance->heroDown.subscribe([this] {
+        if (running_) end(Ending::HeroDown);
+    });
+    const auto kept = ChallengeResults::load(engine()).of(challenge_->scene);
+    textOf(*card, "Name").setText(challenge_->name);
+    textOf(*card, "Rule").setText(challenge_->rule);
+    textOf(*card, "Medals").setText(medalsLine(*challenge_));
+    textOf(*card, "Best")
+        .setText(kept ? "Your best: " + challenge_->describe(kept->best) : "No best yet");
+    results->setActive(false);
+    if (levelTimer) levelTimer->setActive(false);
+    card->requireComponent<engine::FocusGroup>().Show();
+    hold(true);
+    showClock();
+}
+
+void ChallengeCtrl::hold(bool held) {
+    GameCtrl::instance->isPaused = held;
+}
+
+void ChallengeCtrl::Begin() {
+    if (running_ || ended_) return;
+    card->requireComponent<engine::FocusGroup>().Hide();
+    coinsAtStart_ = GameCtrl::instance->data->coinCount;
+    GameCtrl::instance->timerOn = false;
+    running_ = true;
+    hold(false);
+    log("Challenge started: " + challenge_->name);
+}
+
+void ChallengeCtrl::onFrame() {
+    if (!running_) return;
+    elapsed_ += time().deltaTime;
+    if (challenge_->timeLimit > 0 && elapsed_ >= challenge_->timeLimit) {
+        elapsed_ = challenge_->timeLimit;
+        end(Ending::TimeUp);
+    } else if (challenge_->oneHit && heroWasHit()) {
+        log("Challenge hit: the try ends");
+        end(Ending::HeroDown);
+    }
+    showClock();
+}
+
+bool ChallengeCtrl::heroWasHit() const {
+    for (const auto& hero : GameCtrl::instance->players)
+        if (hero && hero->activeSelf() && hero->requireComponent<PlayerCtrl>().hitsTaken > 0)
+            return true;
+    return false;
+}
+
+void ChallengeCtrl::Finish() {
+    if (running_) end(Ending::Goal);
+}
+
+std::int64_t ChallengeCtrl::coinsTaken() const {
+    return GameCtrl::instance->data->coinCount - coinsAtStart_;
+}
+
+std::int64_t ChallengeCtrl::elapsedMilliseconds() const {
+    return std::llround(static_cast<double>(elapsed_) * 1000.0);
+}
+
+void ChallengeCtrl::showClock() {
+    std::string line;
+    switch (challenge_->measure) {
+        case Measure::Coins:
+            line = "Coins " + std::to_string(running_ || ended_ ? coinsTaken() : 0);
+            if (challenge_->timeLimit > 0)
+                line +=
+                    "   Time left " +
+                    std::to_string(static_cast<int>(std::ceil(challenge_->timeLimit - elapsed_)));
+            break;
+        case Measure::Time:
+            line = "Time " + challenge_->describe(elapsedMilliseconds());
+            break;
+        case Measure::Survival:
+            line = "Survived " + challenge_->describe(elapsedMilliseconds()) + " of " +
+                   challenge_->describe(
+                       std::llround(static_cast<double>(challenge_->timeLimit) * 1000.0));
+            break;
+    }
+    clock->requireComponent<engine::Text>().setText(line);
+}
+
+void ChallengeCtrl::end(Ending how) {
+    running_ = false;
+    ended_ = true;
+    heroDown_.reset();
+    hold(true);
+    const bool timed = challenge_->measure != Measure::Coins;
+    if (challenge_->measure == Measure::Time && how != Ending::Goal)
+        result_.reset();
+    else
+        result_ = timed ? elapsedMilliseconds() : coinsTaken();
+    bool newBest = false;
+    if (result_) {
+        newBest = ChallengeResults::load(engine()).record(*challenge_, *result_);
+        auto& boards = engine::LeaderboardService::of(engine());
+        if (!boards.isAuthenticated()) boards.authenticate(nullptr);
+        boards.reportScore(*result_, challenge_->board(), nullptr);
+        log("Challenge result: " + challenge_->describe(*result_) + ", medal " +
+            std::string(medalName(challenge_->medalFor(*result_))));
+    } else {
+        log("Challenge failed: " + challenge_->name);
+    }
+    showResults(newBest);
+}
+
+void ChallengeCtrl::showResults(bool newBest) {
+    const auto kept = ChallengeResults::load(engine()).of(challenge_->scene);
+    const Medal medal = result_ ? challenge_->medalFor(*result_) : Medal::None;
+    const engine::BoardStanding standing =
+        engine::LeaderboardService::of(engine()).standing(challenge_->board(), 10);
+    textOf(*results, "Title").setText(challenge_->name);
+    textOf(*results, "Result")
+        .setText(result_ ? challenge_->describe(*result_) + (newBest ? "   New best!" : "")
+                         : "No time: the goal was not reached");
+    textOf(*results, "Best")
+        .setText(kept ? "Best: " + challenge_->describe(kept->best) : "No best yet");
+    textOf(*results, "MedalName")
+        .setText(medal == Medal::None ? "No medal" : std::string(medalName(medal)) + " medal");
+    const engine::Sprite* medals[] = {&noMedal, &bronzeMedal, &silverMedal, &goldMedal};
+    if (engine::GameObject* picture = engine::findPart(*results, "Medal"))
+        picture->requireComponent<engine::Image>().setSprite(*medals[static_cast<int>(medal)]);
+    textOf(*results, "Board").setText(boardLines(*challenge_, standing));
+    textOf(*results, "Place").setText(placeLine(standing));
+    results->requireComponent<engine::FocusGroup>().Show();
+}
+
+void ChallengeCtrl::Retry() {
+    engine().reloadScene();
+}
+
+void ChallengeCtrl::BackToHall() {
+    engine().loadScene(hallScene);
+}
+
+void ChallengeCtrl::describe(engine::Describer<ChallengeCtrl>& d) {
+    d.field("card", &ChallengeCtrl::card)
+        .field("clock", &ChallengeCtrl::clock)
+        .field("levelTimer", &ChallengeCtrl::levelTimer)
+        .field("results", &ChallengeCtrl::results)
+        .field("bronzeMedal", &ChallengeCtrl::bronzeMedal)
+        .field("silverMedal", &ChallengeCtrl::silverMedal)
+        .field("goldMedal", &ChallengeCtrl::goldMedal)
+        .field("noMedal", &ChallengeCtrl::noMedal)
+        .field("hallScene", &ChallengeCtrl::hallScene)
+        .operation("Begin", &ChallengeCtrl::Begin)
+        .operation("Finish", &ChallengeCtrl::Finish)
+        .operation("Retry", &ChallengeCtrl::Retry)
+        .operation("BackToHall", &ChallengeCtrl::BackToHall);
+}
