@@ -146,8 +146,9 @@ void ChallengeCtrl::end(Ending how) {
         auto& boards = engine::LeaderboardService::of(engine());
         if (!boards.isAuthenticated()) boards.authenticate(nullptr);
         boards.reportScore(*result_, challenge_->board(), nullptr);
+        const Medal medal = challenge_->medalFor(*result_);
         log("Challenge result: " + challenge_->describe(*result_) + ", medal " +
-            std::string(medalName(challenge_->medalFor(*result_))));
+            (medal == Medal::None ? "none" : std::string(medalName(medal))));
     } else {
         log("Challenge failed: " + challenge_->name);
     }
