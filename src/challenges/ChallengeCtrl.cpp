@@ -79,7 +79,7 @@ void ChallengeCtrl::Begin() {
 void ChallengeCtrl::onFrame() {
     if (!running_) return;
     elapsed_ += time().deltaTime;
-    if (challenge_->timeLimit > 0 && elapsed_ >= challenge_->timeLimit) {
+    if (challenge_->timeLimit > 0 && elapsed_ >= challenge_->timeLimit - 1e-6) {
         elapsed_ = challenge_->timeLimit;
         end(Ending::TimeUp);
     } else if (challenge_->oneHit && heroWasHit()) {
@@ -105,7 +105,7 @@ std::int64_t ChallengeCtrl::coinsTaken() const {
 }
 
 std::int64_t ChallengeCtrl::elapsedMilliseconds() const {
-    return std::llround(static_cast<double>(elapsed_) * 1000.0);
+    return std::llround(elapsed_ * 1000.0);
 }
 
 void ChallengeCtrl::showClock() {
@@ -114,9 +114,8 @@ void ChallengeCtrl::showClock() {
         case Measure::Coins:
             line = "Coins " + std::to_string(running_ || ended_ ? coinsTaken() : 0);
             if (challenge_->timeLimit > 0)
-                line +=
-                    "   Time left " +
-                    std::to_string(static_cast<int>(std::ceil(challenge_->timeLimit - elapsed_)));
+                line += "   Time left " + std::to_string(static_cast<int>(
+                                              std::ceil(challenge_->timeLimit - elapsed_ - 1e-6)));
             break;
         case Measure::Time:
             line = "Time " + challenge_->describe(elapsedMilliseconds());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,40 @@ TEST_P(ChallengePlaythrough, EndsWithItsResultMedalKeptBestAndBoardEntry) {
     const Rgb face = pixel(*picture, 640, 420);  // the results panel's cream face
     EXPECT_GT(face.r, 230) << face;
     EXPECT_GT(face.g, 200) << face;
+}
+
+/// A track's lines with their frames moved by `by`; the Go press at its frame, the rest `late`
+/// frames later still.
+std::string shifted(const std::string& track, int by, int late = 0) {
+    std::istringstream in(track);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t space = line.find(' ');
+        const bool go = line.substr(space + 1) == "tap Return";
+        out += std::to_string(std::stoi(line.substr(0, space)) + by + (go ? 0 : late)) +
+               line.substr(space) + "\n";
+    }
+    return out;
+}
+
+// A first time trial that starts a second late, Retry from its results panel, and a second try
+// a second faster: the second is the new best, kept and on the board, and the first is counted.
+// (Go comes a frame later into the reloaded scene, so the second run counts a frame less.)
+TEST(ChallengeRetry, ASecondTryThatBeatsTheFirstIsTheNewBest) {
+    const std::string track = fixtureTrack("challenge-2.track");
+    const std::string twice = shifted(track, 0, 60) + "1400 tap Return\n" + shifted(track, 1402);
+    ScriptedRun run("2Game", 2900, twice, {2900});
+    ASSERT_EQ(run.result().exitCode, 0) << run.result().output;
+    EXPECT_TRUE(passesThrough(
+        run.logLines(), {"Challenge result: 21.31 s, medal Silver", "Challenge started: Time Trial",
+                         "Challenge result: 20.30 s, medal Gold"}));
+    const nlohmann::json kept = jsonFile(run.dataFolder() / "challenges.json");
+    EXPECT_EQ(kept["results"]["2Game"], (nlohmann::json{{"best", 20300}, {"tries", 2}}));
+    const nlohmann::json boards = jsonFile(run.dataFolder() / "leaderboard.json");
+    EXPECT_EQ(boards["boards"]["Challenge 2Game"][0]["score"], 20300);
+    EXPECT_EQ(boards["lowerFirst"],
+              (nlohmann::json{"Challenge 2Game", "Challenge 5Game", "Challenge 7Game"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
