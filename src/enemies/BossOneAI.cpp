@@ -4,10 +4,12 @@
 
 #include "core/GameCtrl.h"
 #include "menus/PlayerSettings.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Animator.h"
 
 namespace {
 
@@ -30,10 +32,23 @@ void BossOneAI::onFirstFrame() {
     if (!spawnPoint)
         throw engine::MissingReference("'" + gameObject().name() + "' has no BulletSpawnPos");
     bulletSpawnPos = spawnPoint->position();
+    findShotSpawns();
     invoke("Reload", engine().random().range(earliestFirstShot, delayBeforeFiring));
 }
 
+void BossOneAI::findShotSpawns() {
+    for (const BossPhase& each : phases)
+        for (const BossShot& shot : each.shots) {
+            const engine::Transform* spawn = transform().findChild(shot.from);
+            if (!spawn)
+                throw engine::MissingReference("'" + gameObject().name() + "' has no " + shot.from +
+                                               " to throw from");
+            shotSpawns[shot.from] = spawn->position();
+        }
+}
+
 void BossOneAI::onFrame() {
+    followHealthIntoPhase();
     if (!canFire) return;
     FireBullets();
     canFire = false;
@@ -56,8 +71,41 @@ void BossOneAI::takeHit() {
     invoke("RestoreColor", flashSeconds);
 }
 
+void BossOneAI::followHealthIntoPhase() {
+    int reached = phase;
+    while (reached + 1 < static_cast<int>(phases.size()) && health <= phases[reached + 1].from)
+        ++reached;
+    if (reached == phase) return;
+    phase = reached;
+    enter(phases[phase]);
+}
+
+void BossOneAI::enter(const BossPhase& next) {
+    log(gameObject().name() + " phase " + std::to_string(phase + 1) + ": " + next.look);
+    engine::AudioSource::playClipAtPoint(engine(), next.roar, transform().position());
+    if (!next.look.empty()) gameObject().requireComponent<engine::Animator>().play(next.look);
+    delayBeforeFiring = next.delayBeforeFiring;
+    nextShot = 0;
+    jumpSpeed = next.jumpSpeed;
+    hopEvery(next.jumpDelay);
+}
+
+void BossOneAI::hopEvery(int seconds) {
+    cancelInvoke("Jump");
+    // A phase decides the hops from now on, whatever the health mark says.
+    isJumping = true;
+    jumpDelay = seconds;
+    if (seconds > 0) invokeRepeating("Jump", 0, static_cast<float>(seconds));
+}
+
 void BossOneAI::FireBullets() {
-    instantiate(bossBullet, bulletSpawnPos);
+    const std::vector<BossShot>* shots = phase >= 0 ? &phases[phase].shots : nullptr;
+    if (shots && !shots->empty()) {
+        const BossShot& shot = (*shots)[nextShot++ % shots->size()];
+        instantiate(shot.bullet, shotSpawns.at(shot.from));
+    } else {
+        instantiate(bossBullet, bulletSpawnPos);
+    }
     invoke("Reload", delayBeforeFiring);
 }
 
@@ -81,6 +129,7 @@ void BossOneAI::describe(engine::Describer<BossOneAI>& d) {
         .field("bossHealth", &BossOneAI::bossHealth)
         .field("bossBullet", &BossOneAI::bossBullet)
         .field("delayBeforeFiring", &BossOneAI::delayBeforeFiring)
+        .field("phases", &BossOneAI::phases)
         .operation("FireBullets", &BossOneAI::FireBullets)
         .operation("Reload", &BossOneAI::Reload)
         .operation("Jump", &BossOneAI::Jump)

@@ -1,4 +1,9 @@
 #pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "enemies/BossPhase.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/ObjectTemplate.h"
@@ -19,6 +24,11 @@
 /// to GameCtrl::BulletHitEnemyBoss, which blows it up and drops a big coin. So a boss placed with
 /// health N flashes on N hits and dies on hit N + 1. Bullets fly on through it.
 ///
+/// A boss may fight in `phases` (listed from full health down): once its health falls to a
+/// phase's `from` it roars, takes the phase's look (an animator state), throws the phase's shots
+/// in turn from their own children at the phase's pace, and hops as the phase says, hopping
+/// then no longer waiting for `startJumpingAt`. Without phases it throws `bossBullet` alone.
+///
 /// Needs a PhysicsBody (dynamic, for the hops), a SpriteRenderer and the child "BulletSpawnPos".
 /// The boss must not be tagged "Enemy" or "LavaRock", which a hero bullet would destroy at once.
 class BossOneAI : public engine::Behaviour {
@@ -36,6 +46,8 @@ class BossOneAI : public engine::Behaviour {
     engine::ObjectTemplate bossBullet;
     /// Seconds between shots, and the far end of the first shot's random wait.
     float delayBeforeFiring = 0;
+    /// The stages of the fight, from full health down; empty for a boss of one pattern.
+    std::vector<BossPhase> phases;
 
     void onFirstFrame() override;
     void onFrame() override;
@@ -54,6 +66,13 @@ class BossOneAI : public engine::Behaviour {
 
   private:
     void takeHit();
+    /// Takes each phase's spawn points, as the boss's own is taken.
+    void findShotSpawns();
+    /// Enters the deepest phase that the boss's health has reached, if it is a new one.
+    void followHealthIntoPhase();
+    void enter(const BossPhase& phase);
+    /// Hops at once and then every `seconds`; 0 stops hopping.
+    void hopEvery(int seconds);
 
     engine::Ref<engine::PhysicsBody> rb;
     engine::Ref<engine::SpriteRenderer> sr;
@@ -63,4 +82,10 @@ class BossOneAI : public engine::Behaviour {
     bool canFire = false;
     /// Hopping has been started.
     bool isJumping = false;
+    /// The phase the fight is in, an index into `phases`; -1 before the first.
+    int phase = -1;
+    /// The next of the phase's shots, counted from the phase's start.
+    std::size_t nextShot = 0;
+    /// Where each phase's shots start, by child name, in world units.
+    std::map<std::string, engine::Vec3, std::less<>> shotSpawns;
 };

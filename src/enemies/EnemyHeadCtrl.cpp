@@ -7,7 +7,11 @@
 #include "platform/physics/Collider.h"
 
 void EnemyHeadCtrl::onTriggerEnter(engine::Collider& other) {
-    if (other.tag() != "PlayerFeet" || enemy->isDestroyPending()) return;
+    if (other.tag() == "PlayerFeet") stomp();
+}
+
+void EnemyHeadCtrl::stomp() {
+    if (enemy->isDestroyPending()) return;
     const engine::Vec3 place = enemy->transform().position();
     GameCtrl::instance->PlayerStompsEnemy(enemy);
     AudioCtrl::instance->EnemyHit(place);

@@ -1,5 +1,7 @@
 #include "objects/LightngOffOn.h"
 
+#include <algorithm>
+
 #include "menus/PlayerSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Animator.h"
@@ -30,6 +32,7 @@ void LightngOffOn::toneDown() {
 }
 
 void LightngOffOn::OnBolt() {
+    restStart = time().time;
     On->setActive(false);
     startRoutine(DelayOnOff());
 }
@@ -42,6 +45,11 @@ engine::Routine LightngOffOn::DelayOnOff() {
 
 void LightngOffOn::DelayRepeat() {
     OnBolt();
+}
+
+float LightngOffOn::secondsToStrike() const {
+    if (On->activeSelf()) return 0;
+    return std::max(0.0f, offSeconds - static_cast<float>(time().time - restStart));
 }
 
 void LightngOffOn::describe(engine::Describer<LightngOffOn>& d) {

@@ -27,8 +27,14 @@ class LightngOffOn : public engine::Behaviour {
     /// The end of a cycle, run by name: starts the next one.
     void DelayRepeat();
 
+    /// Seconds of game time until the flash comes on; 0 while it is on.
+    float secondsToStrike() const;
+
     static void describe(engine::Describer<LightngOffOn>& d);
 
   private:
     void toneDown();
+
+    /// Game time when the flash last went off.
+    double restStart = 0;
 };

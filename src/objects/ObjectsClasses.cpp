@@ -12,6 +12,7 @@
 #include "objects/DestroyWithDelay.h"
 #include "objects/DragonRidePLatform.h"
 #include "objects/DroppingPlatform.h"
+#include "objects/FallingIcicle.h"
 #include "objects/FragmentCtrl.h"
 #include "objects/KeyCtrl.h"
 #include "objects/LightngOffOn.h"
@@ -29,6 +30,7 @@
 #include "objects/SignCtrl.h"
 #include "objects/SignCtrlNoBoss.h"
 #include "objects/SignDestroy.h"
+#include "objects/StrikeWarning.h"
 #include "objects/SwitchMusicTrigger.h"
 #include "objects/redKeyCtrl.h"
 #include "objects/showSparkle.h"
@@ -47,6 +49,7 @@ void registerObjectsClasses(engine::ClassRegistry& registry) {
     registry.add<DestroyWithDelay>("DestroyWithDelay");
     registry.add<DragonRidePLatform>("DragonRidePLatform");
     registry.add<DroppingPlatform>("DroppingPlatform");
+    registry.add<FallingIcicle>("FallingIcicle");
     registry.add<FragmentCtrl>("FragmentCtrl");
     registry.add<KeyCtrl>("KeyCtrl");
     registry.add<LightngOffOn>("LightngOffOn");
@@ -66,5 +69,6 @@ void registerObjectsClasses(engine::ClassRegistry& registry) {
     registry.add<SignCtrl>("SignCtrl");
     registry.add<SignCtrlNoBoss>("SignCtrlNoBoss");
     registry.add<SignDestroy>("SignDestroy");
+    registry.add<StrikeWarning>("StrikeWarning");
     registry.add<SwitchMusicTrigger>("SwitchMusicTrigger");
 }

@@ -2,6 +2,7 @@
 
 #include "core/GameCtrl.h"
 #include "core/StoredSettingNames.h"
+#include "enemies/EnemyHeadCtrl.h"
 #include "fx/AudioCtrl.h"
 #include "fx/SFXCtrl.h"
 #include "objects/CameraCtrl.h"
@@ -25,6 +26,8 @@ constexpr engine::Vec2 firePush{-0.1f, 150};
 constexpr float touchFireCost = 2;
 constexpr float hazardDamage = 5;
 constexpr float spikesDamage = 7;
+/// A contact whose normal points at least this much down meets the enemy's back: a landing.
+constexpr float landingNormal = 0.7f;
 /// DealHealth takes a negative amount to heal.
 constexpr float foodHeal = -5;
 /// The message to DestroyPlayer carries a number it does not use.
@@ -93,6 +96,7 @@ void PlayerCtrl::onContactBegin(const engine::Contact& contact) {
     engine::GameObject& other = contact.otherObject();
     const std::string& tag = other.tag();
     if (tag == "PlayerFeet") isGrounded = true;
+    if (tag == "Enemy" && stompsFromAbove(contact)) return;
     if (tag == "Enemy" || tag == "LavaRock" || tag == "BossBullet") {
         isHurt = true;
         hurt(hazardDamage);
@@ -124,6 +128,7 @@ void PlayerCtrl::onTriggerEnter(engine::Collider& other) {
         AudioCtrl::instance->CoinPickup(transform().position());
     } else if (tag == "Powerup_Bullet") {
         canFire = true;
+        magicSpent_ = false;
         CurrentHealth(Maxhealth());
         takePickup(thing, &AudioCtrl::PowerUp);
     } else if (tag == "Powerup_Bullet2") {
@@ -136,10 +141,22 @@ void PlayerCtrl::onTriggerEnter(engine::Collider& other) {
         AudioCtrl::instance->WaterSplash(transform().position());
     } else if (tag == "BossKey") {
         GameCtrl::instance->ShowLever();
+        // Taken, it leaves the floor: the lever's own sound is its cue.
+        takePickup(thing, nullptr);
     } else if (tag == "Door") {
         switchOffKillZone();
         sendMessage("DestroyPlayer", doorMessageArgument);
     }
+}
+
+// The enemy's body is wider than its head, so a hero coming down on its shoulder meets the body
+// before the feet reach the head: that is a stomp all the same, never a hurt.
+bool PlayerCtrl::stompsFromAbove(const engine::Contact& contact) {
+    if (contact.normal.y > -landingNormal) return false;
+    EnemyHeadCtrl* head = contact.otherObject().getComponentInChildren<EnemyHeadCtrl>();
+    if (!head) return false;
+    head->stomp();
+    return true;
 }
 
 void PlayerCtrl::hurt(float damage) {
@@ -151,7 +168,7 @@ void PlayerCtrl::takePickup(engine::GameObject& pickup, void (AudioCtrl::*cue)(e
                             std::optional<float> heal) {
     // Read first: outside a frame the pickup is gone as soon as it is destroyed.
     const engine::Vec3 at = pickup.transform().position();
-    (*AudioCtrl::instance.*cue)(transform().position());
+    if (cue) (*AudioCtrl::instance.*cue)(transform().position());
     if (heal) DealHealth(*heal);
     destroy(pickup);
     if (SFXOn) SFXCtrl::instance->ShowBulletSparkle(at);
@@ -201,7 +218,12 @@ void PlayerCtrl::EnableDoubleJump() {
 
 void PlayerCtrl::FireBullets() {
     if (!canFire) {
-        ui.panelNoMagick->setActive(true);
+        if (magicSpent_) {
+            ui.panelNoMagick->setActive(true);
+        } else if (firingOffNotice) {
+            firingOffNotice->setActive(true);
+            invoke("HideFiringOffNotice", noticeSeconds);
+        }
         return;
     }
     ui.panelNoMagick->setActive(false);
@@ -210,6 +232,10 @@ void PlayerCtrl::FireBullets() {
     else
         instantiate(rightBullet, rightBulletSpawnPos->transform().position());
     AudioCtrl::instance->FireBullets(transform().position());
+}
+
+void PlayerCtrl::HideFiringOffNotice() {
+    firingOffNotice->setActive(false);
 }
 
 // The on-screen buttons.
@@ -248,7 +274,9 @@ void PlayerCtrl::DealDamage(float damageValue) {
 
 void PlayerCtrl::LooseMagick(float damageValue) {
     drawFromPool(firePush, damageValue, MagickBar);
-    if (CurrentHealth() <= 0) canFire = false;
+    if (CurrentHealth() > 0) return;
+    canFire = false;
+    magicSpent_ = true;
 }
 
 void PlayerCtrl::DealHealth(float damageValue) {
@@ -329,6 +357,8 @@ void PlayerCtrl::describe(engine::Describer<PlayerCtrl>& d) {
         .field("HealthBar", &PlayerCtrl::HealthBar)
         .field("MagickBar", &PlayerCtrl::MagickBar)
         .field("ui", &PlayerCtrl::ui)
+        .field("firingOffNotice", &PlayerCtrl::firingOffNotice)
+        .field("noticeSeconds", &PlayerCtrl::noticeSeconds)
         .field("leftPressed", &PlayerCtrl::leftPressed)
         .field("rightPressed", &PlayerCtrl::rightPressed)
         .operation("MoveHorizontal", &PlayerCtrl::MoveHorizontal)
@@ -337,6 +367,7 @@ void PlayerCtrl::describe(engine::Describer<PlayerCtrl>& d) {
         .operation("Jump", &PlayerCtrl::Jump)
         .operation("EnableDoubleJump", &PlayerCtrl::EnableDoubleJump)
         .operation("FireBullets", &PlayerCtrl::FireBullets)
+        .operation("HideFiringOffNotice", &PlayerCtrl::HideFiringOffNotice)
         .operation("MobileMoveLeft", &PlayerCtrl::MobileMoveLeft)
         .operation("MobileMoveRight", &PlayerCtrl::MobileMoveRight)
         .operation("MobileStop", &PlayerCtrl::MobileStop)

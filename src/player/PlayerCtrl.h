@@ -75,8 +75,12 @@ class PlayerCtrl : public engine::Behaviour {
     engine::Ref<engine::Slider> HealthBar;
     /// Shows the pool after firing from the touch button.
     engine::Ref<engine::Slider> MagickBar;
-    /// The level's HUD; only panelNoMagick is used here.
+    /// The level's HUD; only panelNoMagick is used here, and only once firing has spent the
+    /// pool: where the level has firing off, pressing fire shows firingOffNotice instead (for
+    /// noticeSeconds; none when empty), since the pool is not out.
     UI ui;
+    engine::Ref<engine::GameObject> firingOffNotice;
+    float noticeSeconds = 2.5f;
     /// The on-screen left / right button is held.
     bool leftPressed = false;
     bool rightPressed = false;
@@ -121,8 +125,11 @@ class PlayerCtrl : public engine::Behaviour {
     /// Arms the double jump; only using it disarms it. Run by name after a grounded jump.
     void EnableDoubleJump();
     /// With canFire: hides the no-magic notice and fires the bullet template of the side the
-    /// hero faces at that side's spawn point, with the fire cue. Without: shows the notice only.
+    /// hero faces at that side's spawn point, with the fire cue. Without: shows the no-magic
+    /// notice if firing spent the pool, else the firing-off notice for a while; nothing else.
     void FireBullets();
+    /// Hides the firing-off notice; run by name after it shows.
+    void HideFiringOffNotice();
 
     // The on-screen buttons. A move stays held until MobileStop.
     void MobileMoveLeft();
@@ -162,8 +169,10 @@ class PlayerCtrl : public engine::Behaviour {
     void showState(int state);
     /// Takes damage from a hazard and plays the hurt cue at the hero.
     void hurt(float damage);
-    /// The pickup cue at the hero, then the heal a pickup gives, the pickup removed, and its
-    /// sparkle where it was (SFXOn).
+    /// A landing on the back of an enemy with a head stomps it; false for any other contact.
+    bool stompsFromAbove(const engine::Contact& contact);
+    /// The pickup cue at the hero (if any), then the heal a pickup gives, the pickup removed, and
+    /// its sparkle where it was (SFXOn).
     void takePickup(engine::GameObject& pickup, void (AudioCtrl::*cue)(engine::Vec3),
                     std::optional<float> heal = std::nullopt);
     void switchOffKillZone();
@@ -179,6 +188,8 @@ class PlayerCtrl : public engine::Behaviour {
     engine::Ref<engine::Animator> anim;
     /// The double jump is armed.
     bool canDoubleJump = false;
+    /// Firing emptied the pool; a magic power-up makes it good.
+    bool magicSpent_ = false;
     float currentHealth_ = 0;
     float maxHealth_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "story/StoryClasses.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "story/CreditsRoll.h"
+#include "story/EndingTalk.h"
 #include "story/GodsIntroDelay.h"
 #include "story/GodsTalks.h"
 #include "story/HeroSenses.h"
@@ -27,4 +29,6 @@ void registerStoryClasses(engine::ClassRegistry& registry) {
     registry.add<checkThis>("checkThis");
     registry.add<HeroSenses>("HeroSenses");
     registry.add<doorOpen>("doorOpen");
+    registry.add<EndingTalk>("EndingTalk");
+    registry.add<CreditsRoll>("CreditsRoll");
 }

@@ -9,8 +9,25 @@
 
 void MapControls::onFrame() {
     followTheDevice();
-    if (!panelOnTop() && !panelShowed_) useTheKeys();
+    if (hudHasTheKeys())
+        leaveTheHudWhenAsked();
+    else if (!panelOnTop() && !panelShowed_)
+        useTheKeys();
     panelShowed_ = panelOnTop();
+}
+
+bool MapControls::hudHasTheKeys() const {
+    const auto* navigator = engine().system<engine::FocusNavigator>();
+    return hud && hud->isActiveAndEnabled() && navigator && navigator->group() == hud.get();
+}
+
+void MapControls::leaveTheHudWhenAsked() const {
+    auto& input = engine::Input::of(engine());
+    const auto* ui = engine().system<engine::UiSystem>();
+    const bool onTheMap = input.pointerDown() && (!ui || !ui->isOverUi(input.pointerPosition()));
+    if (!input.keyDown(engine::Key::Escape) && !onTheMap) return;
+    if (!onTheMap) input.claimPresses();  // a click goes on to the map, which walks there
+    hud->setEnabled(false);
 }
 
 bool MapControls::panelOnTop() const {
@@ -38,6 +55,8 @@ void MapControls::useTheKeys() const {
     LS_LevelManager& map = *levelManager;
     if (input.keyDown(engine::Key::Escape)) {
         if (backButton) backButton->click();
+    } else if (input.keyDown(engine::Key::Tab)) {
+        if (hud) hud->setEnabled(true);
     } else if (!map.isWalking() &&
                (input.buttonDown("Jump") || input.keyDown(engine::Key::Return))) {
         map.OpenLevelPanel(map.characterLevel());
@@ -46,5 +65,6 @@ void MapControls::useTheKeys() const {
 
 void MapControls::describe(engine::Describer<MapControls>& d) {
     d.field("levelManager", &MapControls::levelManager)
-        .field("backButton", &MapControls::backButton);
+        .field("backButton", &MapControls::backButton)
+        .field("hud", &MapControls::hud);
 }

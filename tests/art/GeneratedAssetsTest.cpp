@@ -209,9 +209,10 @@ TEST_P(MusicTest, DecodesAndEndsWhereItBegins) {
 INSTANTIATE_TEST_SUITE_P(EveryTrack, MusicTest, testing::ValuesIn(musicNames()),
                          [](const auto& info) { return info.param; });
 
-// A land's own music plays for a minute before it comes round again.
+// A land's own music, and the last boss's arena music, plays for a minute before it comes round
+// again.
 TEST(LandMusic, PlaysAMinuteBeforeItLoops) {
-    for (const char* track : {"music_canyon"}) {
+    for (const char* track : {"music_canyon", "music_frost", "music_warden"}) {
         Wav wav;
         ASSERT_TRUE(loadWav(track, wav)) << track << ": " << SDL_GetError();
         EXPECT_GE(secondsOf(wav), 60.0) << track;
@@ -291,8 +292,21 @@ TEST(BaseSet, HasEverySpriteTheFirstLevelsName) {
         {"canyon_objects", "frame slab_moving"},
         {"canyon_objects", "frame slab_crumbling"},
         {"canyon_objects", "frame floating"},
+        {"canyon_objects", "frame lift_post"},
+        {"canyon_objects", "frame lightning_rod_glow"},
+        {"tiles_frost", "frame shards"},
+        {"frost_objects", "frame slab_moving"},
+        {"frost_objects", "frame slab_crumbling"},
+        {"frost_objects", "frame floating"},
+        {"frost_objects", "frame icicles"},
         {"boss_golem", "animation idle"},
         {"boss_golem", "animation boulder"},
+        {"boss_warden", "animation calm"},
+        {"boss_warden", "animation angry"},
+        {"boss_warden", "animation fury"},
+        {"boss_warden", "animation shard"},
+        {"boss_warden", "animation icicle"},
+        {"boss_warden", "animation snowball"},
     };
     for (const Needed& need : needed) {
         SCOPED_TRACE(need.sheet + " " + need.what);
@@ -313,11 +327,13 @@ TEST(BaseSet, HasEverySoundCue) {
     std::vector<std::string> names = effectNames();
     for (const auto& name : musicNames()) names.push_back(name);
     for (const char* cue :
-         {"jump",       "coin",       "powerup",     "powerup2",   "hurt",        "explosion",
-          "splash",     "crate",      "key",         "enemy_hit",  "enemy_death", "boss_spit",
-          "lever",      "boss_laugh", "click",       "checkpoint", "music_menu",  "music_level",
-          "music_boss", "music_map",  "music_story", "star",       "unlock",      "music_canyon",
-          "golem_roar", "golem_hurl"}) {
+         {"jump",        "coin",        "powerup",      "powerup2",      "hurt",
+          "explosion",   "splash",      "crate",        "key",           "enemy_hit",
+          "enemy_death", "boss_spit",   "lever",        "boss_laugh",    "click",
+          "checkpoint",  "music_menu",  "music_level",  "music_boss",    "music_map",
+          "music_story", "star",        "unlock",       "music_canyon",  "golem_roar",
+          "golem_hurl",  "warden_roar", "warden_shard", "warden_icicle", "warden_snowball",
+          "music_warden"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), cue), names.end()) << cue;
     }
 }

@@ -205,7 +205,8 @@ class TestLevel {
                     "boxWidth": 0.8, "boxHeight": 0.1, "whatIsGround": ["Ground"],
                     "leftBullet": "bullet_left", "rightBullet": "bullet_right",
                     "HealthBar": "Canvas/HealthBar", "MagickBar": "Canvas/MagickBar",
-                    "ui": {"panelNoMagick": "Canvas/NoMagick"}}},
+                    "ui": {"panelNoMagick": "Canvas/NoMagick"},
+                    "firingOffNotice": "Canvas/FiringOff"}},
                 {"class": "SpriteRenderer"},
                 {"class": "Animator", "fields": {"controller": {
                     "parameters": {"State": 0}, "states": [{"name": "any"}]}}},
@@ -267,6 +268,7 @@ class TestLevel {
                                 panel("MobileUI"),
                                 panel("Pause", false),
                                 panel("NoMagick", false),
+                                panel("FiringOff", false),
                                 panel("HeroSenses", false),
                                 widget("BtnSound", "Image"),
                                 widget("BtnMusic", "Image"),

@@ -45,6 +45,14 @@ const Fight mesaGolem{
     1500,
     430,
     620};
+const Fight peakWarden{
+    "PeakWarden",
+    "14",
+    "level-14-boss.track",
+    R"({"strings": {"SelectedPlayer": "Cat"}, "floats": {"CPX": 175.0, "CPY": -1.435}})",
+    1700,
+    900,
+    0};
 
 /// The fight's run, made once for every test of it.
 const ScriptedRun& fightRun(const Fight& fight) {
@@ -90,7 +98,7 @@ TEST_P(BossFight, MidFightTheBossBarShowsTheHitsTaken) {
     EXPECT_TRUE(right.r < 80 && right.g < 80) << right;
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, BossFight, testing::Values(toadKing, mesaGolem),
+INSTANTIATE_TEST_SUITE_P(Bosses, BossFight, testing::Values(toadKing, mesaGolem, peakWarden),
                          [](const testing::TestParamInfo<Fight>& info) {
                              return std::string(info.param.name);
                          });
@@ -113,6 +121,20 @@ TEST(MesaGolemFight, ItsBouldersMissAHeroWhoJumpsThem) {
     ASSERT_TRUE(s);
     const Rgb end = pixel(*s, 1165, 110);
     EXPECT_TRUE(end.r > 200 && end.g < 110) << end;
+}
+
+// The warden fights in three rages, each begun as its health falls past a mark: all three come,
+// in turn, between the sign that wakes it and the hit that ends it.
+TEST(PeakWardenFight, ItsThreeRagesComeInTurnAsItsHealthFalls) {
+    const std::vector<std::string> lines = fightRun(peakWarden).logLines();
+    EXPECT_TRUE(passesThrough(
+        lines, {"imaginary Boss enemy", "PeakWarden phase 1: calm", "PeakWarden phase 2: angry",
+                "PeakWarden phase 3: fury", "imaginary boss enemy"}));
+    for (const char* rage : {"calm", "angry", "fury"})
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const std::string& line) { return line.ends_with(rage); }),
+                  1)
+            << rage;
 }
 
 }  // namespace

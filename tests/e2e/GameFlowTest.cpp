@@ -63,7 +63,7 @@ void expectLessonPlayed(const std::vector<std::string>& lines, int lavaRocks,
 void expectLessonPictures(const Surface& start, const Surface& senses, const Surface& end,
                           bool (*isHero)(Rgb)) {
     ASSERT_TRUE(start && senses && end);
-    EXPECT_TRUE(isHero(pixel(*start, 450, 560))) << "the chosen hero at the start";
+    EXPECT_TRUE(isHero(pixel(*start, heroScreenX, heroScreenY))) << "the chosen hero at the start";
     EXPECT_FALSE(isCream(pixel(*start, 640, 300))) << "no panel yet";
     EXPECT_TRUE(isCream(pixel(*senses, 640, 300))) << "the hero-senses panel";
     EXPECT_TRUE(isButtonYellow(pixel(*senses, 640, 450))) << "its Got it button";
@@ -104,7 +104,8 @@ TEST(GameFlow, TheMenusStorySkippedSceneBySceneReachesTheFirstLesson) {
                 "Skipped to SelectChar", "Skipped to IntroFlyingLessons", "Data Loaded"}));
     const Surface lesson = flow.picture(560);
     ASSERT_TRUE(lesson);
-    EXPECT_TRUE(isCatOrange(pixel(*lesson, 450, 560))) << "the cat at the lesson's start";
+    EXPECT_TRUE(isCatOrange(pixel(*lesson, heroScreenX, heroScreenY)))
+        << "the cat at the lesson's start";
     EXPECT_FALSE(isCream(pixel(*lesson, 640, 300)));
 }
 
@@ -162,12 +163,12 @@ TEST_F(StoryFlow, TheChoiceShowsTheDogCheckedThenTheDogPlaysTheLesson) {
     EXPECT_TRUE(isCream(pixel(*intro, 640, 360))) << "the intro card";
     expectLessonPictures(flow->picture(lessonStart + 45), flow->picture(lessonStart + 1000),
                          flow->picture(lessonStart + 1180), isDogBrown);
-    EXPECT_TRUE(isDogBrown(pixel(*level, 450, 560))) << "the dog in level 1";
+    EXPECT_TRUE(isDogBrown(pixel(*level, heroScreenX, heroScreenY))) << "the dog in level 1";
     EXPECT_FALSE(isCream(pixel(*level, 640, 330)));
 }
 
 /// From the lesson card before the second lesson, through the lesson to its door, and on
-/// through its intro to the level that follows (a placeholder still). The hero is the cat.
+/// through its intro to level 10, the first of the frost peaks. The hero is the cat.
 class SecondLessonFlow : public testing::Test {
   protected:
     static constexpr int lessonStart = 474;  // the card holds 7.9 s
@@ -192,8 +193,8 @@ TEST_F(SecondLessonFlow, ShowsTheCardTheLessonAndTheLevelAfterIt) {
     EXPECT_TRUE(isCream(pixel(*card, 640, 360))) << "the lesson card";
     expectLessonPictures(flow->picture(lessonStart + 45), flow->picture(lessonStart + 1050),
                          flow->picture(lessonStart + 1200), isCatOrange);
-    EXPECT_TRUE(isCream(pixel(*after, 640, 220))) << "level 10's placeholder";
-    EXPECT_TRUE(isButtonYellow(pixel(*after, 640, 610))) << "its way back to the menu";
+    EXPECT_TRUE(isCatOrange(pixel(*after, heroScreenX, heroScreenY))) << "the cat in level 10";
+    EXPECT_FALSE(isCream(pixel(*after, 640, 330))) << "a level, not a placeholder's page";
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ int lastClick(const std::vector<Line>& lines) {
 // level 1's panel, Play), a pause there left by "World map", and the map's back to the menu.
 constexpr int lessonStart = 1785;     // the lesson is loaded after this frame
 constexpr int levelAfterGoOn = 116;   // level 1's first frame, after the card's 1.9 s
-constexpr int levelOneFrames = 3070;  // the level's track to its panel's stars and unlock
+constexpr int levelOneFrames = 4700;  // the level's track to its panel's stars and unlock
 
 struct Stages {
     int goOn, levelStart, results;

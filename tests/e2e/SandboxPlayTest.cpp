@@ -24,9 +24,10 @@ bool isPanelCream(Rgb c) {
     return c.r > 230 && c.g > 210 && c.g < 235 && c.b > 175 && c.b < 200;
 }
 
-// The camera holds the followed hero 3 units left of the view's centre and 3.075 below it, so
-// on the 1280 × 720 view (64 pixels a unit) the hero's body is always here.
-constexpr int heroX = 448, heroY = 557;
+constexpr int heroX = heroScreenX, heroY = heroScreenY;
+// Earth under the grass wherever the hero stands at rest, and where the camera stopped after
+// the fall into the pit.
+constexpr int earthX = 1000, earthY = 380;
 
 /// One headless run of the shipped Sandbox: the player runs right, jumps, jumps again in the
 /// air, runs on into the pit and falls into the kill zone; the hero dies and the level starts
@@ -65,16 +66,16 @@ TEST_F(SandboxPlay, TheDoubleJumpCarriesTheHeroAboveWhereOneJumpReaches) {
     const Surface s = picture(104);
     ASSERT_TRUE(s);
     EXPECT_TRUE(isGinger(pixel(*s, heroX, heroY))) << "the camera follows the hero";
-    // One jump would have the hero back near the ground by now, with the earth in view at the
-    // bottom of the screen; after the second jump the ground lies below the view.
-    EXPECT_FALSE(isEarth(pixel(*s, 800, 715)));
+    // One jump would have the hero back near the ground by now; after the second the view has
+    // risen with the hero, high over where the earth lies at rest.
+    EXPECT_FALSE(isEarth(pixel(*s, earthX, earthY)));
 }
 
 TEST_F(SandboxPlay, AHeroFallingIntoThePitLeavesTheCameraWhereItWas) {
     const Surface falling = picture(300), later = picture(360);
     ASSERT_TRUE(falling && later);
     EXPECT_FALSE(isGinger(pixel(*falling, heroX, heroY))) << "the hero fell out of its place";
-    for (const Surface* s : {&falling, &later}) EXPECT_TRUE(isEarth(pixel(**s, 1000, 650)));
+    for (const Surface* s : {&falling, &later}) EXPECT_TRUE(isEarth(pixel(**s, earthX, earthY)));
 }
 
 TEST_F(SandboxPlay, TheFallCostsAHeartAndTheLevelStartsAgain) {
@@ -83,7 +84,7 @@ TEST_F(SandboxPlay, TheFallCostsAHeartAndTheLevelStartsAgain) {
     EXPECT_FALSE(isRed(pixel(*s, 1018, 48))) << "the first heart to go is empty";
     EXPECT_TRUE(isRed(pixel(*s, 974, 48)));
     EXPECT_TRUE(isGinger(pixel(*s, heroX, heroY))) << "the hero is back, followed again";
-    EXPECT_TRUE(isEarth(pixel(*s, 1000, 650)));
+    EXPECT_TRUE(isEarth(pixel(*s, earthX, earthY)));
     EXPECT_FALSE(isPanelCream(pixel(*s, 640, 300))) << "no game-over panel yet";
 }
 

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "enemies/BossOneAI.h"
 #include "enemies/EnemyLevel.h"
 #include "platform/core/StoredSettings.h"
+#include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Slider.h"
 
@@ -18,30 +23,31 @@ constexpr float frame = 1.0f / 60.0f;
 /// the level's boss health bar (placed at 7 of 7), and hero bullets to throw at it.
 class Boss : public testing::Test {
   protected:
-    BossOneAI& boss(int health, float delayBeforeFiring = 3, int startJumpingAt = 0) {
-        enemies.level.test().writeAsset("templates/Spit.json",
-                                        R"({"name": "Spit", "tag": "BossBullet",
-            "components": [{"class": "PhysicsBody", "fields": {"gravityScale": 0}},
-                           {"class": "CircleCollider", "fields": {"radius": 0.2}},
-                           {"class": "EnemyBullet", "fields": {"Speedz": -4}}]})");
-        object = enemies.place(
-            {{"name", "Boss"},
-             {"tag", "LevelOneBoss"},
-             {"components",
-              {{{"class", "SpriteRenderer"}},
-               {{"class", "PhysicsBody"},
-                {"fields", {{"gravityScale", 0}, {"fixedRotation", true}}}},
-               {{"class", "BoxCollider"}, {"fields", {{"size", {2, 2}}}}},
-               {{"class", "BossOneAI"},
-                {"fields",
-                 {{"jumpSpeed", 500},
-                  {"startJumpingAt", startJumpingAt},
-                  {"jumpDelay", 1},
-                  {"health", health},
-                  {"bossBullet", "Spit"},
-                  {"delayBeforeFiring", delayBeforeFiring}}}}}},
-             {"children", {{{"name", "BulletSpawnPos"}, {"position", {-1.5, 0, 0}}}}}},
-            {15, 10, 0});
+    BossOneAI& boss(int health, float delayBeforeFiring = 3, int startJumpingAt = 0,
+                    const nlohmann::json& phases = nlohmann::json::array()) {
+        for (const char* name : {"Spit", "Shard"})
+            enemies.level.test().writeAsset(
+                std::string("templates/") + name + ".json",
+                nlohmann::json{
+                    {"name", name}, {"tag", "BossBullet"}, {"components", spitComponents}}
+                    .dump());
+        nlohmann::json fields{{"jumpSpeed", 500},     {"startJumpingAt", startJumpingAt},
+                              {"jumpDelay", 1},       {"health", health},
+                              {"bossBullet", "Spit"}, {"delayBeforeFiring", delayBeforeFiring},
+                              {"phases", phases}};
+        object = enemies.place({{"name", "Boss"},
+                                {"tag", "LevelOneBoss"},
+                                {"components",
+                                 {{{"class", "SpriteRenderer"}},
+                                  {{"class", "Animator"}, {"fields", {{"controller", looks}}}},
+                                  {{"class", "PhysicsBody"},
+                                   {"fields", {{"gravityScale", 0}, {"fixedRotation", true}}}},
+                                  {{"class", "BoxCollider"}, {"fields", {{"size", {2, 2}}}}},
+                                  {{"class", "BossOneAI"}, {"fields", fields}}}},
+                                {"children",
+                                 {{{"name", "BulletSpawnPos"}, {"position", {-1.5, 0, 0}}},
+                                  {{"name", "HighSpawn"}, {"position", {-6, 5, 0}}}}}},
+                               {15, 10, 0});
         healthBar().setRange(0, 7);
         healthBar().setValue(7);
         auto& ai = object->requireComponent<BossOneAI>();
@@ -73,6 +79,17 @@ class Boss : public testing::Test {
 
     EnemyLevel enemies;
     engine::Ref<engine::GameObject> object;
+
+  private:
+    const nlohmann::json spitComponents = nlohmann::json::parse(R"([
+        {"class": "PhysicsBody", "fields": {"gravityScale": 0}},
+        {"class": "CircleCollider", "fields": {"radius": 0.2}},
+        {"class": "EnemyBullet", "fields": {"Speedz": -4}}])");
+    /// Three looks a phased boss may take.
+    const nlohmann::json looks = nlohmann::json::parse(R"({"states": [
+        {"name": "calm"},
+        {"name": "angry"},
+        {"name": "fury"}]})");
 };
 
 struct FiringCase {
@@ -262,6 +279,102 @@ TEST_F(Spit, VanishesOnHittingTheHeroAndPushesOnAgainstAnythingElse) {
     enemies.level.run(0.6f);
     EXPECT_TRUE(spit);
     EXPECT_FALSE(second);
+}
+
+/// What a boss of three phases does once it has taken `hits` at once: phase 1 (health 6 to 5)
+/// stands and spits every 2 s, phase 2 (from 4) throws shards from high up every second and hops
+/// every second, phase 3 (from 2) spits and throws shards in turn twice a second, standing again.
+struct PhaseCase {
+    int hits;
+    int phase;
+    const char* look;
+    float delay;
+    /// The next throws in order: what, and from where.
+    std::vector<std::pair<std::string, engine::Vec2>> throws;
+    bool hops;
+};
+
+std::ostream& operator<<(std::ostream& out, const PhaseCase& c) {
+    return out << "phase " << c.phase;
+}
+
+class PhasedBoss : public Boss, public testing::WithParamInterface<PhaseCase> {
+  protected:
+    BossOneAI& phasedBoss() {
+        return boss(6, 3, 0, nlohmann::json::parse(R"([
+            {"from": 6, "look": "calm", "delayBeforeFiring": 2,
+             "shots": [{"bullet": "Spit"}]},
+            {"from": 4, "look": "angry", "delayBeforeFiring": 1, "jumpDelay": 1,
+             "jumpSpeed": 500, "shots": [{"bullet": "Shard", "from": "HighSpawn"}]},
+            {"from": 2, "look": "fury", "delayBeforeFiring": 0.5,
+             "shots": [{"bullet": "Spit"}, {"bullet": "Shard", "from": "HighSpawn"}]}])"));
+    }
+    /// Every throw in the air, newest last by the order of the level's objects.
+    std::vector<engine::GameObject*> thrown() {
+        std::vector<engine::GameObject*> all = enemies.level.copies("Spit");
+        for (engine::GameObject* shard : enemies.level.copies("Shard")) all.push_back(shard);
+        return all;
+    }
+};
+
+TEST_P(PhasedBoss, EachPhaseShowsItselfAndChangesWhatItThrowsFromWhereHowOftenAndItsHops) {
+    const PhaseCase c = GetParam();
+    BossOneAI& ai = phasedBoss();
+    enemies.level.frames(1);
+    shoot(c.hits);
+    enemies.level.run(0.3f);
+    ASSERT_EQ(ai.health, 6 - c.hits);
+    for (int phase = 1; phase <= 3; ++phase) {
+        const std::string line = "Boss phase " + std::to_string(phase) + ": ";
+        // A phase the health falls past in one step is skipped.
+        const bool reached = phase == 1 || phase == c.phase;
+        EXPECT_EQ(enemies.level.logged(line + (phase == 1   ? "calm"
+                                               : phase == 2 ? "angry"
+                                                            : "fury")),
+                  reached)
+            << line;
+    }
+    EXPECT_EQ(object->requireComponent<engine::Animator>().currentState(), c.look);
+    EXPECT_EQ(ai.isInvoking("Jump"), c.hops);
+
+    std::vector<float> at;
+    float now = 0;
+    for (const auto& [name, from] : c.throws) {
+        SCOPED_TRACE(name);
+        std::vector<engine::GameObject*> before = thrown();
+        now += enemies.secondsUntil([&] { return thrown().size() > before.size(); });
+        at.push_back(now);
+        std::vector<engine::GameObject*> after = thrown();
+        const auto fresh = std::find_if(after.begin(), after.end(), [&](engine::GameObject* o) {
+            return std::find(before.begin(), before.end(), o) == before.end();
+        });
+        ASSERT_NE(fresh, after.end());
+        EXPECT_EQ((*fresh)->name(), name);
+        EXPECT_NEAR((*fresh)->transform().position().x, from.x, 0.1f);
+        EXPECT_NEAR((*fresh)->transform().position().y, from.y, 0.1f);
+    }
+    for (std::size_t i = 1; i < at.size(); ++i)
+        EXPECT_NEAR(at[i] - at[i - 1], c.delay, 1.5f * frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, PhasedBoss,
+    testing::Values(
+        PhaseCase{0, 1, "calm", 2, {{"Spit", {13.5f, 10}}, {"Spit", {13.5f, 10}}}, false},
+        PhaseCase{2, 2, "angry", 1, {{"Shard", {9, 15}}, {"Shard", {9, 15}}}, true},
+        PhaseCase{4,
+                  3,
+                  "fury",
+                  0.5f,
+                  {{"Spit", {13.5f, 10}}, {"Shard", {9, 15}}, {"Spit", {13.5f, 10}}},
+                  false}));
+
+TEST_F(Boss, AThrowFromAChildItDoesNotHaveIsAMissingReference) {
+    boss(3, 3, 0,
+         nlohmann::json::parse(
+             R"([{"from": 3, "shots": [{"bullet": "Spit", "from": "Nowhere"}]}])"));
+    enemies.level.frames(2);
+    EXPECT_EQ(enemies.level.errors(), 1);
 }
 
 }  // namespace

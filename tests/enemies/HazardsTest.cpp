@@ -54,6 +54,24 @@ TEST_F(Hazards, TheKillZoneTakesALifeFromAHeroAtFullHealth) {
     EXPECT_EQ(hero().CurrentHealth(), 20);
 }
 
+// The shipped hero's feet are a trigger tagged "PlayerFeet" below its body, so a fall into a pit
+// brings them into the zone a step before the body.
+TEST_F(Hazards, AHeroFallingFeetFirstIntoTheKillZoneDiesWholeWithoutAnError) {
+    zone<GarbageCtrl>();
+    engine::GameObject& feet = level.object("Cat/Feet");
+    feet.setTag("PlayerFeet");
+    auto& sole = feet.addComponent<engine::BoxCollider>();
+    sole.setSize({0.8f, 0.1f});
+    sole.setTrigger(true);
+    cat().transform().setPosition({10, 3.2f, 0});
+    body().setGravityScale(1);
+    level.run(1);
+    EXPECT_FALSE(cat().activeSelf());
+    EXPECT_EQ(level.progress().lives, 2);
+    EXPECT_NO_THROW(level.object("Cat/Feet")) << "the feet go with the hero, not before it";
+    EXPECT_EQ(level.errors(), 0);
+}
+
 struct ErasedCase {
     const char* tag;
     bool erased;

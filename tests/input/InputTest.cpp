@@ -174,6 +174,27 @@ TEST_F(InputTest, AScriptedHoldKeepsThePointerDownUntilLifted) {
     EXPECT_EQ(input.pointerPosition(), (Vec2{40, 50}));
 }
 
+// A track of several scenes: each part waits for its scene's load and counts from it, a load of
+// another scene starts nothing, and the load that starts a part drops what the part before it
+// still had to play.
+TEST_F(InputTest, AScriptedTrackOfSeveralScenesCountsEachPartFromItsScenesLoad) {
+    input.playScript(InputScript::parse(
+        "2 tap Jump\nscene B\n3 tap Jump\n10 tap Jump\nscene B\n1 tap Jump\n0.1s tap Jump\n",
+        "scenes.txt"));
+    const nlohmann::json empty = {{"objects", nlohmann::json::array()}};
+    engine.loadSceneData(empty, "A");
+    std::string jumps;
+    for (int f = 1; f <= 18; ++f) {
+        frame();
+        jumps += input.buttonDown("Jump") ? 'D' : '-';
+        if (f == 4 || f == 11) engine.loadSceneData(empty, "B");  // its first frame: the next
+        if (f == 9) engine.loadSceneData(empty, "A");
+    }
+    // Jumps in the run's frame 2, B's third frame (7), none in its tenth (14: the second B has
+    // come), the second B's first (12) and 0.1 s (five frames) after the second B's load (16).
+    EXPECT_EQ(jumps, "-D----D----D---D--");
+}
+
 TEST(InputScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"1 press", "s:1: 'press' takes 1 argument(s)"},
@@ -198,6 +219,10 @@ TEST(InputScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {
         {std::string_view("1 press Jump\n2 press Ju\0mp", 25), "s:2: holds a NUL byte"},
         {"2 jumpjumpjumpjumpjumpjumpjumpjumpjumpjumpjump",
          "s:1: unknown action 'jumpjumpjumpjumpjumpjumpjumpjumpjumpjump\u2026'"},
+        {"scene", "s:1: 'scene' takes the name of a scene"},
+        {"scene Menu now", "s:1: 'scene' takes the name of a scene"},
+        {"1 step 0.02\nscene Menu\n3 step 0.02",
+         "s:3: a step names a frame of the run: put it before any 'scene'"},
     };
     for (const auto& [text, message] : cases) {
         try {

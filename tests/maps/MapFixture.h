@@ -95,7 +95,8 @@ class MapTest : public ::testing::Test {
                            "kind": ["Camera:component"]},
             "imageLayers": {"template": "Layer", "parent": "Camera",
                             "image": ["SpriteRenderer.sprite"], "scroll": "Holder.speed",
-                            "scrollPerFactor": 0.5}})");
+                            "scrollPerFactor": 0.5},
+            "tileLayers": {"fillBelow": 2, "fillSides": 1}})");
     }
 
     /// A map of 6 × 3 tiles: the tile layer "Ground" (the bottom row solid, a spike at its

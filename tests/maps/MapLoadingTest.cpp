@@ -163,6 +163,10 @@ TEST_F(MapTest, TheFrameComesFirstAndMapPropertiesAndImageLayersFillIt) {
     EXPECT_EQ(hills.transform().localPosition(), (engine::Vec3{0, -0.5f, 10}));
     EXPECT_EQ(hills.requireComponent<engine::SpriteRenderer>().sprite().name(), "ground:t0");
     EXPECT_FLOAT_EQ(hills.requireComponent<Holder>().speed, 0.125f);
+    const auto& ground = object(*engine, "Ground").requireComponent<engine::TilemapRenderer>();
+    EXPECT_EQ(ground.paintedAt(5, 4), ground.cellAt(5, 2)) << "the frame's fill under the map";
+    EXPECT_EQ(ground.paintedAt(5, 5), 0u) << "two rows of it";
+    EXPECT_EQ(ground.paintedAt(6, 2), ground.cellAt(5, 2)) << "and a column beside it";
 }
 
 // A scene file stands on a frame as a map does (the intro cards on the card frame): its values

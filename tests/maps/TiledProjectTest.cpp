@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -98,7 +99,7 @@ TEST(TiledProject, TypesListOnlyTheFieldsADesignerSets) {
     const nlohmann::json types = project().writer.objectTypes();
     ASSERT_EQ(types.size(), placeableThings().size());
     for (const auto& type : types) {
-        const std::string name = type["name"];
+        const std::string name = templateOf(type["name"].get<std::string>());
         const nlohmann::json data = readJson(assets() / "templates" / (name + ".json"));
         for (const auto& property : type["properties"]) {
             const std::string owner = ownerOf(property["name"], data);
@@ -124,7 +125,7 @@ TEST(TiledProject, TypesListWhatADesignerSetsUnderItsOwnName) {
         {"wake_zone", {"bossOn", "size", "offset"}},
     };
     for (const auto& type : project().writer.objectTypes()) {
-        const auto wanted = expected.find(type["name"]);
+        const auto wanted = expected.find(templateOf(type["name"].get<std::string>()));
         if (wanted == expected.end()) continue;
         std::vector<std::string> names;
         for (const auto& property : type["properties"]) names.push_back(property["name"]);
@@ -153,7 +154,8 @@ TEST(ObjectsTileset, ShowsEveryPlaceableThingAndKeepsItsIds) {
     std::set<std::string> classes;
     std::set<int> ids;
     for (const auto& tile : tileset["tiles"]) {
-        const std::string name = tile["type"];
+        const std::string name = tileTemplate(tile);
+        EXPECT_EQ(tile["type"], titleOf(*thingNamed(name)));
         classes.insert(name);
         ids.insert(tile["id"].get<int>());
         EXPECT_EQ(tile["image"], "../art/objects/" + name + ".png");
@@ -169,16 +171,45 @@ TEST(ObjectsTileset, ShowsEveryPlaceableThingAndKeepsItsIds) {
     }
     EXPECT_EQ(classes.size(), placeableThings().size());
     EXPECT_EQ(ids.size(), placeableThings().size());
-    EXPECT_EQ(tileset["tiles"][0]["type"], "coin");
+    EXPECT_EQ(tileTemplate(tileset["tiles"][0]), "coin");
     EXPECT_EQ(tileset["tiles"][0]["imagewidth"], 16) << "a coin is its 16-pixel frame";
 
-    // A map holds "coin" as tile 5: it stays 5, and the tile that held 5 moves to a new id.
-    nlohmann::json previous = {{"tiles", {{{"id", 5}, {"type", "coin"}}}}};
+    // A map holds "coin" as tile 5 and "key_0" as tile 9 (in a tileset of either age): they
+    // stay, and the tiles that held 5 and 9 move to new ids.
+    const nlohmann::json previous = nlohmann::json::parse(R"({"tiles": [
+        {"id": 5, "type": "coin"},
+        {"id": 9, "type": "Key 1", "properties": [
+            {"name": "template", "type": "string", "value": "key_0"}]}]})");
     const nlohmann::json kept = project().writer.objectsTileset(previous);
     std::map<std::string, int> idOf;
-    for (const auto& tile : kept["tiles"]) idOf[tile["type"]] = tile["id"];
+    for (const auto& tile : kept["tiles"]) idOf[tileTemplate(tile)] = tile["id"];
     EXPECT_EQ(idOf["coin"], 5);
+    EXPECT_EQ(idOf["key_0"], 9);
     EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), idOf.size());
+}
+
+// A designer reads what a thing is: every type has a name of its own in words, none of which is
+// another thing's template, so each name stands for one template.
+TEST(TiledProject, NamesThingsAsADesignerReadsThem) {
+    const std::map<std::string, std::string> expected = {{"key_0", "Key 1"},
+                                                         {"key_2", "Key 3"},
+                                                         {"fly_coin", "Flying coin"},
+                                                         {"bomber_bee", "Bee"},
+                                                         {"checkpoint", "Checkpoint"}};
+    std::set<std::string> names;
+    for (const PlaceableThing& thing : placeableThings()) {
+        const std::string title = titleOf(thing);
+        SCOPED_TRACE(std::string(thing.templateName) + " as " + title);
+        EXPECT_TRUE(names.insert(title).second) << "a second thing of this name";
+        EXPECT_EQ(templateOf(title), thing.templateName);
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(title[0])));
+        EXPECT_EQ(title.find_first_of("_:/"), std::string::npos);
+        if (const auto it = expected.find(std::string(thing.templateName)); it != expected.end()) {
+            EXPECT_EQ(title, it->second);
+        }
+    }
+    EXPECT_EQ(titleOf({"boss_of_ice", ThingKind::Enemy}), "Boss of ice")
+        << "a thing added without a title reads as its template's name in words";
 }
 
 // Whatever a shipped map places is a placeable thing, so it has a tile and a type.
@@ -214,7 +245,10 @@ TEST(MapConversion, PutsEveryThingWhereItStoodAndCanRunAgain) {
     nlohmann::json lever = point(3, "lever", 100, 60);
     lever["rotation"] = 30;
     nlohmann::json platform = point(4, "moving_platform", 140, 40);
-    platform["properties"] = {{{"name", "MovingPlatform.speed"}, {"type", "float"}, {"value", 3}}};
+    platform["properties"] = {{{"name", "MovingPlatform.speed"}, {"type", "float"}, {"value", 3}},
+                              {{"name", "MovingPlatform.pos1"}, {"type", "object"}, {"value", 8}}};
+    nlohmann::json named = point(7, "key_1", 60, 20);
+    named["name"] = "Secret key";
     const nlohmann::json ledge = {{"id", 6},    {"type", "platform"}, {"x", 32},
                                   {"y", 100},   {"width", 48},        {"height", 16},
                                   {"name", ""}, {"visible", true}};
@@ -229,12 +263,14 @@ TEST(MapConversion, PutsEveryThingWhereItStoodAndCanRunAgain) {
         {"tilewidth", 16},
         {"tileheight", 16},
         {"tilesets", nlohmann::json::array()},
+        {"properties", {{{"name", "start"}, {"type", "object"}, {"value", 9}}}},
         {"layers",
          {{{"type", "objectgroup"},
            {"name", "Objects"},
            {"objects",
             {point(1, "coin", 40, 50), point(2, "dropping_platform", 70.5, 90), lever, platform,
-             zone, ledge}}}}}};
+             zone, ledge, named, point(8, "marker", 200, 40), point(9, "marker", 20, 60),
+             point(10, "marker", 220, 40)}}}}}};
     std::ofstream(maps / "old.tmj") << old.dump(1);
     std::ofstream(maps / "tilesets" / "ground.tsj")
         << R"({"type": "tileset", "image": "../../../build/assets/sprites/tiles_meadow.png"})";
@@ -257,25 +293,47 @@ TEST(MapConversion, PutsEveryThingWhereItStoodAndCanRunAgain) {
         EXPECT_EQ(objects[i]["type"], "") << "the tile names the template";
     }
     EXPECT_EQ(objects[3]["properties"][0]["name"], "speed");
-    EXPECT_EQ(objects[4], zone) << "a rectangle of a thing without a picture stays";
+    nlohmann::json namedZone = zone;
+    namedZone["type"] = "Kill zone";
+    namedZone["name"] = "Kill zone";
+    EXPECT_EQ(objects[4], namedZone) << "a rectangle of a thing without a picture stays";
+    // Unnamed objects take names a designer reads, markers by the part they play.
+    const std::vector<std::string> names = {"Coin",       "Dropping platform",
+                                            "Lever",      "Moving platform",
+                                            "Kill zone",  "Plank ledge",
+                                            "Secret key", "Moving platform end 1",
+                                            "Start",      "Marker"};
+    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(objects[i]["name"], names[i]) << i;
     EXPECT_TRUE(objects[5].contains("gid")) << "a plank ledge shows its planks";
     EXPECT_EQ(objects[5]["width"], 48);
     EXPECT_EQ(objects[5]["y"], 116) << "by its bottom-left corner";
 
     ShippedGame game;
     engine::TiledMapReader reader(*game);
-    const nlohmann::json before = reader.convert(old, "maps/old.tmj")["objects"];
-    const nlohmann::json after = reader.convert(converted, "maps/old.tmj")["objects"];
+    auto withoutFrame = [](nlohmann::json map) {  // its "start" is a frame's parameter
+        map.erase("properties");
+        return map;
+    };
+    const nlohmann::json before = reader.convert(withoutFrame(old), "maps/old.tmj")["objects"];
+    const nlohmann::json after = reader.convert(withoutFrame(converted), "maps/old.tmj")["objects"];
     ASSERT_EQ(before.size(), after.size());
+    // A reference names its object's path, which its new name changes.
+    auto renamed = [&](nlohmann::json fields) {
+        for (auto& component : fields)
+            for (auto& value : component)
+                for (size_t j = 0; j < before.size(); ++j)
+                    if (value == before[j]["name"]) value = after[j]["name"];
+        return fields;
+    };
     for (size_t i = 0; i < before.size(); ++i) {
-        SCOPED_TRACE(before[i]["name"].get<std::string>());
+        SCOPED_TRACE(after[i]["name"].get<std::string>());
         EXPECT_EQ(after[i]["template"], before[i]["template"]);
         for (int axis = 0; axis < 3; ++axis)
             EXPECT_NEAR(after[i]["position"][axis].get<double>(),
                         before[i]["position"][axis].get<double>(), 1e-4);
         EXPECT_EQ(after[i].value("rotation", 0.0), before[i].value("rotation", 0.0));
         EXPECT_EQ(after[i].value("fields", nlohmann::json()),
-                  before[i].value("fields", nlohmann::json()));
+                  renamed(before[i].value("fields", nlohmann::json())));
     }
 }
 

@@ -39,11 +39,9 @@ void eachBelow(engine::GameObject& object, bool activeOnly, F&& f) {
 }
 
 // The level's own controls have keys of their own (P pauses, the arrows run, Space jumps,
-// Ctrl fires): they are the touch screen's, no panel's. The world map's back button answers
-// Escape; its score-mode buttons are left to the map's own rework.
+// Ctrl fires): they are the touch screen's, no panel's.
 bool hasKeysOfItsOwn(const std::string& path) {
-    for (const char* own :
-         {"Canvas/PauseButton", "Canvas/MobileUI/", "Canvas/BackButton", "Canvas/Mode"})
+    for (const char* own : {"Canvas/PauseButton", "Canvas/MobileUI/"})
         if (path.starts_with(own)) return true;
     return false;
 }
@@ -95,8 +93,14 @@ class EveryPanelByKeys : public testing::TestWithParam<std::string> {
 
     /// Every button that can be pressed below `root` lies on the panel on top, which Tab walks.
     void expectReachable(engine::GameObject& root, const std::string& what) {
+        const std::set<std::string> pressable = pressableBelow(root);
+        // Buttons that share the screen with a walking character (the world map's) take the
+        // keys at Tab.
+        if (!game.focus().group() && std::any_of(pressable.begin(), pressable.end(),
+                                                 [](auto& path) { return !hasKeysOfItsOwn(path); }))
+            game.tap(engine::Key::Tab);
         engine::FocusGroup* top = game.focus().group();
-        for (const std::string& path : pressableBelow(root)) {
+        for (const std::string& path : pressable) {
             if (hasKeysOfItsOwn(path)) continue;
             const auto* group = game.object(path).getComponentInParent<engine::FocusGroup>();
             EXPECT_TRUE(group && group == top) << path << " lies on no panel on top";

@@ -53,6 +53,25 @@ TEST_F(LightngOffOnTest, APauseHoldsTheCycle) {
     EXPECT_FALSE(flashing());
 }
 
+// A rod glows for the last 1.2 s of each rest and goes dark as its bolt falls.
+TEST(LightngOffOnWarning, ARodWarnsOfEachStrikeForTheLastMomentsOfTheRest) {
+    SmallWorld rod;
+    rod.load(nlohmann::json::parse(R"([{"name": "Rod",
+        "components": [{"class": "LightngOffOn", "fields": {"On": "Rod/Flash"}},
+                       {"class": "StrikeWarning", "fields": {"glow": "Rod/Glow", "lead": 1.2}}],
+        "children": [{"name": "Flash"}, {"name": "Glow"}]}])"));
+    struct Moment {
+        double time;
+        bool glowing;
+    };
+    const Moment moments[] = {{0.1, false}, {1.2, false}, {1.4, true}, {2.4, true}, {2.6, false},
+                              {4.9, false}, {6.2, false}, {6.4, true}, {7.6, false}};
+    for (const Moment& moment : moments) {
+        while (rod.engine().time().time < moment.time) rod.frames(1);
+        EXPECT_EQ(rod.object("Rod/Glow").activeSelf(), moment.glowing) << "at " << moment.time;
+    }
+}
+
 TEST(LightngOffOnComfort, WithReducedFlashingTheFlashShowsSteadyAtAThirdOfItsStrength) {
     for (const bool reduced : {false, true}) {
         SmallWorld world;

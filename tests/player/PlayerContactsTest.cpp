@@ -182,9 +182,10 @@ TEST_F(HeroPicksUp, WaterSplashesAndSwitchesOffTheKillZoneButDoesNotKill) {
     EXPECT_EQ(hero().CurrentHealth(), 20);
 }
 
-TEST_F(HeroPicksUp, TheBossKeyShowsTheLever) {
+TEST_F(HeroPicksUp, TheBossKeyShowsTheLeverAndIsTaken) {
     meet("BossKey", Meets::Trigger);
     EXPECT_TRUE(level.object("Lever").activeSelf());
+    EXPECT_TRUE(level.copies("BossKey").empty()) << "no key left lying where it was taken";
 }
 
 TEST_F(HeroPicksUp, ADoorSwitchesOffTheKillZoneAndTakesTheHero) {
@@ -334,5 +335,39 @@ TEST_F(HeroMeets, AHoldingVolumeFollowsItsLastEvent) {
     level.frames(3);
     EXPECT_FALSE(hero().isStuck);
 }
+
+/// Why firing is refused decides what the HUD says: only a pool that firing spent is "no magic
+/// left"; a level with firing off says so for a while, its pool full.
+struct Refusal {
+    const char* name;
+    int touchShots;     ///< touch-button shots before the refused one (2 each)
+    bool magicPowerUp;  ///< a magic power-up taken after them
+    bool noMagic, firingOff, fires;
+};
+
+class HeroRefusedFiring : public HeroMeets, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(HeroRefusedFiring, TheNoticeTellsWhy) {
+    const Refusal& refusal = GetParam();
+    hero().canFire = false;  // as a level with firing off sets it
+    for (int shot = 0; shot < refusal.touchShots; ++shot) hero().MobileFireBullets();
+    level.object("Canvas/FiringOff").setActive(false);
+    if (refusal.magicPowerUp) meet("Powerup_Bullet", Meets::Trigger);
+    tap(engine::Key::X);
+    EXPECT_EQ(level.object("Canvas/NoMagick").activeSelf(), refusal.noMagic);
+    EXPECT_EQ(level.object("Canvas/FiringOff").activeSelf(), refusal.firingOff);
+    EXPECT_EQ(level.copies("bullet_right").size(), refusal.fires ? 1u : 0u);
+    level.run(3);
+    EXPECT_FALSE(level.object("Canvas/FiringOff").activeSelf()) << "the notice goes";
+    EXPECT_EQ(level.object("Canvas/NoMagick").activeSelf(), refusal.noMagic) << "it stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeroRefusedFiring,
+    testing::Values(Refusal{"FiringOffWithAFullPool", 0, false, false, true, false},
+                    Refusal{"FiringOffAndSomeMagicUsed", 3, false, false, true, false},
+                    Refusal{"MagicSpentByFiring", 10, false, true, false, false},
+                    Refusal{"MagicPowerUpAfterSpending", 10, true, false, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -173,7 +173,6 @@ using HeroFires = HeroLevel;
 TEST_F(HeroFires, TheTouchButtonChargesTwoEvenWhenFiringIsRefused) {
     hero().canFire = false;
     hero().MobileFireBullets();
-    EXPECT_TRUE(level.object("Canvas/NoMagick").activeSelf());
     EXPECT_EQ(hero().CurrentHealth(), 18);
     EXPECT_FLOAT_EQ(level.object("Canvas/MagickBar").requireComponent<engine::Slider>().value(),
                     0.9f);

@@ -29,6 +29,23 @@ TEST_F(TilemapDrawing, EachCellShowsItsFrameBelowAndRightOfTheObjectMirroredByIt
     EXPECT_EQ(pixel(660, 380), green) << "tile (1, 1) mirrored upside down";
 }
 
+// The fill repeats the edge rows and columns beside the grid, so a view past the map sees earth
+// and walls, not void.
+TEST_F(TilemapDrawing, TheFillPaintsTheEdgeCellsAgainBesideTheGridForItsCount) {
+    nlohmann::json tiles = tilemap(2, {0, 0, 1, 2});
+    tiles["components"][0]["fields"]["fillBelow"] = 2;
+    tiles["components"][0]["fields"]["fillSides"] = 1;
+    load({camera(), tiles});
+    EXPECT_EQ(pixelAfterDrawing(644, 396), red) << "row 2, the first below: tile 'quad'";
+    EXPECT_EQ(pixel(660, 412), white) << "row 3, the second below: tile 'white'";
+    EXPECT_EQ(pixel(644, 428), black) << "nothing below the fill";
+    EXPECT_EQ(pixel(644, 364), black) << "the grid's own empty row";
+    EXPECT_EQ(pixel(628, 380), red) << "the column left of the grid";
+    EXPECT_EQ(pixel(676, 380), white) << "the column right of it";
+    EXPECT_EQ(pixel(628, 412), red) << "the corner below and beside";
+    EXPECT_EQ(pixel(612, 380), black) << "one column only";
+}
+
 TEST_F(TilemapDrawing, OnlyTheTilesInViewArePainted) {
     load({camera(), tilemap(2000, std::vector<std::uint32_t>(2000 * 3, 2))});
     render().drawFrame();

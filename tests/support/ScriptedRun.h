@@ -44,6 +44,10 @@ inline Surface loadPicture(const std::filesystem::path& file) {
     return rgba;
 }
 
+/// Where a level's camera holds the hero it follows on the 1280 × 720 view (64 pixels a unit):
+/// 3 units left of the centre and 1.5 above it, the middle of the hero's body.
+inline constexpr int heroScreenX = 448, heroScreenY = 264;
+
 /// The text of an input track kept in tests/e2e/fixtures.
 inline std::string fixtureTrack(const std::string& name) {
     std::ifstream in(std::string(testPaths::testDir()) + "/e2e/fixtures/" + name);

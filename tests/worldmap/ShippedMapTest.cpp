@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusNavigator.h"
 #include "support/ShippedGame.h"
 #include "support/TestPaths.h"
 #include "worldmap/LS_LevelManager.h"
@@ -153,6 +155,54 @@ TEST_F(ShippedMap, TheBackButtonAndEscapeLeaveForTheMenu) {
     game->runFrame(1.0f / 60);
     game->runFrame(1.0f / 60);
     EXPECT_EQ(game->activeScene().name(), "Menu");
+}
+
+// The map's own buttons by keys: Tab takes the keys from the character to them (the arrows then
+// move the focus and walk nobody, Return presses), Escape gives them back, and a click on the map
+// does too.
+TEST_F(ShippedMap, TabTakesTheKeysToTheMapsButtonsAndEscapeOrAClickGivesThemBack) {
+    auto& input = engine::Input::of(*game);
+    auto tap = [&](engine::Key key) {
+        input.setKey(key, true);
+        game->runFrame(1.0f / 60);
+        input.setKey(key, false);
+        game->runFrame(1.0f / 60);
+    };
+    const auto& focus = *game->system<engine::FocusNavigator>();
+    auto focused = [&] { return focus.focused() ? focus.focused()->gameObject().name() : ""; };
+    map().vStoryMode.vChapter.at(0).vLevels.at(1).Shown = true;  // a road to walk on the right
+    for (int i = 0; i < 20; ++i) game->runFrame(1.0f / 60);
+    tap(engine::Key::Tab);
+    for (int i = 0; i < 20; ++i) game->runFrame(1.0f / 60);  // a panel settles before a press
+    EXPECT_TRUE(focus.visible());
+    EXPECT_EQ(focused(), "ModeStars");
+    tap(engine::Key::Right);
+    EXPECT_EQ(focused(), "ModeNumbers");
+    EXPECT_FALSE(map().isWalking()) << "the arrows are the buttons'";
+    tap(engine::Key::Return);
+    EXPECT_EQ(map().vStoryMode.vScoreType, LS_LevelManager::ScoreType::Numbers);
+    EXPECT_FALSE(map().isPanelShown()) << "Return pressed the button, not the level";
+    tap(engine::Key::Escape);
+    EXPECT_EQ(game->activeScene().name(), "WorldMap") << "Escape left the buttons, not the map";
+    EXPECT_EQ(focus.group(), nullptr);
+    tap(engine::Key::Right);
+    EXPECT_TRUE(map().isWalking()) << "the arrows walk again";
+    for (int i = 0; i < 70; ++i) game->runFrame(1.0f / 60);
+
+    tap(engine::Key::Tab);
+    ASSERT_NE(focus.group(), nullptr);
+    const auto& character = map().vPlayer.vPlayerLevel->vObject->transform().position();
+    input.setPointerPosition(
+        engine::Camera::main(*game)->worldToScreen(character + engine::Vec3{0, 3, 0}, 1280, 720));
+    input.setPointerButton(true);
+    game->runFrame(1.0f / 60);
+    input.setPointerButton(false);
+    game->runFrame(1.0f / 60);
+    EXPECT_EQ(focus.group(), nullptr) << "a click on the map gives the keys back";
+    tap(engine::Key::Escape);
+    EXPECT_EQ(game->activeScene().name(), "Menu") << "and Escape is the map's back again";
+    EXPECT_THAT(game->log().lines(),
+                ::testing::Not(::testing::Contains(::testing::StartsWith("Error"))));
 }
 
 // An advert over the map takes the keys: Escape closes it and the map stays.

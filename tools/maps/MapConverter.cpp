@@ -1,10 +1,12 @@
 #include "MapConverter.h"
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
 
+#include "PlaceableThings.h"
 #include "TiledProjectWriter.h"
 
 namespace {
@@ -45,10 +47,10 @@ void MapConverter::readObjectsTileset(const std::filesystem::path& file) {
     classOfTile_.clear();
     const nlohmann::json tileset = readJson(root_ / "tilesets" / "objects.tsj");
     for (const auto& tile : tileset["tiles"]) {
-        const std::string type = tile.value("type", std::string());
-        tiles_[type] = {tile.value("id", 0), tile.value("imagewidth", 16),
+        const std::string name = tileTemplate(tile);
+        tiles_[name] = {tile.value("id", 0), tile.value("imagewidth", 16),
                         tile.value("imageheight", 16)};
-        classOfTile_[tile.value("id", 0)] = type;
+        classOfTile_[tile.value("id", 0)] = name;
     }
 }
 
@@ -76,13 +78,84 @@ void MapConverter::convertMap(nlohmann::json& map, const std::filesystem::path& 
     walkObjects(map["layers"], [&](nlohmann::json& object) {
         placesThings = placesThings || !object.contains("gid");
     });
-    const std::uint32_t firstGid = placesThings ? objectsFirstGid(map, file) : 0;
+    const std::uint32_t firstGid = objectsFirstGid(map, file, placesThings);
     walkObjects(map["layers"],
                 [&](nlohmann::json& object) { convertObject(object, firstGid, file); });
+    nameObjects(map, firstGid);
 }
 
-std::uint32_t MapConverter::objectsFirstGid(nlohmann::json& map,
-                                            const std::filesystem::path& file) {
+namespace {
+
+/// A field's name in words: "leftBound" gives "left bound"; a platform's ends and start read as
+/// such.
+std::string fieldWords(std::string field) {
+    if (const auto dot = field.find('.'); dot != std::string::npos) field.erase(0, dot + 1);
+    static const std::map<std::string, std::string> named = {
+        {"pos1", "end 1"}, {"pos2", "end 2"}, {"startPos", "start"}};
+    if (const auto it = named.find(field); it != named.end()) return it->second;
+    std::string words;
+    for (const char c : field) {
+        const bool upper = std::isupper(static_cast<unsigned char>(c));
+        const bool digit = std::isdigit(static_cast<unsigned char>(c));
+        if (!words.empty() && (upper || (digit && !std::isdigit(words.back())))) words += ' ';
+        words += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return words;
+}
+
+std::string capitalised(std::string words) {
+    if (!words.empty()) words[0] = static_cast<char>(std::toupper(words[0]));
+    return words;
+}
+
+/// The ids that a list of Tiled properties points at, with the property's name.
+std::vector<std::pair<int, std::string>> references(const nlohmann::json& owner) {
+    std::vector<std::pair<int, std::string>> found;
+    for (const auto& property : owner.value("properties", nlohmann::json::array()))
+        if (property.value("type", std::string()) == "object" &&
+            property.value("value", nlohmann::json()).is_number_integer() &&
+            property["value"].get<int>() != 0)
+            found.emplace_back(property["value"].get<int>(), property.value("name", ""));
+    return found;
+}
+
+}  // namespace
+
+void MapConverter::nameObjects(nlohmann::json& map, std::uint32_t firstGid) const {
+    std::map<int, nlohmann::json*> byId;
+    walkObjects(map["layers"], [&](nlohmann::json& object) {
+        if (object.value("id", nlohmann::json()).is_number_integer())
+            byId[object["id"].get<int>()] = &object;
+    });
+    auto unnamed = [](const nlohmann::json& object) {
+        return object.value("name", std::string()).empty();
+    };
+    // Things first, by their titles; then the markers that they and the map point at, by the
+    // part they play: "Start", "Moving platform end 1".
+    for (auto& [id, object] : byId) {
+        const PlaceableThing* thing = thingNamed(objectClass(*object, firstGid));
+        if (unnamed(*object) && thing && thing->templateName != "marker")
+            (*object)["name"] = titleOf(*thing);
+    }
+    auto nameMarker = [&](int id, const std::string& name) {
+        const auto it = byId.find(id);
+        if (it == byId.end() || !unnamed(*it->second) ||
+            objectClass(*it->second, firstGid) != "marker")
+            return;
+        (*it->second)["name"] = name;
+    };
+    for (const auto& [id, property] : references(map))
+        nameMarker(id, capitalised(fieldWords(property)));
+    for (auto& [referrerId, referrer] : byId)
+        for (const auto& [id, property] : references(*referrer))
+            nameMarker(id, referrer->value("name", std::string()) + " " + fieldWords(property));
+    for (auto& [id, object] : byId)
+        if (unnamed(*object) && objectClass(*object, firstGid) == "marker")
+            (*object)["name"] = "Marker";
+}
+
+std::uint32_t MapConverter::objectsFirstGid(nlohmann::json& map, const std::filesystem::path& file,
+                                            bool addWhenMissing) {
     const std::filesystem::path objects = root_ / "tilesets" / "objects.tsj";
     std::uint32_t next = 1;
     for (const auto& entry : map["tilesets"]) {
@@ -95,6 +168,7 @@ std::uint32_t MapConverter::objectsFirstGid(nlohmann::json& map,
         if (std::filesystem::equivalent(source, objects)) return first;
         next = std::max(next, first + readJson(source).value("tilecount", 0u));
     }
+    if (!addWhenMissing) return 0;
     const std::string source =
         std::filesystem::relative(objects, std::filesystem::absolute(file).parent_path())
             .generic_string();
@@ -104,7 +178,8 @@ std::uint32_t MapConverter::objectsFirstGid(nlohmann::json& map,
 
 std::string MapConverter::objectClass(const nlohmann::json& object, std::uint32_t firstGid) const {
     for (const char* key : {"class", "type"})
-        if (!object.value(key, std::string()).empty()) return object[key].get<std::string>();
+        if (!object.value(key, std::string()).empty())
+            return templateOf(object[key].get<std::string>());
     if (!object.contains("gid") || firstGid == 0) return {};
     const auto it = classOfTile_.find(
         static_cast<int>((object["gid"].get<std::uint32_t>() & gidMask) - firstGid));
@@ -126,7 +201,14 @@ void MapConverter::convertObject(nlohmann::json& object, std::uint32_t firstGid,
         object["type"] = "";
         return;
     }
-    if (!object.value("point", false)) return;
+    if (!object.value("point", false)) {
+        // What stays typed takes the type's name as a designer reads it.
+        if (const PlaceableThing* thing = thingNamed(className); thing && !object.contains("gid")) {
+            object.erase("class");
+            object["type"] = titleOf(*thing);
+        }
+        return;
+    }
     const auto tile = tiles_.find(className);
     if (tile == tiles_.end())
         throw std::runtime_error(

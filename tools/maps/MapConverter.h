@@ -18,6 +18,11 @@ class ClassRegistry;
 ///   of a template that shows a sprite becomes its tile stretched over the rectangle, which
 ///   sizes the thing as the rectangle did;
 /// - a property "Class.field" is renamed to the bare field where the project names it so;
+/// - a thing that keeps a type of its own (a kill zone's rectangle) takes the type's name as a
+///   designer reads it ("Kill zone" for kill_zone);
+/// - every unnamed object gets a name a designer reads: a thing its title ("Coin", "Key 2"), a
+///   marker the part it plays for what points at it ("Start" for the map's start, "Moving
+///   platform end 1"), else "Marker"; names given before are kept;
 /// - pictures under a game build (build/assets/sprites/NAME.png) point at the editor's art,
 ///   art/sprites/NAME.png, drawn by `pawtrials-maps art`.
 ///
@@ -42,7 +47,11 @@ class MapConverter {
     void convertMap(nlohmann::json& map, const std::filesystem::path& file);
     void convertObject(nlohmann::json& object, std::uint32_t firstGid,
                        const std::filesystem::path& file);
-    std::uint32_t objectsFirstGid(nlohmann::json& map, const std::filesystem::path& file);
+    void nameObjects(nlohmann::json& map, std::uint32_t firstGid) const;
+    /// The first id of the objects tileset in the map, added to it when missing and asked for
+    /// (else 0).
+    std::uint32_t objectsFirstGid(nlohmann::json& map, const std::filesystem::path& file,
+                                  bool addWhenMissing);
     std::string objectClass(const nlohmann::json& object, std::uint32_t firstGid) const;
     bool isPictureRectangle(const nlohmann::json& object, const std::string& className) const;
     void renameProperties(nlohmann::json& object, const std::string& className);

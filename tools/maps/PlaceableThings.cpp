@@ -1,6 +1,7 @@
 #include "PlaceableThings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -8,92 +9,113 @@ const std::vector<PlaceableThing>& placeableThings() {
     using enum ThingKind;
     static const std::vector<PlaceableThing> things = {
         // Pickups.
-        {"coin", Pickup},
-        {"fly_coin", Pickup},
-        {"big_coin", Pickup},
-        {"key_0", Pickup},
-        {"key_1", Pickup},
-        {"key_2", Pickup},
-        {"powerup", Pickup},
-        {"powerup2", Pickup},
-        {"food", Pickup},
-        {"boss_key", Pickup},
-        {"red_key", Pickup},
-        {"blue_key", Pickup},
-        {"purple_key", Pickup},
+        {"coin", Pickup, "Coin"},
+        {"fly_coin", Pickup, "Flying coin"},
+        {"big_coin", Pickup, "Big coin"},
+        {"key_0", Pickup, "Key 1"},
+        {"key_1", Pickup, "Key 2"},
+        {"key_2", Pickup, "Key 3"},
+        {"powerup", Pickup, "Magic power-up"},
+        {"powerup2", Pickup, "Bonus power-up"},
+        {"food", Pickup, "Food"},
+        {"boss_key", Pickup, "Boss key"},
+        {"red_key", Pickup, "Red key"},
+        {"blue_key", Pickup, "Blue key"},
+        {"purple_key", Pickup, "Purple key"},
         // Hazards.
-        {"spikes", Hazard},
-        {"lava_rock", Hazard},
-        {"water", Hazard},
-        {"kill_zone", Hazard},
-        {"grab_left", Hazard},
-        {"grab_right", Hazard},
-        {"candle", Hazard},
-        {"lightning", Hazard},
-        {"lightning_bolt", Hazard},
+        {"spikes", Hazard, "Spikes"},
+        {"lava_rock", Hazard, "Lava rock"},
+        {"water", Hazard, "Water"},
+        {"kill_zone", Hazard, "Kill zone"},
+        {"grab_left", Hazard, "Grab zone (left)"},
+        {"grab_right", Hazard, "Grab zone (right)"},
+        {"candle", Hazard, "Candle"},
+        {"lightning", Hazard, "Lightning"},
+        {"lightning_bolt", Hazard, "Lightning bolt"},
+        {"falling_icicle", Hazard, "Falling icicle"},
         // Enemies.
-        {"enemy_patrol", Enemy},
-        {"enemy_walker", Enemy},
-        {"enemy_spawner", Enemy},
-        {"burrow", Enemy},
-        {"canyon_beetle", Enemy},
-        {"fish_spawner", Enemy},
-        {"bomber_bee", Enemy},
-        {"bee_activator", Enemy},
-        {"boss", Enemy},
-        {"boss_rock", Enemy},
-        {"boss_golem", Enemy},
+        {"enemy_patrol", Enemy, "Patrolling beetle"},
+        {"enemy_walker", Enemy, "Hedgehog"},
+        {"enemy_spawner", Enemy, "Enemy spawner"},
+        {"burrow", Enemy, "Burrow"},
+        {"canyon_beetle", Enemy, "Canyon beetle"},
+        {"fish_spawner", Enemy, "Fish pond"},
+        {"bomber_bee", Enemy, "Bee"},
+        {"bee_activator", Enemy, "Bee trigger"},
+        {"boss", Enemy, "Toad king"},
+        {"boss_rock", Enemy, "Leaping rock"},
+        {"boss_golem", Enemy, "Mesa golem"},
+        {"boss_warden", Enemy, "Peak warden"},
         // Platforms.
-        {"platform", Platform},
-        {"moving_platform", Platform},
-        {"dropping_platform", Platform},
-        {"crumbling_platform", Platform},
-        {"sign_platform", Platform},
-        {"stair", Platform},
-        {"crate", Platform},
-        {"dragon", Platform},
-        {"arena_gate", Platform},
+        {"platform", Platform, "Plank ledge"},
+        {"moving_platform", Platform, "Moving platform"},
+        {"dropping_platform", Platform, "Dropping platform"},
+        {"crumbling_platform", Platform, "Crumbling platform"},
+        {"sign_platform", Platform, "Sign platform"},
+        {"stair", Platform, "Stair"},
+        {"crate", Platform, "Crate"},
+        {"dragon", Platform, "Dragon"},
+        {"arena_gate", Platform, "Arena gate"},
+        {"lift_post", Platform, "Rope-lift post"},
         // The level's machinery: start and ends, checkpoints, switches, signs and lessons.
-        {"marker", Machinery},
-        {"checkpoint", Machinery},
-        {"lever", Machinery},
-        {"level_end", Machinery},
-        {"challenge", Machinery},
-        {"challenge_goal", Machinery},
-        {"captive", Machinery},
-        {"boss_sign", Machinery},
-        {"wake_zone", Machinery},
-        {"boss_key_drop", Machinery},
-        {"music_switch", Machinery},
-        {"help_sign", Machinery},
-        {"help_board", Machinery},
-        {"caption", Machinery},
-        {"colour_gate", Machinery},
-        {"colour_gate_open", Machinery},
-        {"gate_gem", Machinery},
-        {"key_tracker", Machinery},
-        {"waterfall", Machinery},
-        {"waterfall_on", Machinery},
-        {"waterfall_off", Machinery},
-        {"lesson_door", Machinery},
-        {"lesson_exit", Machinery},
-        {"lesson_end", Machinery},
-        {"check_this", Machinery},
-        {"hero_senses", Machinery},
-        {"pointer_up", Machinery},
-        {"pointer_up2", Machinery},
-        {"up_point", Machinery},
-        {"wait_pointer", Machinery},
+        {"marker", Machinery, "Marker"},
+        {"checkpoint", Machinery, "Checkpoint"},
+        {"lever", Machinery, "Lever"},
+        {"level_end", Machinery, "Level end"},
+        {"captive", Machinery, "Captive"},
+        {"boss_sign", Machinery, "Boss sign"},
+        {"wake_zone", Machinery, "Boss wake zone"},
+        {"boss_key_drop", Machinery, "Boss key drop"},
+        {"music_switch", Machinery, "Music switch"},
+        {"help_sign", Machinery, "Help sign"},
+        {"help_board", Machinery, "Help board"},
+        {"caption", Machinery, "Caption"},
+        {"colour_gate", Machinery, "Colour gate"},
+        {"colour_gate_open", Machinery, "Colour gate (open)"},
+        {"gate_gem", Machinery, "Gate gem"},
+        {"key_tracker", Machinery, "Coloured key tracker"},
+        {"waterfall", Machinery, "Waterfall"},
+        {"waterfall_on", Machinery, "Waterfall switch (on)"},
+        {"waterfall_off", Machinery, "Waterfall switch (off)"},
+        {"lesson_door", Machinery, "Lesson door"},
+        {"lesson_exit", Machinery, "Lesson exit"},
+        {"lesson_end", Machinery, "Lesson end panel"},
+        {"check_this", Machinery, "Run pointer"},
+        {"hero_senses", Machinery, "Hero senses panel"},
+        {"pointer_up", Machinery, "Double-jump pointer"},
+        {"pointer_up2", Machinery, "Plank pointer"},
+        {"up_point", Machinery, "Jump pointer"},
+        {"wait_pointer", Machinery, "Fire pointer"},
+        {"challenge", Machinery, "Challenge rule"},
+        {"challenge_goal", Machinery, "Challenge goal"},
     };
     return things;
 }
 
-std::optional<ThingKind> kindOf(std::string_view templateName) {
+const PlaceableThing* thingNamed(std::string_view name) {
     const auto& things = placeableThings();
     const auto it = std::find_if(things.begin(), things.end(), [&](const PlaceableThing& thing) {
-        return thing.templateName == templateName;
+        return thing.templateName == name || titleOf(thing) == name;
     });
-    return it == things.end() ? std::nullopt : std::optional(it->kind);
+    return it == things.end() ? nullptr : &*it;
+}
+
+std::optional<ThingKind> kindOf(std::string_view name) {
+    const PlaceableThing* thing = thingNamed(name);
+    return thing ? std::optional(thing->kind) : std::nullopt;
+}
+
+std::string titleOf(const PlaceableThing& thing) {
+    if (!thing.title.empty()) return std::string(thing.title);
+    std::string words(thing.templateName);
+    std::replace(words.begin(), words.end(), '_', ' ');
+    if (!words.empty()) words[0] = static_cast<char>(std::toupper(words[0]));
+    return words;
+}
+
+std::string templateOf(std::string_view className) {
+    const PlaceableThing* thing = thingNamed(className);
+    return std::string(thing ? thing->templateName : className);
 }
 
 std::string kindColour(ThingKind kind) {
@@ -150,6 +172,7 @@ bool isDesignerField(std::string_view className, std::string_view field) {
         {"SamplePlatform", {"droppingDelay"}},
         {"EnemyPatrol", {"leftBound", "rightBound", "speed", "minDelay", "maxDelay"}},
         {"EnemySpawner", {"enemy", "spawnDelay"}},
+        {"FallingIcicle", {"senseWidth"}},
         {"FishSpawner", {"fish", "spawnDelay"}},
         {"HeroSenses", {"checkPoint"}},
         {"checkThis", {"checkPoint"}},
@@ -162,6 +185,7 @@ bool isDesignerField(std::string_view className, std::string_view field) {
         {"ShowHelpSign", {"SignOn"}},
         {"SignCtrl", {"bossOn"}},
         {"SimpleMovement", {"Speedz"}},
+        {"StrikeWarning", {"lead"}},
         {"SkipToScene", {"scene", "byEscape", "byTap"}},
         {"SwitchMusicTrigger", {"newTrack"}},
     };

@@ -7,16 +7,25 @@
 /// The kinds of thing a designer places, each shown in its own colour in the editor.
 enum class ThingKind { Pickup, Hazard, Enemy, Platform, Machinery };
 
-/// A template that a designer places on a map, and its kind.
+/// A template that a designer places on a map, its kind, and the name a designer reads for it
+/// in the editor ("Key 1" for key_0; left out, it is the template's name in words).
 struct PlaceableThing {
     std::string_view templateName;
     ThingKind kind;
+    std::string_view title = {};
 };
 
 /// Every template that maps place, in the order the objects tileset first lists them. The
 /// others (effects, bullets, menus, adverts) are made by the game itself.
 const std::vector<PlaceableThing>& placeableThings();
-std::optional<ThingKind> kindOf(std::string_view templateName);
+/// The thing named by its template ("key_0") or by its title ("Key 1"); null when none is.
+const PlaceableThing* thingNamed(std::string_view name);
+std::optional<ThingKind> kindOf(std::string_view name);
+/// The name a designer reads: the title, else the template's name in words ("big_coin" gives
+/// "Big coin").
+std::string titleOf(const PlaceableThing& thing);
+/// The template a class names: a title's template, else the class itself (a template's name).
+std::string templateOf(std::string_view className);
 
 /// The kind's colour as Tiled writes colours ("#AARRGGBB"), and as a palette key of the art.
 std::string kindColour(ThingKind kind);

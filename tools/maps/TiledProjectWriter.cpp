@@ -66,7 +66,7 @@ nlohmann::json tiledValue(const std::string& type, const nlohmann::json* value) 
 }
 
 struct ObjectClass {
-    std::string name;
+    std::string name;  // as a designer reads it
     ThingKind kind;
     nlohmann::json properties = nlohmann::json::array();
 };
@@ -82,7 +82,7 @@ std::vector<ObjectClass> objectClasses(const engine::ClassRegistry& registry,
         const std::string name(thing.templateName);
         const nlohmann::json data = readJson(templates / (name + ".json"));
         const std::vector<std::string> owners = rootClasses(data);
-        ObjectClass objectClass{name, thing.kind};
+        ObjectClass objectClass{titleOf(thing), thing.kind};
         for (const auto& component : data.value("components", nlohmann::json::array())) {
             const std::string className = component.value("class", std::string());
             const engine::ClassInfo* info = registry.find(className);
@@ -145,7 +145,7 @@ nlohmann::json TiledProjectWriter::objectsTileset(const nlohmann::json& previous
     int next = 0;
     if (previous.is_object())
         for (const auto& tile : previous.value("tiles", nlohmann::json::array())) {
-            ids[tile.value("type", std::string())] = tile.value("id", 0);
+            ids[tileTemplate(tile)] = tile.value("id", 0);
             next = std::max(next, tile.value("id", 0) + 1);
         }
     nlohmann::json tiles = nlohmann::json::array();
@@ -154,11 +154,13 @@ nlohmann::json TiledProjectWriter::objectsTileset(const nlohmann::json& previous
         const std::string name(thing.templateName);
         const PixelGrid picture = art_.pictureOf(templateData(name), thing.kind);
         const auto known = ids.find(name);
-        tiles.push_back({{"id", known == ids.end() ? next++ : known->second},
-                         {"image", "../art/objects/" + name + ".png"},
-                         {"imagewidth", picture.width()},
-                         {"imageheight", picture.height()},
-                         {"type", name}});
+        tiles.push_back(
+            {{"id", known == ids.end() ? next++ : known->second},
+             {"image", "../art/objects/" + name + ".png"},
+             {"imagewidth", picture.width()},
+             {"imageheight", picture.height()},
+             {"properties", {{{"name", "template"}, {"type", "string"}, {"value", name}}}},
+             {"type", titleOf(thing)}});
         widest = std::max(widest, picture.width());
         tallest = std::max(tallest, picture.height());
     }
@@ -196,6 +198,14 @@ void TiledProjectWriter::drawArt(const std::filesystem::path& folder) const {
         art_.writePicture(art_.pictureOf(templateData(name), thing.kind),
                           folder / "art" / "objects" / (name + ".png"));
     }
+}
+
+std::string tileTemplate(const nlohmann::json& tile) {
+    for (const auto& property : tile.value("properties", nlohmann::json::array()))
+        if (property.value("name", std::string()) == "template" &&
+            property.value("value", nlohmann::json()).is_string())
+            return property["value"].get<std::string>();
+    return templateOf(tile.value("type", std::string()));
 }
 
 std::vector<std::string> rootClasses(const nlohmann::json& templateData) {

@@ -16,6 +16,9 @@ class EditorArt;
 std::string propertyName(const engine::ClassRegistry& registry,
                          const std::vector<std::string>& rootClasses, const std::string& className,
                          const std::string& field);
+/// The template a tile of the objects tileset stands for: its "template" property, else the
+/// template its class names (a tileset written before the tiles took the names a designer reads).
+std::string tileTemplate(const nlohmann::json& tile);
 /// The classes of the components on a template's root, in order.
 std::vector<std::string> rootClasses(const nlohmann::json& templateData);
 
@@ -23,16 +26,17 @@ std::vector<std::string> rootClasses(const nlohmann::json& templateData);
 /// registry, the object templates and their pictures, so that a designer drags a coin from the
 /// objects tileset, sees it where it stands, and sets only what a designer sets:
 ///
-/// - `objecttypes.json`: one object type per placeable template (PlaceableThings), in its
-///   kind's colour, whose properties are the designer fields (isDesignerField) of the
-///   components on the template's root, named as propertyName says, in Tiled's types (vectors
-///   and lists as strings), with the template's values as defaults.
+/// - `objecttypes.json`: one object type per placeable template (PlaceableThings), named as a
+///   designer reads it ("Key 1", "Flying coin"), in its kind's colour, whose properties are the
+///   designer fields (isDesignerField) of the components on the template's root, named as
+///   propertyName says, in Tiled's types (vectors and lists as strings), with the template's values
+///   as defaults.
 /// - `PawTrials.tiled-project`: the project (folders, the object types file) with the same
 ///   classes as custom property types.
 /// - `tilesets/objects.tsj`: an image collection with one tile per placeable template, its
-///   class the template's name and its picture `art/objects/NAME.png` (EditorArt). A tile
-///   keeps its id once given (maps hold it), so the ids come from the tileset already in the
-///   folder; new templates get the next ones.
+///   class the type's name, its property "template" the template's and its picture
+///   `art/objects/NAME.png` (EditorArt). A tile keeps its id once given (maps hold it), so the ids
+///   come from the tileset already in the folder; new templates get the next ones.
 class TiledProjectWriter {
   public:
     TiledProjectWriter(const engine::ClassRegistry& registry, std::filesystem::path templates,

@@ -240,6 +240,7 @@ void Engine::replaceScene(std::unique_ptr<Scene> next, const std::vector<GameObj
             log_.write("Scene " + active_->name() + " has no object '" + show + "' to show");
     }
     goLive(roots);
+    for (auto& system : systems_) system->sceneLoaded(*active_);
 }
 
 void Engine::keepAcrossLoads(GameObject& object) {

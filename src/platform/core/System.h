@@ -2,6 +2,8 @@
 
 namespace engine {
 
+class Scene;
+
 /// An engine subsystem (physics, input, drawing, audio) that the frame loop drives at fixed
 /// points. Owned by the Engine; added once at start-up.
 class System {
@@ -16,6 +18,8 @@ class System {
     virtual void lateFrame() {}
     /// After the frame's removals and scene load.
     virtual void endFrame() {}
+    /// A scene has just been loaded and is the active one (before its first frame).
+    virtual void sceneLoaded(const Scene& /*scene*/) {}
 };
 
 }  // namespace engine

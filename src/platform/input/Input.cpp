@@ -182,6 +182,16 @@ void Input::playScript(const InputScript& script) {
     checkNames(script);
     script_ = script.lines();
     nextScriptLine_ = 0;
+    scriptOrigin_ = lastLoad_;
+    scriptOrigin_.frame = scriptOrigin_.seconds = 0;  // frames and times of the run
+    nextSceneLine_.assign(script_.size() + 1, script_.size());
+    for (size_t i = script_.size(); i-- > 0;)
+        nextSceneLine_[i] =
+            script_[i].action == InputScript::Action::Scene ? i : nextSceneLine_[i + 1];
+}
+
+bool Input::sceneLineMet(const InputScript::Line& line) const {
+    return lastLoaded_ == line.name && lastLoad_.load > scriptOrigin_.load;
 }
 
 void Input::apply(const InputScript::Line& line) {
@@ -215,7 +225,8 @@ void Input::apply(const InputScript::Line& line) {
         case Action::Touch:
             touch(-1, line.point, Touch::Phase::Began);
             break;
-        case Action::Step:  // the runner's business
+        case Action::Step:   // the runner's business
+        case Action::Scene:  // a wait, not an action
             break;
     }
 }
@@ -230,10 +241,21 @@ void Input::applyDueScriptLines() {
             apply(releaseOf(release));
     }
     releasesNextFrame_.clear();
+    // A part of the script ends once the next part's scene has loaded.
+    if (nextScriptLine_ < script_.size()) {
+        const size_t next = nextSceneLine_[nextScriptLine_];
+        if (next < script_.size() && sceneLineMet(script_[next])) nextScriptLine_ = next;
+    }
     for (; nextScriptLine_ < script_.size(); ++nextScriptLine_) {
         const InputScript::Line& line = script_[nextScriptLine_];
-        const bool due = line.byTime ? clock_.time + timeTolerance >= line.seconds
-                                     : clock_.frameCount >= line.frame;
+        if (line.action == InputScript::Action::Scene) {
+            if (!sceneLineMet(line)) break;
+            scriptOrigin_ = lastLoad_;
+            continue;
+        }
+        const bool due = line.byTime
+                             ? clock_.time + timeTolerance >= scriptOrigin_.seconds + line.seconds
+                             : clock_.frameCount >= scriptOrigin_.frame + line.frame;
         if (!due) break;
         apply(line);
         using Action = InputScript::Action;
@@ -252,6 +274,11 @@ void Input::beginFrame() {
     pointer_.latch();
     pointerInFrame_ = pointerLive_;
     latchTouches();
+}
+
+void Input::sceneLoaded(const Scene& scene) {
+    lastLoaded_ = scene.name();
+    lastLoad_ = {clock_.frameCount, clock_.time, lastLoad_.load + 1};
 }
 
 Input& installInput(Engine& engine) {

@@ -82,11 +82,14 @@ class Input : public System {
     void touch(long id, Vec2 pixels, Touch::Phase phase);
 
     /// Plays a script from the next frame on, replacing any script playing; its lines take
-    /// effect in file order (a line waits for those before it). Throws InputScriptError naming
-    /// the line of an unknown button, key or axis.
+    /// effect in file order (a line waits for those before it; a 'scene' line waits for its
+    /// scene, and once that has loaded, the lines before it still waiting are dropped). Throws
+    /// InputScriptError naming the line of an unknown button, key or axis.
     void playScript(const InputScript& script);
 
     void beginFrame() override;
+    /// Notes the load for the script lines that wait for a scene.
+    void sceneLoaded(const Scene& scene) override;
 
   private:
     bool buttonState(std::string_view name, bool (SwitchBank::*read)(size_t) const) const;
@@ -120,6 +123,18 @@ class Input : public System {
 
     std::vector<InputScript::Line> script_;
     size_t nextScriptLine_ = 0;
+    /// A scene load (or the run's start, load 0): where a part of the script counts from.
+    struct Moment {
+        long frame = 0;
+        double seconds = 0;
+        long load = 0;  // loads since the input was made
+    };
+    /// Whether a 'scene' line's scene has loaded since the part before it began.
+    bool sceneLineMet(const InputScript::Line& line) const;
+    Moment scriptOrigin_;
+    std::vector<size_t> nextSceneLine_;  // for each line, the first 'scene' line from it on
+    std::string lastLoaded_;
+    Moment lastLoad_;
     std::vector<InputScript::Line> releasesNextFrame_;  // the second half of taps and clicks
     const GameTime& clock_;
 };

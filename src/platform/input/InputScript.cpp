@@ -53,6 +53,12 @@ std::vector<std::string> wordsOf(const std::string& line) {
 template <class Fail>
 InputScript::Line parseLine(const std::vector<std::string>& words, int number, Fail fail) {
     InputScript::Line line{number, false, 0, 0, InputScript::Action::Press, {}, 0, {}};
+    if (words[0] == "scene") {
+        if (words.size() != 2) fail("'scene' takes the name of a scene");
+        line.action = InputScript::Action::Scene;
+        line.name = words[1];
+        return line;
+    }
     const std::string& when = words[0];
     if (!when.empty() && when.back() == 's') {
         line.byTime = true;
@@ -121,6 +127,10 @@ InputScript InputScript::parse(std::string_view text, const std::string& source)
             throw InputScriptError(source + ":" + std::to_string(number) + ": " + what);
         }));
         const Line& line = script.lines_.back();
+        if (line.action == Action::Scene) script.followsScenes_ = true;
+        if (line.action == Action::Step && script.followsScenes_)
+            throw InputScriptError(source + ":" + std::to_string(number) +
+                                   ": a step names a frame of the run: put it before any 'scene'");
         if (line.action == Action::Step) script.steps_[line.frame] = line.value;
     }
     return script;

@@ -35,18 +35,25 @@ class InputScriptError : public std::runtime_error {
 ///     touch X Y         a one-frame touch at a screen point (also the primary pointer)
 ///     step SECONDS      the frame lasts SECONDS (a recorded track; only with a frame number)
 ///
+/// A line `scene NAME` (no `when`) makes one track of the tracks of several scenes, each a part
+/// that begins with such a line: the part waits for scene NAME to be loaded (after the part
+/// before it began) and counts its frames and seconds from that load, so `10 tap Jump` in it is
+/// the scene's 10th frame wherever in the run the scene came; and that load ends the part
+/// before it, whose lines still waiting are dropped (a part may press on until its scene gives
+/// way). Steps name frames of the run and stay before the first such line.
+///
 /// Lines take effect at the start of their frame, in file order. A headless run gives each
 /// frame the time step its track names, and 1/60 s to the frames it names none for.
 class InputScript {
   public:
-    enum class Action { Press, Release, Tap, Axis, Pointer, Click, Hold, Lift, Touch, Step };
+    enum class Action { Press, Release, Tap, Axis, Pointer, Click, Hold, Lift, Touch, Step, Scene };
     struct Line {
         int number;  // in the source, from 1
         bool byTime;
         long frame;
         double seconds;
         Action action;
-        std::string name;  // button, key or axis
+        std::string name;  // button, key, axis or scene
         float value = 0;   // axis value; frame seconds
         Vec2 point;        // screen pixels
     };
@@ -75,6 +82,7 @@ class InputScript {
     std::string source_;
     std::vector<Line> lines_;
     std::map<long, float> steps_;
+    bool followsScenes_ = false;  // a 'scene' line came
 };
 
 }  // namespace engine

@@ -49,6 +49,26 @@ nlohmann::json* findIn(nlohmann::json& objects, std::string_view path) {
     return nullptr;
 }
 
+MapFrame::TileLayerFill readTileLayerFill(const nlohmann::json& value, const MapLocation& where) {
+    const auto refuse = [&] {
+        where.fail(
+            "\"tileLayers\" is {\"fillBelow\": rows, \"fillSides\": columns}, whole "
+            "numbers from 0 to 1000");
+    };
+    if (!value.is_object()) refuse();
+    MapFrame::TileLayerFill fill;
+    for (const auto& [key, count] : value.items()) {
+        if (!count.is_number_unsigned() || count.get<unsigned>() > 1000u) refuse();
+        if (key == "fillBelow")
+            fill.below = count.get<int>();
+        else if (key == "fillSides")
+            fill.sides = count.get<int>();
+        else
+            refuse();
+    }
+    return fill;
+}
+
 }  // namespace
 
 MapFrame MapFrame::load(const AssetLocator& assets, std::string_view name,
@@ -88,6 +108,8 @@ MapFrame MapFrame::load(const AssetLocator& assets, std::string_view name,
             rule.scrollPerFactor = value.value("scrollPerFactor", 0.0f);
             if (!frame.objectAt(rule.parent))
                 inFrame.fail("the image layers' parent '" + rule.parent + "' is not in the frame");
+        } else if (key == "tileLayers") {
+            frame.tileLayerFill_ = readTileLayerFill(value, inFrame);
         } else {
             inFrame.fail("unknown frame property '" + key + "'");
         }

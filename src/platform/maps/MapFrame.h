@@ -20,7 +20,12 @@ class MapLocation;
 ///      "parameters": {"maxTime": ["Level:GameCtrl.maxTime"], "start": ["Cat:position"]},
 ///      "imageLayers": {"template": "parallax_layer", "parent": "Camera Rig/Main Camera",
 ///                      "image": ["SpriteRenderer.sprite", "SpriteRenderer.material.texture"],
-///                      "scroll": "Parallax.speed", "scrollPerFactor": 0.002}}
+///                      "scroll": "Parallax.speed", "scrollPerFactor": 0.002},
+///      "tileLayers": {"fillBelow": 5, "fillSides": 4}}
+///
+/// "tileLayers" gives every tile layer's TilemapRenderer its fill: how many rows of its bottom
+/// row are painted again under the map and how many columns of its end columns beside it, for a
+/// camera that may look past the map's edges.
 ///
 /// A target "PATH:Class.field" sets a field of the first Class component of the frame object
 /// at PATH; "PATH:position" puts that object where the map object named by the property is;
@@ -52,6 +57,10 @@ class MapFrame {
     /// The parameter's targets, or nullptr when the frame has no such parameter.
     const std::vector<Target>* parameter(std::string_view name) const;
     const ImageLayerRule& imageLayers() const { return imageLayers_; }
+    struct TileLayerFill {
+        int below = 0, sides = 0;
+    };
+    const TileLayerFill& tileLayerFill() const { return tileLayerFill_; }
 
     /// The frame's scene objects; the map's values are written into them.
     nlohmann::json& objects() { return objects_; }
@@ -67,6 +76,7 @@ class MapFrame {
     nlohmann::json objects_ = nlohmann::json::array();
     std::map<std::string, std::vector<Target>, std::less<>> parameters_;
     ImageLayerRule imageLayers_;
+    TileLayerFill tileLayerFill_;
 };
 
 /// The scene data of a scene file that stands on a frame,

@@ -317,6 +317,8 @@ class MapConversion {
               {"columns", columns_},
               {"cells", packedArray(cells)},
               {"tileSize", tileSize},
+              {"fillBelow", frame_ ? frame_->tileLayerFill().below : 0},
+              {"fillSides", frame_ ? frame_->tileLayerFill().sides : 0},
               {"color", {1, 1, 1, opacity}},
               {"sortingLayer", properties.string("sortingLayer", "Default", where_)},
               {"sortingOrder", static_cast<int>(properties.number(
@@ -456,7 +458,8 @@ class MapConversion {
         const nlohmann::json& data = object.data;
         object.className = text(data, "class", where_);
         if (object.className.empty()) object.className = text(data, "type", where_);
-        if (object.className.empty()) object.className = tileClassOf(data);
+        object.className =
+            object.className.empty() ? tileTemplateOf(data) : templateOfClass(object.className);
         if (object.className.empty())
             where_.fail("an object needs a class: the name of the object template it is made of" +
                         std::string(data.contains("gid") ? " (its tile has none)" : ""));
@@ -482,13 +485,22 @@ class MapConversion {
         object.rotation = -degrees;
     }
 
-    /// A tile object without a class of its own takes its tile's, as Tiled shows it.
-    std::string tileClassOf(const nlohmann::json& data) const {
+    /// A tile object without a class of its own is made of its tile's template, as Tiled shows
+    /// it by the tile's class.
+    std::string tileTemplateOf(const nlohmann::json& data) const {
         const auto gid = data.find("gid");
         if (gid == data.end() || !gid->is_number_unsigned()) return {};
         const std::uint32_t id = gid->get<std::uint32_t>() & gidMask;
         const TiledTileset* set = tilesetOf(id);
-        return set ? set->tileClass(static_cast<int>(id - set->firstGid())) : std::string();
+        return set ? set->tileTemplate(static_cast<int>(id - set->firstGid())) : std::string();
+    }
+
+    /// The template of a class as a designer reads it ("Key 1"), or of a template's own name
+    /// ("key_0"), which older maps hold.
+    std::string templateOfClass(const std::string& className) const {
+        for (const auto& set : tilesets_)
+            if (std::string named = set.templateOfClass(className); !named.empty()) return named;
+        return className;
     }
 
     /// The template of a class, looked up once a map (its file is asked for once a game).

@@ -91,6 +91,8 @@ void TiledTileset::readTile(const nlohmann::json& tile, const MapLocation& where
     const int local = static_cast<int>(id);
     if (collection_) tileCount_ = std::max(tileCount_, local + 1);
     tiles_[local] = TiledProperties::read(tile, where);
+    if (std::string named = tiles_[local].string("template", "", where); !named.empty())
+        templates_[local] = std::move(named);
     if (collection_ && tile.value("imagewidth", nlohmann::json()).is_number_integer() &&
         tile.value("imageheight", nlohmann::json()).is_number_integer())
         pictureSizes_[local] = {tile["imagewidth"].get<int>(), tile["imageheight"].get<int>()};
@@ -117,6 +119,17 @@ const std::string& TiledTileset::tileClass(int localId) const {
     static const std::string none;
     const auto it = classes_.find(localId);
     return it == classes_.end() ? none : it->second;
+}
+
+std::string TiledTileset::tileTemplate(int localId) const {
+    const auto it = templates_.find(localId);
+    return it == templates_.end() ? tileClass(localId) : it->second;
+}
+
+std::string TiledTileset::templateOfClass(std::string_view className) const {
+    for (const auto& [local, tileClassName] : classes_)
+        if (tileClassName == className) return tileTemplate(local);
+    return {};
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +17,9 @@ class MapLocation;
 /// frame N of the sheet being tile N of the set, with each tile's custom properties; or an
 /// image collection (a picture per tile, as the objects tileset has), whose tiles are placed
 /// as tile objects only and name their object's class by their own class ("type" in Tiled
-/// 1.8, "class" later).
+/// 1.8, "class" later). A tile whose class is a name a designer reads ("Key 1") names the
+/// object template it stands for by its string property "template" ("key_0"); objects whose
+/// class is that name, tile objects or not, are made of that template.
 ///
 /// A map names it by file ({"firstgid", "source": "tilesets/meadow.tsj"}, resolved from the
 /// map's folder inside the asset roots) or embeds it. The sheet is the set's "sheet" property,
@@ -42,6 +45,10 @@ class TiledTileset {
     const TiledProperties& tileProperties(int localId) const;
     /// The class a tile gives the tile objects that show it; "" when it has none.
     const std::string& tileClass(int localId) const;
+    /// The object template a tile stands for: its "template" property, else its class.
+    std::string tileTemplate(int localId) const;
+    /// The template that a tile of this set names for objects of the class; "" when none does.
+    std::string templateOfClass(std::string_view className) const;
     /// The size in pixels of a collection tile's picture; {0, 0} when unknown.
     std::pair<int, int> pictureSize(int localId) const;
 
@@ -57,6 +64,7 @@ class TiledTileset {
     std::string source_;
     std::map<int, TiledProperties> tiles_;
     std::map<int, std::string> classes_;
+    std::map<int, std::string> templates_;
     std::map<int, std::pair<int, int>> pictureSizes_;
 };
 

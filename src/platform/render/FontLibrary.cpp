@@ -14,6 +14,7 @@ FontLibrary load() {
     library.bind(fonts.openFont, "TTF_OpenFont");
     library.bind(fonts.closeFont, "TTF_CloseFont");
     library.bind(fonts.renderUtf8Blended, "TTF_RenderUTF8_Blended");
+    library.bind(fonts.sizeUtf8, "TTF_SizeUTF8");
     return fonts;
 }
 

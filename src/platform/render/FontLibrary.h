@@ -17,6 +17,7 @@ struct FontLibrary {
     decltype(&::TTF_OpenFont) openFont;
     decltype(&::TTF_CloseFont) closeFont;
     decltype(&::TTF_RenderUTF8_Blended) renderUtf8Blended;
+    decltype(&::TTF_SizeUTF8) sizeUtf8;
 };
 
 }  // namespace engine

@@ -415,6 +415,15 @@ void Painter::drawBand(Vec2 a, Vec2 b, float widthA, float widthB, Color colorA,
     ++impl_->drawCount;
 }
 
+float Painter::textWidth(std::string_view line, std::string_view font, float lineHeight) {
+    if (line.empty()) return 0;
+    int width = 0, height = 0;
+    if (impl_->fontLibrary.sizeUtf8(impl_->font(font, impl_->fontPixels(lineHeight)),
+                                    std::string(line).c_str(), &width, &height) != 0)
+        throw AssetError(std::string("cannot measure text: ") + SDL_GetError());
+    return static_cast<float>(width) / impl_->view.pixelsPerUnit;
+}
+
 void Painter::drawText(std::string_view text, std::string_view font, float lineHeight,
                        const Rect& box, TextAlignment alignment, Color color) {
     const int pixels = impl_->fontPixels(lineHeight);

@@ -74,6 +74,8 @@ class Painter {
     /// textured (stretched along the band) when texture is not empty.
     void drawBand(Vec2 a, Vec2 b, float widthA, float widthB, Color colorA, Color colorB,
                   const Sprite& texture);
+    /// How wide one line of text is drawn with lines of `lineHeight` units, in units.
+    float textWidth(std::string_view line, std::string_view font, float lineHeight);
     /// Text with lines of `lineHeight` units, placed in box by alignment.
     void drawText(std::string_view text, std::string_view font, float lineHeight, const Rect& box,
                   TextAlignment alignment, Color color);

@@ -19,6 +19,14 @@ std::uint32_t TilemapRenderer::cellAt(int column, int row) const {
     return index < cells_.size() ? cells_[index] : 0;
 }
 
+std::uint32_t TilemapRenderer::paintedAt(int column, int row) const {
+    const int last = columns_ - 1, bottom = rows() - 1;
+    if (column < 0 && column >= -fillSides_) column = 0;
+    if (column > last && column <= last + fillSides_) column = last;
+    if (row > bottom && row <= bottom + fillBelow_) row = bottom;
+    return cellAt(column, row);
+}
+
 void TilemapRenderer::setGrid(Sprite sheet, int columns, std::vector<std::uint32_t> cells) {
     sheet_ = std::move(sheet);
     columns_ = columns;
@@ -27,8 +35,9 @@ void TilemapRenderer::setGrid(Sprite sheet, int columns, std::vector<std::uint32
 
 Rect TilemapRenderer::worldBounds() const {
     const Vec3 corner = transform().position();
-    const float width = columns_ * tileSize_, height = rows() * tileSize_;
-    return {corner.x, corner.y - height, width, height};
+    const float width = (columns_ + 2 * fillSides_) * tileSize_;
+    const float height = (rows() + fillBelow_) * tileSize_;
+    return {corner.x - fillSides_ * tileSize_, corner.y - height, width, height};
 }
 
 void TilemapRenderer::draw(Painter& painter) const {
@@ -38,16 +47,19 @@ void TilemapRenderer::draw(Painter& painter) const {
     const float viewHeight = painter.target().height() / view.pixelsPerUnit;
     const Vec3 corner = transform().position();
     // The tiles under the view, one tile of margin for rounding.
-    const int firstColumn = std::max(0, static_cast<int>((view.topLeft.x - corner.x) / tileSize_));
-    const int lastColumn = std::min(
-        columns_ - 1, static_cast<int>((view.topLeft.x + viewWidth - corner.x) / tileSize_) + 1);
+    const int firstColumn = std::max(
+        -fillSides_, static_cast<int>(std::floor((view.topLeft.x - corner.x) / tileSize_)));
+    const int lastColumn =
+        std::min(columns_ - 1 + fillSides_,
+                 static_cast<int>((view.topLeft.x + viewWidth - corner.x) / tileSize_) + 1);
     const int firstRow = std::max(0, static_cast<int>((corner.y - view.topLeft.y) / tileSize_));
-    const int lastRow = std::min(
-        rows() - 1, static_cast<int>((corner.y - view.topLeft.y + viewHeight) / tileSize_) + 1);
+    const int lastRow =
+        std::min(rows() - 1 + fillBelow_,
+                 static_cast<int>((corner.y - view.topLeft.y + viewHeight) / tileSize_) + 1);
     const SpriteSheet& sheet = sheet_.sheet();
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            const std::uint32_t cell = cellAt(column, row);
+            const std::uint32_t cell = paintedAt(column, row);
             const int frame = static_cast<int>(cell & frameMask) - 1;
             if (frame < 0 || frame >= sheet.frameCount()) continue;
             const Sprite tile(sheet_.sharedSheet(), frame);
@@ -70,6 +82,8 @@ void TilemapRenderer::describe(Describer<TilemapRenderer>& d) {
         .field("columns", &TilemapRenderer::columns_)
         .field("cells", &TilemapRenderer::cells_)
         .field("tileSize", &TilemapRenderer::tileSize_)
+        .field("fillBelow", &TilemapRenderer::fillBelow_)
+        .field("fillSides", &TilemapRenderer::fillSides_)
         .field("color", &TilemapRenderer::color_);
 }
 

@@ -14,8 +14,14 @@ namespace engine {
 /// A cell holds the sheet's frame index + 1 (0 is an empty cell), plus `flipXBit` and
 /// `flipYBit` for a mirrored tile.
 ///
+/// "fillBelow" rows of the bottom row are painted again under the grid and "fillSides" columns
+/// of the first and last column beside it (picture only, no collider), so a view that looks
+/// lower than the map's bottom or past its ends still sees earth, water and walls instead of
+/// what lies behind the level.
+///
 /// Scene data: {"sheet": "SHEET", "columns": N, "cells": [row-major values], "tileSize":
-/// metres per tile (1), "color", plus the Renderer fields}.
+/// metres per tile (1), "fillBelow": rows (0), "fillSides": columns (0), "color", plus the
+/// Renderer fields}.
 class TilemapRenderer : public Renderer {
   public:
     static constexpr std::uint32_t flipXBit = 0x80000000u;
@@ -26,6 +32,8 @@ class TilemapRenderer : public Renderer {
     int rows() const;
     /// The cell value at a tile; 0 outside the grid.
     std::uint32_t cellAt(int column, int row) const;
+    /// What is painted at a tile: the grid's cell, or the nearest edge cell's in the fill.
+    std::uint32_t paintedAt(int column, int row) const;
     void setGrid(Sprite sheet, int columns, std::vector<std::uint32_t> cells);
 
     Rect worldBounds() const override;
@@ -38,6 +46,8 @@ class TilemapRenderer : public Renderer {
     int columns_ = 0;
     std::vector<std::uint32_t> cells_;
     float tileSize_ = 1;
+    int fillBelow_ = 0;
+    int fillSides_ = 0;
     Color color_;
 };
 
