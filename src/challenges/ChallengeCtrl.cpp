@@ -161,7 +161,7 @@ void ChallengeCtrl::showResults(bool newBest) {
         engine::LeaderboardService::of(engine()).standing(challenge_->board(), 10);
     textOf(*results, "Title").setText(challenge_->name);
     textOf(*results, "Result")
-        .setText(result_ ? challenge_->describe(*result_) + (newBest ? "   New best!" : "")
+        .setText(result_ ? challenge_->describe(*result_) + (newBest ? "\nNew best!" : "")
                          : "No time: the goal was not reached");
     textOf(*results, "Best")
         .setText(kept ? "Best: " + challenge_->describe(kept->best) : "No best yet");
