@@ -55,7 +55,9 @@ class ChallengeCtrl : public engine::Behaviour {
     void Retry();
     void BackToHall();
 
-    const Challenge& challenge() const { return *challenge_; }
+    /// The challenge of the scene; throws engine::MissingReference before the first frame found
+    /// it (a scene the book does not name ends every step that needs it, in the log).
+    const Challenge& challenge() const;
     bool running() const { return running_; }
     bool ended() const { return ended_; }
     /// Seconds of game time the try has run.
