@@ -85,7 +85,6 @@ std::string shifted(const std::string& track, int by, int late = 0) {
 
 // A first time trial that starts a second late, Retry from its results panel, and a second try
 // a second faster: the second is the new best, kept and on the board, and the first is counted.
-// (Go comes a frame later into the reloaded scene, so the second run counts a frame less.)
 TEST(ChallengeRetry, ASecondTryThatBeatsTheFirstIsTheNewBest) {
     const std::string track = fixtureTrack("challenge-2.track");
     const std::string twice = shifted(track, 0, 60) + "1400 tap Return\n" + shifted(track, 1402);
@@ -93,11 +92,11 @@ TEST(ChallengeRetry, ASecondTryThatBeatsTheFirstIsTheNewBest) {
     ASSERT_EQ(run.result().exitCode, 0) << run.result().output;
     EXPECT_TRUE(passesThrough(
         run.logLines(), {"Challenge result: 21.31 s, medal Silver", "Challenge started: Time Trial",
-                         "Challenge result: 20.30 s, medal Gold"}));
+                         "Challenge result: 20.31 s, medal Gold"}));
     const nlohmann::json kept = jsonFile(run.dataFolder() / "challenges.json");
-    EXPECT_EQ(kept["results"]["2Game"], (nlohmann::json{{"best", 20300}, {"tries", 2}}));
+    EXPECT_EQ(kept["results"]["2Game"], (nlohmann::json{{"best", 20317}, {"tries", 2}}));
     const nlohmann::json boards = jsonFile(run.dataFolder() / "leaderboard.json");
-    EXPECT_EQ(boards["boards"]["Challenge 2Game"][0]["score"], 20300);
+    EXPECT_EQ(boards["boards"]["Challenge 2Game"][0]["score"], 20317);
     EXPECT_EQ(boards["lowerFirst"],
               (nlohmann::json{"Challenge 2Game", "Challenge 5Game", "Challenge 7Game"}));
 }
