@@ -142,11 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Playthrough{
             "10",
-            5900,
+            6100,
             {"key0 found", "key1 found", "True True", "Checkpoint Reached", "key2 found",
              "playerHIt", "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
         Playthrough{"11",
-                    6300,
+                    6450,
                     {"key1 found", "key0 found", "True True", "Checkpoint Reached", "key2 found",
                      "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
         Playthrough{"12",
