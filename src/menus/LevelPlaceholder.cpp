@@ -15,7 +15,7 @@ void LevelPlaceholder::onFirstFrame() {
 
 std::string LevelPlaceholder::titleOf(const std::string& sceneName) {
     const auto isDigit = [](unsigned char c) { return std::isdigit(c) != 0; };
-    if (std::ranges::all_of(sceneName, isDigit)) return "Level " + sceneName;
+    if (std::all_of(sceneName.begin(), sceneName.end(), isDigit)) return "Level " + sceneName;
     if (sceneName.ends_with(challengeSuffix))
         return "Challenge " + sceneName.substr(0, sceneName.size() - challengeSuffix.size());
     // A named scene: its words apart ("FlyingLessons1" is "Flying Lessons 1").

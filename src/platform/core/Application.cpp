@@ -11,6 +11,10 @@
 
 #include "platform/core/AssetLocator.h"
 
+#ifdef __EMSCRIPTEN__
+#include <SDL.h>
+#endif
+
 extern char** environ;
 
 namespace engine {
@@ -31,6 +35,12 @@ std::filesystem::path defaultDataDir() {
     return std::filesystem::current_path() / "pawtrials-data";
 }
 
+#ifdef __EMSCRIPTEN__
+/// A page has no processes to start: the browser opens the address in a new tab.
+bool openWithSystemHandler(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+#else
 /// Starts xdg-open with the address as a plain argument, detached: a short-lived child starts
 /// the handler and ends at once, so the game waits only for the start (the frame never stalls on
 /// a slow handler) and the handler, left to init, is reaped without us.
@@ -49,6 +59,7 @@ bool openWithSystemHandler(const std::string& url) {
         if (errno != EINTR) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+#endif
 
 }  // namespace
 

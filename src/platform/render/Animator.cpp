@@ -122,7 +122,8 @@ void Animator::showChildren() {
                 log("Animator on '" + gameObject().name() + "': no child '" + name + "'");
                 continue;
             }
-            child->gameObject().setActive(std::ranges::find(shown, name) != shown.end());
+            child->gameObject().setActive(std::find(shown.begin(), shown.end(), name) !=
+                                          shown.end());
         }
 }
 
