@@ -14,6 +14,7 @@
 #include "platform/core/Errors.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputRecorder.h"
+#include "platform/input/RunRecorder.h"
 #include "platform/input/SdlInputFeed.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/AssetError.h"
@@ -131,19 +132,21 @@ int main(int argc, char** argv) {
             track = engine::InputScript::load(line->inputFile);
             input.playScript(*track);
         }
+        const auto gameView = [&engine] {
+            const auto& target = engine.system<engine::RenderSystem>()->target();
+            return engine::Vec2{static_cast<float>(target.width()),
+                                static_cast<float>(target.height())};
+        };
+        const engine::Vec2 trackSize{engine::headlessWidth, engine::headlessHeight};
+        engine.addSystem(
+            std::make_unique<engine::RunRecorder>(input, engine.time(), gameView, trackSize));
         const std::string scene = line->scene.empty() && !engine.buildList().empty()
                                       ? engine.buildList().front()
                                       : line->scene;
         engine.loadScene(scene);
         if (!line->recordFile.empty())
             engine.addSystem(std::make_unique<engine::InputRecorder>(
-                input, engine.time(), line->recordFile, scene,
-                [&engine] {
-                    const auto& target = engine.system<engine::RenderSystem>()->target();
-                    return engine::Vec2{static_cast<float>(target.width()),
-                                        static_cast<float>(target.height())};
-                },
-                engine::Vec2{engine::headlessWidth, engine::headlessHeight}));
+                input, engine.time(), line->recordFile, scene, gameView, trackSize));
     } catch (const std::runtime_error& e) {  // scene, settings and input script errors
         std::fprintf(stderr, "pawtrials: %s\n", e.what());
         return 2;
