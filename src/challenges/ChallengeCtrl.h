@@ -28,7 +28,7 @@ class ChallengeCtrl : public engine::Behaviour {
     static engine::Ref<ChallengeCtrl> instance;
 
     /// The rule card shown first: Texts "Name", "Rule", "Medals", "Best"; its Go button calls
-    /// Begin.
+    /// Begin, its back button BackToHall.
     engine::Ref<engine::GameObject> card;
     /// The HUD line of the running try.
     engine::Ref<engine::GameObject> clock;

@@ -151,7 +151,7 @@ TEST_F(LevelButtons, TheListShowsEveryLevelOfTheSaveWithASceneAndNoOther) {
     const std::vector<std::string> eleven = {"1", "2", "3", "4",  "5", "6",
                                              "7", "8", "9", "10", "11"};
     std::vector<std::string> fourteen = eleven;
-    fourteen.insert(fourteen.end(), {"12", "13", "14"});  // no scene for 15 on
+    fourteen.insert(fourteen.end(), {"12", "13", "14", "Coming"});  // no scene for 15 on
     for (const Case& c : {Case{12, eleven, false}, Case{31, fourteen, false},
                           Case{4, {"1", "2", "3"}, false}, Case{1, {}, false}}) {
         SCOPED_TRACE(c.records);
@@ -171,6 +171,23 @@ TEST_F(LevelButtons, TheListShowsEveryLevelOfTheSaveWithASceneAndNoOther) {
         EXPECT_EQ(menu.errors(), 0);
         EXPECT_FALSE(menu.logged("refused"));
     }
+}
+
+TEST_F(LevelButtons, ALockedButtonAfterTheLastLevelSaysTheNextIsStillToCome) {
+    MenuGame menu;
+    menu.save(MenuGame::seed());
+    menu->loadScene("Menu");
+    menu.frames(1);
+    menu.click("Canvas/Play");
+    menu.frames(1);
+    const engine::GameObject& coming = menu.object(std::string(list) + "/Coming");
+    EXPECT_FALSE(coming.getComponent<engine::Button>()->interactable());
+    EXPECT_EQ(coming.transform().children()[0]->gameObject().getComponent<engine::Text>()->text(),
+              "15: soon");
+    menu.click(std::string(list) + "/Coming");
+    menu.frames(2);
+    EXPECT_EQ(menu->activeScene().name(), "Menu");
+    EXPECT_EQ(menu.errors(), 0);
 }
 
 // The buttons are laid out in rows of six, and the list is as tall as its rows.
