@@ -1,7 +1,6 @@
 #include "challenges/ChallengeBook.h"
 
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -135,10 +134,7 @@ Medal Challenge::medalFor(std::int64_t result) const {
 std::string Challenge::describe(std::int64_t result) const {
     if (measure == Measure::Coins)
         return std::to_string(result) + (result == 1 ? " coin" : " coins");
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld.%02lld s", static_cast<long long>(result / 1000),
-                  static_cast<long long>(result % 1000 / 10));
-    return text;
+    return engine::showScore(result, engine::ScoreUnit::Milliseconds);
 }
 
 std::string Challenge::unlockText() const {
@@ -176,5 +172,8 @@ const Challenge& ChallengeBook::of(const std::string& scene) const {
 
 void ChallengeBook::declareBoards(engine::Engine& engine) const {
     auto& service = engine::LeaderboardService::of(engine);
-    for (const Challenge& c : challenges_) service.declareBoard(c.board(), c.order());
+    for (const Challenge& c : challenges_)
+        service.declareBoard(c.board(), c.order(),
+                             c.measure == Measure::Coins ? engine::ScoreUnit::Points
+                                                         : engine::ScoreUnit::Milliseconds);
 }

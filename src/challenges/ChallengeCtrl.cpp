@@ -33,6 +33,11 @@ std::string medalsLine(const Challenge& c) {
 
 }  // namespace
 
+const Challenge& ChallengeCtrl::challenge() const {
+    if (!challenge_) throw engine::MissingReference("the challenge of this scene is not known yet");
+    return *challenge_;
+}
+
 void ChallengeCtrl::onCreate() {
     if (!instance) instance = this;
     GameCtrl::instance->PlayAsChallenge();
@@ -49,12 +54,12 @@ void ChallengeCtrl::onFirstFrame() {
     heroDown_ = GameCtrl::instance->heroDown.subscribe([this] {
         if (running_) end(Ending::HeroDown);
     });
-    const auto kept = ChallengeResults::load(engine()).of(challenge_->scene);
-    textOf(*card, "Name").setText(challenge_->name);
-    textOf(*card, "Rule").setText(challenge_->rule);
-    textOf(*card, "Medals").setText(medalsLine(*challenge_));
+    const auto kept = ChallengeResults::load(engine()).of(challenge().scene);
+    textOf(*card, "Name").setText(challenge().name);
+    textOf(*card, "Rule").setText(challenge().rule);
+    textOf(*card, "Medals").setText(medalsLine(challenge()));
     textOf(*card, "Best")
-        .setText(kept ? "Your best: " + challenge_->describe(kept->best) : "No best yet");
+        .setText(kept ? "Your best: " + challenge().describe(kept->best) : "No best yet");
     results->setActive(false);
     if (levelTimer) levelTimer->setActive(false);
     card->requireComponent<engine::FocusGroup>().Show();
@@ -73,16 +78,16 @@ void ChallengeCtrl::Begin() {
     GameCtrl::instance->timerOn = false;
     running_ = true;
     hold(false);
-    log("Challenge started: " + challenge_->name);
+    log("Challenge started: " + challenge().name);
 }
 
 void ChallengeCtrl::onFrame() {
     if (!running_) return;
     elapsed_ += time().deltaTime;
-    if (challenge_->timeLimit > 0 && elapsed_ >= challenge_->timeLimit) {
-        elapsed_ = challenge_->timeLimit;
+    if (challenge().timeLimit > 0 && elapsed_ >= challenge().timeLimit - 1e-6) {
+        elapsed_ = challenge().timeLimit;
         end(Ending::TimeUp);
-    } else if (challenge_->oneHit && heroWasHit()) {
+    } else if (challenge().oneHit && heroWasHit()) {
         log("Challenge hit: the try ends");
         end(Ending::HeroDown);
     }
@@ -105,26 +110,25 @@ std::int64_t ChallengeCtrl::coinsTaken() const {
 }
 
 std::int64_t ChallengeCtrl::elapsedMilliseconds() const {
-    return std::llround(static_cast<double>(elapsed_) * 1000.0);
+    return std::llround(elapsed_ * 1000.0);
 }
 
 void ChallengeCtrl::showClock() {
     std::string line;
-    switch (challenge_->measure) {
+    switch (challenge().measure) {
         case Measure::Coins:
             line = "Coins " + std::to_string(running_ || ended_ ? coinsTaken() : 0);
-            if (challenge_->timeLimit > 0)
-                line +=
-                    "   Time left " +
-                    std::to_string(static_cast<int>(std::ceil(challenge_->timeLimit - elapsed_)));
+            if (challenge().timeLimit > 0)
+                line += "   Time left " + std::to_string(static_cast<int>(
+                                              std::ceil(challenge().timeLimit - elapsed_ - 1e-6)));
             break;
         case Measure::Time:
-            line = "Time " + challenge_->describe(elapsedMilliseconds());
+            line = "Time " + challenge().describe(elapsedMilliseconds());
             break;
         case Measure::Survival:
-            line = "Survived " + challenge_->describe(elapsedMilliseconds()) + " of " +
-                   challenge_->describe(
-                       std::llround(static_cast<double>(challenge_->timeLimit) * 1000.0));
+            line = "Survived " + challenge().describe(elapsedMilliseconds()) + " of " +
+                   challenge().describe(
+                       std::llround(static_cast<double>(challenge().timeLimit) * 1000.0));
             break;
     }
     clock->requireComponent<engine::Text>().setText(line);
@@ -135,42 +139,43 @@ void ChallengeCtrl::end(Ending how) {
     ended_ = true;
     heroDown_.reset();
     hold(true);
-    const bool timed = challenge_->measure != Measure::Coins;
-    if (challenge_->measure == Measure::Time && how != Ending::Goal)
+    const bool timed = challenge().measure != Measure::Coins;
+    if (challenge().measure == Measure::Time && how != Ending::Goal)
         result_.reset();
     else
         result_ = timed ? elapsedMilliseconds() : coinsTaken();
     bool newBest = false;
     if (result_) {
-        newBest = ChallengeResults::load(engine()).record(*challenge_, *result_);
+        newBest = ChallengeResults::load(engine()).record(challenge(), *result_);
         auto& boards = engine::LeaderboardService::of(engine());
         if (!boards.isAuthenticated()) boards.authenticate(nullptr);
-        boards.reportScore(*result_, challenge_->board(), nullptr);
-        log("Challenge result: " + challenge_->describe(*result_) + ", medal " +
-            std::string(medalName(challenge_->medalFor(*result_))));
+        boards.reportScore(*result_, challenge().board(), nullptr);
+        const Medal medal = challenge().medalFor(*result_);
+        log("Challenge result: " + challenge().describe(*result_) + ", medal " +
+            (medal == Medal::None ? "none" : std::string(medalName(medal))));
     } else {
-        log("Challenge failed: " + challenge_->name);
+        log("Challenge failed: " + challenge().name);
     }
     showResults(newBest);
 }
 
 void ChallengeCtrl::showResults(bool newBest) {
-    const auto kept = ChallengeResults::load(engine()).of(challenge_->scene);
-    const Medal medal = result_ ? challenge_->medalFor(*result_) : Medal::None;
+    const auto kept = ChallengeResults::load(engine()).of(challenge().scene);
+    const Medal medal = result_ ? challenge().medalFor(*result_) : Medal::None;
     const engine::BoardStanding standing =
-        engine::LeaderboardService::of(engine()).standing(challenge_->board(), 10);
-    textOf(*results, "Title").setText(challenge_->name);
+        engine::LeaderboardService::of(engine()).standing(challenge().board(), 10);
+    textOf(*results, "Title").setText(challenge().name);
     textOf(*results, "Result")
-        .setText(result_ ? challenge_->describe(*result_) + (newBest ? "   New best!" : "")
+        .setText(result_ ? challenge().describe(*result_) + (newBest ? "\nNew best!" : "")
                          : "No time: the goal was not reached");
     textOf(*results, "Best")
-        .setText(kept ? "Best: " + challenge_->describe(kept->best) : "No best yet");
+        .setText(kept ? "Best: " + challenge().describe(kept->best) : "No best yet");
     textOf(*results, "MedalName")
         .setText(medal == Medal::None ? "No medal" : std::string(medalName(medal)) + " medal");
     const engine::Sprite* medals[] = {&noMedal, &bronzeMedal, &silverMedal, &goldMedal};
     if (engine::GameObject* picture = engine::findPart(*results, "Medal"))
         picture->requireComponent<engine::Image>().setSprite(*medals[static_cast<int>(medal)]);
-    textOf(*results, "Board").setText(boardLines(*challenge_, standing));
+    textOf(*results, "Board").setText(boardLines(challenge(), standing));
     textOf(*results, "Place").setText(placeLine(standing));
     results->requireComponent<engine::FocusGroup>().Show();
 }

@@ -28,7 +28,7 @@ class ChallengeCtrl : public engine::Behaviour {
     static engine::Ref<ChallengeCtrl> instance;
 
     /// The rule card shown first: Texts "Name", "Rule", "Medals", "Best"; its Go button calls
-    /// Begin.
+    /// Begin, its back button BackToHall.
     engine::Ref<engine::GameObject> card;
     /// The HUD line of the running try.
     engine::Ref<engine::GameObject> clock;
@@ -55,11 +55,13 @@ class ChallengeCtrl : public engine::Behaviour {
     void Retry();
     void BackToHall();
 
-    const Challenge& challenge() const { return *challenge_; }
+    /// The challenge of the scene; throws engine::MissingReference before the first frame found
+    /// it (a scene the book does not name ends every step that needs it, in the log).
+    const Challenge& challenge() const;
     bool running() const { return running_; }
     bool ended() const { return ended_; }
     /// Seconds of game time the try has run.
-    float elapsed() const { return elapsed_; }
+    double elapsed() const { return elapsed_; }
     /// The result the try ended with; empty while it runs, and after a try without one.
     std::optional<std::int64_t> result() const { return result_; }
 
@@ -78,7 +80,8 @@ class ChallengeCtrl : public engine::Behaviour {
     std::optional<Challenge> challenge_;
     bool running_ = false;
     bool ended_ = false;
-    float elapsed_ = 0;
+    /// Summed in double, so a minute of frames is a minute.
+    double elapsed_ = 0;
     int coinsAtStart_ = 0;
     std::optional<std::int64_t> result_;
     engine::Subscription heroDown_;

@@ -11,6 +11,26 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiElement.h"
 
+/// Shows a level button (made from the level selection's button template: its label child 0,
+/// its stars children 1 to 3) as locked: `lock` over its image, no stars, and the label moved
+/// below the lock, into the button's lower band.
+inline void showLevelLocked(engine::GameObject& button, const engine::Sprite& lock) {
+    constexpr float lockedLabelSize = 22;
+    constexpr engine::Vec2 lockedLabelPlace{0, -46};
+    if (auto* image = button.getComponent<engine::Image>()) image->setOverrideSprite(lock);
+    const auto& children = button.transform().children();
+    for (size_t i = 0; i < children.size() && i < 4; ++i) {
+        engine::GameObject& part = children[i]->gameObject();
+        if (i > 0) {
+            part.setActive(false);
+        } else if (auto* label = part.getComponent<engine::Text>()) {
+            label->setFontSize(lockedLabelSize);
+            if (auto* place = part.getComponent<engine::UiElement>())
+                place->setAnchoredPosition(lockedLabelPlace);
+        }
+    }
+}
+
 /// A button of the level selection, named after its level's index in the saved level records
 /// ("1", "2", ...). Before its first frame it reads that level's progress through
 /// DataCtrl::instance: an unlocked level shows its earned stars (children 1 to 3) and loads its
@@ -77,9 +97,6 @@ class LevelButton : public Base {
     engine::Ref<engine::GameObject> star1, star2, star3;
 
   private:
-    static constexpr float lockedLabelSize = 22;
-    static constexpr engine::Vec2 lockedLabelPlace{0, -46};
-
     engine::GameObject* child(size_t index) const {
         const auto& children = this->transform().children();
         return index < children.size() ? &children[index]->gameObject() : nullptr;
@@ -111,15 +128,5 @@ class LevelButton : public Base {
             if (*slots[i]) (*slots[i])->setActive(i < stars);
     }
 
-    void showLocked() {
-        if (btnImg) btnImg->setOverrideSprite(lockedBtn);
-        // The number moves below the lock, into the button's lower band.
-        if (btnText) {
-            btnText->setFontSize(lockedLabelSize);
-            if (auto* place = btnText->gameObject().template getComponent<engine::UiElement>())
-                place->setAnchoredPosition(lockedLabelPlace);
-        }
-        for (auto* star : {&star1, &star2, &star3})
-            if (*star) (*star)->setActive(false);
-    }
+    void showLocked() { showLevelLocked(this->gameObject(), lockedBtn); }
 };

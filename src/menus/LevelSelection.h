@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/ObjectTemplate.h"
@@ -11,7 +13,9 @@
 /// 0 is no level), named and labelled with its number and laid out in rows of `columns`. Levels
 /// before `secondSeries` get a BtnCtrl, the later ones a BtnCtrlVesk, each loading the scene
 /// named after its level and showing `lockedBtn` while locked. The list's own height grows to
-/// hold the rows, and `scrollHint` shows only when they do not fit the view.
+/// hold the rows, and `scrollHint` shows only when they do not fit the view. When the save holds
+/// records past the last level that has a scene, one locked button after the others says that the
+/// next level is still to come ("15: soon").
 class LevelSelection : public engine::Behaviour {
   public:
     engine::ObjectTemplate button;
@@ -31,5 +35,10 @@ class LevelSelection : public engine::Behaviour {
     static void describe(engine::Describer<LevelSelection>& d);
 
   private:
+    /// A button from `button`, named and labelled, in its place of the rows.
+    engine::GameObject& placeButton(const std::string& name, const std::string& label, int slot);
     void addButton(int level, int slot);
+    /// After the last level with a scene: a locked button that says the next level is still to
+    /// come, which nothing presses.
+    void addComingButton(int level, int slot);
 };

@@ -1,8 +1,12 @@
 #include "objects/CameraCtrl.h"
 
+#include <algorithm>
+
 #include "platform/core/Errors.h"
+#include "platform/core/GameTime.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "player/PlayerCtrl.h"
 
 namespace {
 
@@ -35,7 +39,26 @@ void CameraCtrl::onFrame() {
     const engine::Vec3 position = camera.position();
     if (position.y < followFloor) return;
     const engine::Vec3 hero = player->transform().position();
-    camera.setPosition({hero.x - xOffset, hero.y + yOffset, position.z});
+    camera.setPosition({hero.x - xOffset, groundFor(hero.y) + yOffset, position.z});
+}
+
+float CameraCtrl::groundFor(float heroY) {
+    if (anchoredHero != player) {  // the first frame, or another hero took over
+        anchoredHero = player;
+        ground = heroY;
+    } else if (heroY < ground) {
+        ground = heroY;
+    } else if (heroY > ground + riseBand) {
+        ground = heroY - riseBand;
+    } else if (heroStands()) {
+        ground = std::min(heroY, ground + catchUpSpeed * time().deltaTime);
+    }
+    return ground;
+}
+
+bool CameraCtrl::heroStands() const {
+    const auto* controller = player->getComponent<PlayerCtrl>();
+    return !controller || controller->isGrounded;
 }
 
 bool CameraCtrl::followActiveHero() {
@@ -49,5 +72,7 @@ bool CameraCtrl::followActiveHero() {
 void CameraCtrl::describe(engine::Describer<CameraCtrl>& d) {
     d.field("player", &CameraCtrl::player)
         .field("yOffset", &CameraCtrl::yOffset)
-        .field("xOffset", &CameraCtrl::xOffset);
+        .field("xOffset", &CameraCtrl::xOffset)
+        .field("riseBand", &CameraCtrl::riseBand)
+        .field("catchUpSpeed", &CameraCtrl::catchUpSpeed);
 }

@@ -49,9 +49,9 @@ const Fight peakWarden{
     "PeakWarden",
     "14",
     "level-14-boss.track",
-    R"({"strings": {"SelectedPlayer": "Cat"}, "floats": {"CPX": 175.0, "CPY": -1.435}})",
-    1700,
-    900,
+    R"({"strings": {"SelectedPlayer": "Cat"}, "floats": {"CPX": 209.0, "CPY": -1.435}})",
+    2300,
+    1250,
     0};
 
 /// The fight's run, made once for every test of it.

@@ -5,19 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "support/ScriptedRun.h"
+#include "support/ScreenColours.h"
 
 namespace {
-
-bool isCream(Rgb c) {
-    return c.r > 230 && c.g > 210 && c.b > 170 && c.b < 200;
-}
-bool isGold(Rgb c) {
-    return c.r > 230 && c.g > 180 && c.b < 110;
-}
-bool isSky(Rgb c) {
-    return c.b > 200 && c.r < 200;
-}
 
 /// Whether a row of a picture shows gold text between two columns.
 bool goldInRow(const SDL_Surface& picture, int y, int fromX, int toX) {

@@ -137,13 +137,41 @@ INSTANTIATE_TEST_SUITE_P(
     levelName);
 
 // The frost peaks: each level's track ends with three stars.
-INSTANTIATE_TEST_SUITE_P(ThirdChapter, LevelPlaythrough,
-                         testing::Values(Playthrough{
-                             "10",
-                             5900,
-                             {"key0 found", "key1 found", "True True", "Checkpoint Reached",
-                              "key2 found", "playerHIt", "imaginary boss enemy",
-                              "Number of Stars Awarded = 3", "Data Saved"}}),
-                         levelName);
+INSTANTIATE_TEST_SUITE_P(
+    ThirdChapter, LevelPlaythrough,
+    testing::Values(
+        Playthrough{
+            "10",
+            6100,
+            {"key0 found", "key1 found", "True True", "Checkpoint Reached", "key2 found",
+             "playerHIt", "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
+        Playthrough{"11",
+                    6450,
+                    {"key1 found", "key0 found", "True True", "Checkpoint Reached", "key2 found",
+                     "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
+        Playthrough{"12",
+                    6600,
+                    {"key0 found", "Checkpoint Reached", "key1 found", "True True", "key2 found",
+                     "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}}),
+    levelName);
+
+// The frost peaks' last two levels: the sky bridges, then the summit and the peak warden in its
+// three rages; each track ends with three stars.
+INSTANTIATE_TEST_SUITE_P(
+    ThirdChapterEnd, LevelPlaythrough,
+    testing::Values(
+        Playthrough{"13",
+                    6150,
+                    {"key0 found", "key1 found", "True True", "key2 found", "Checkpoint Reached",
+                     "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
+        Playthrough{"14",
+                    6300,
+                    {"key0 found", "key1 found", "True True", "key2 found", "Checkpoint Reached",
+                     "imaginary Boss enemy", "PeakWarden phase 1: calm",
+                     "PeakWarden phase 2: angry", "PeakWarden phase 3: fury",
+                     // the warden blown up, then its key taken
+                     "imaginary boss enemy", "imaginary boss enemy", "Number of Stars Awarded = 3",
+                     "Data Saved"}}),
+    levelName);
 
 }  // namespace

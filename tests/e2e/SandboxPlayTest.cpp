@@ -27,7 +27,7 @@ bool isPanelCream(Rgb c) {
 constexpr int heroX = heroScreenX, heroY = heroScreenY;
 // Earth under the grass wherever the hero stands at rest, and where the camera stopped after
 // the fall into the pit.
-constexpr int earthX = 1000, earthY = 380;
+constexpr int earthX = 1000, earthY = 500;
 
 /// One headless run of the shipped Sandbox: the player runs right, jumps, jumps again in the
 /// air, runs on into the pit and falls into the kill zone; the hero dies and the level starts
@@ -65,10 +65,10 @@ TEST_F(SandboxPlay, RunsToTheEndWithoutAnError) {
 TEST_F(SandboxPlay, TheDoubleJumpCarriesTheHeroAboveWhereOneJumpReaches) {
     const Surface s = picture(104);
     ASSERT_TRUE(s);
-    EXPECT_TRUE(isGinger(pixel(*s, heroX, heroY))) << "the camera follows the hero";
-    // One jump would have the hero back near the ground by now; after the second the view has
-    // risen with the hero, high over where the earth lies at rest.
-    EXPECT_FALSE(isEarth(pixel(*s, earthX, earthY)));
+    // One jump would have the hero back near the ground by now; after the second it flies five
+    // units above its place in the view, which keeps the ground the hero left.
+    EXPECT_TRUE(isGinger(pixel(*s, heroX, heroY - 5 * 64))) << "the hero high in the air";
+    EXPECT_TRUE(isEarth(pixel(*s, earthX, earthY + 80))) << "the ground below, in view";
 }
 
 TEST_F(SandboxPlay, AHeroFallingIntoThePitLeavesTheCameraWhereItWas) {

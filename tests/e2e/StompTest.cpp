@@ -88,7 +88,8 @@ TEST_P(Stomp, FromAboveEndsTheEnemyAndLeavesTheHeroWholeFromTheSideHurtsTheHero)
         input.setKey(towards, true);
         if (meeting.way == Way::jump) input.setKey(engine::Key::Space, true);
     }
-    for (int frame = 0; frame < 90 && enemy; ++frame) {
+    // Until the enemy is gone or the hero is hurt (its push may throw it onto the enemy after).
+    for (int frame = 0; frame < 90 && enemy && hero.CurrentHealth() == full; ++frame) {
         // A jumping hero steers over the point `offset` from the enemy's centre (on its own
         // side), as a player does.
         if (meeting.way == Way::jump) {
@@ -101,10 +102,11 @@ TEST_P(Stomp, FromAboveEndsTheEnemyAndLeavesTheHeroWholeFromTheSideHurtsTheHero)
         input.setKey(engine::Key::Space, false);
     }
     input.setKey(towards, false);
-    game.run(0.3f);
+    if (meeting.way != Way::walk) game.run(0.3f);
 
     if (meeting.way == Way::walk) {
         EXPECT_LT(hero.CurrentHealth(), full);
+        EXPECT_TRUE(enemy) << "a hit from the side is no stomp";
     } else {
         EXPECT_FALSE(enemy) << "the enemy walks on";
         EXPECT_EQ(hero.CurrentHealth(), full);

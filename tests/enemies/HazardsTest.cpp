@@ -65,7 +65,8 @@ TEST_F(Hazards, AHeroFallingFeetFirstIntoTheKillZoneDiesWholeWithoutAnError) {
     sole.setTrigger(true);
     cat().transform().setPosition({10, 3.2f, 0});
     body().setGravityScale(1);
-    level.run(1);
+    // Up to the frame the hero dies: after it the level starts the life again with a new hero.
+    for (int frame = 0; frame < 120 && cat().activeSelf(); ++frame) level.frames(1);
     EXPECT_FALSE(cat().activeSelf());
     EXPECT_EQ(level.progress().lives, 2);
     EXPECT_NO_THROW(level.object("Cat/Feet")) << "the feet go with the hero, not before it";

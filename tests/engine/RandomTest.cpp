@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/ClassRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 
 namespace {
@@ -27,3 +33,25 @@ TEST(Random, TheSameSeedRepeatsItsStreamAndNeighbouringSeedsStartApart) {
 }
 
 }  // namespace
+
+// Each scene draws the stream from its seed, however many numbers the scenes before it drew, so
+// a level plays the same wherever a run comes to it.
+TEST(Random, EverySceneLoadRestartsTheStreamFromTheSeed) {
+    static const engine::ClassRegistry registry;
+    engine::EngineConfig config;
+    config.registry = &registry;
+    config.dataDir = std::filesystem::temp_directory_path() / "pawtrials-random-tests";
+    engine::Engine game(std::move(config));
+    game.random().setSeed(7);
+    const nlohmann::json empty = {{"objects", nlohmann::json::array()}};
+    auto firstDraws = [&] {
+        std::vector<float> draws;
+        for (int i = 0; i < 5; ++i) draws.push_back(game.random().range(0, 1));
+        return draws;
+    };
+    game.loadSceneData(empty, "A");
+    const std::vector<float> inA = firstDraws();
+    firstDraws();  // A draws on
+    game.loadSceneData(empty, "B");
+    EXPECT_EQ(firstDraws(), inA);
+}

@@ -179,20 +179,24 @@ TEST_F(InputTest, AScriptedHoldKeepsThePointerDownUntilLifted) {
 // still had to play.
 TEST_F(InputTest, AScriptedTrackOfSeveralScenesCountsEachPartFromItsScenesLoad) {
     input.playScript(InputScript::parse(
-        "2 tap Jump\nscene B\n3 tap Jump\n10 tap Jump\nscene B\n1 tap Jump\n0.1s tap Jump\n",
+        "2 tap Jump\nscene B\n3 tap Jump\n4 axis Horizontal 1\n10 tap Jump\nscene B\n1 tap "
+        "Jump\n0.1s tap Jump\n",
         "scenes.txt"));
     const nlohmann::json empty = {{"objects", nlohmann::json::array()}};
     engine.loadSceneData(empty, "A");
-    std::string jumps;
+    std::string jumps, running;
     for (int f = 1; f <= 18; ++f) {
         frame();
         jumps += input.buttonDown("Jump") ? 'D' : '-';
+        running += input.axisRaw("Horizontal") > 0 ? 'R' : '-';
         if (f == 4 || f == 11) engine.loadSceneData(empty, "B");  // its first frame: the next
         if (f == 9) engine.loadSceneData(empty, "A");
     }
     // Jumps in the run's frame 2, B's third frame (7), none in its tenth (14: the second B has
     // come), the second B's first (12) and 0.1 s (five frames) after the second B's load (16).
     EXPECT_EQ(jumps, "-D----D----D---D--");
+    EXPECT_EQ(running, "-------RRRR-------")
+        << "B's fourth frame on, let go as the second B begins";
 }
 
 TEST(InputScriptTest, MalformedLinesAreRefusedWithTheirLineNumber) {

@@ -130,4 +130,46 @@ TEST(ShippedLevels, GiveTheResultsPanelTheirNumberThresholdsAndNextScene) {
     }
 }
 
+struct FrostChain {
+    const char* level;
+    const char* next;     ///< the scene its Next button loads
+    const char* reached;  ///< the level the player arrives in from there
+};
+
+class FrostLevels : public testing::TestWithParam<FrostChain> {};
+
+// The frost peaks chain on: each level unlocks the next record, three stars take 85 to 95 % of
+// its coin score, and Next leads (through the card's timed loader where there is one) into the
+// following level.
+TEST_P(FrostLevels, ChainOnToTheNextLevel) {
+    const FrostChain& c = GetParam();
+    ShippedGame game;
+    game->loadScene(c.level);
+    const auto& panel =
+        game->activeScene().findPath("Canvas/LevelCompletePanel")->requireComponent<next>();
+    EXPECT_EQ(panel.levelNumber, std::stoi(c.level) + 1);
+    const auto& level = game->find("Level")->requireComponent<GameCtrl>();
+    int coinScore = 0;
+    game->forEachObject([&](engine::GameObject& object) {
+        if (object.tag() == "Coin") coinScore += level.coinValue;
+        if (object.tag() == "BigCoin") coinScore += level.bigCoinValue;
+    });
+    EXPECT_GE(panel.ScoreForThreeStars, coinScore * 85 / 100);
+    EXPECT_LE(panel.ScoreForThreeStars, coinScore * 95 / 100);
+    const std::string nextScene = game->activeScene()
+                                      .findPath("Canvas/LevelCompletePanel/Next")
+                                      ->requireComponent<engine::SceneSwitch>()
+                                      .scene;
+    EXPECT_EQ(nextScene, c.next);
+    game->loadScene(nextScene);
+    game.run(2.1f);
+    EXPECT_EQ(game->activeScene().name(), c.reached);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chain, FrostLevels,
+                         testing::Values(FrostChain{"10", "Vesk4", "11"},
+                                         FrostChain{"11", "12", "12"},
+                                         FrostChain{"12", "Vesk6", "13"}),
+                         [](const auto& info) { return std::string("Level") + info.param.level; });
+
 }  // namespace

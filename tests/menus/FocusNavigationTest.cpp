@@ -87,9 +87,9 @@ TEST_F(FocusNavigation, AFocusedButtonBelowTheScrollViewIsScrolledIntoSight) {
         .requireComponent<engine::UiElement>()
         .setSize({920, 250});
     game.frames(1);
-    // The panel takes the focus as it opens, on level 1; two rows down is level 14.
+    // The panel takes the focus as it opens, on level 1; two rows down is level 13.
     for (int row = 0; row < 2; ++row) game.tap(engine::Key::Down);
-    EXPECT_EQ(focused(), "14");
+    EXPECT_EQ(focused(), "13");
     auto& ui = *game->system<engine::UiSystem>();
     const engine::Rect view = ui.screenRect(game.object("Canvas/LevelSelect/LevelScroll"));
     const engine::Rect button = ui.screenRect(game.focus().focused()->gameObject());

@@ -209,7 +209,7 @@ TEST_F(LocalBoards, ABoardOfTimesRanksTheLowestFirstAndSaysSoInItsFile) {
     std::ofstream(file()) << R"({"boards": {"T": [{"player": "Bea", "score": 700}, )"
                              R"({"player": "Cy", "score": 950}]}})";
     auto boards = open();
-    boards.declareBoard("T", engine::ScoreOrder::LowerIsBetter);
+    boards.declareBoard("T", engine::ScoreOrder::LowerIsBetter, engine::ScoreUnit::Milliseconds);
     boards.authenticate(nullptr);
     struct Try {
         std::int64_t time;
@@ -232,6 +232,13 @@ TEST_F(LocalBoards, ABoardOfTimesRanksTheLowestFirstAndSaysSoInItsFile) {
     EXPECT_EQ(open().board("T"), tries[2].board) << "read back, undeclared";
     EXPECT_EQ(open().standing("Nobody's", 10).place, 0);
     EXPECT_EQ(open().standing("T", 10).best, 650);
+    EXPECT_EQ(open().describeBoards(), "1.  Ann   0.65 s\n2.  Bea   0.70 s\n3.  Cy   0.95 s")
+        << "times shown as seconds";
+    // Two columns side by side: the boards split evenly, in order.
+    boards.reportScore(40, "P", nullptr);
+    EXPECT_EQ(boards.describeBoards(0, 2), "P\n1.  Ann   40");
+    EXPECT_EQ(boards.describeBoards(1, 2),
+              "T\n1.  Ann   0.65 s\n2.  Bea   0.70 s\n3.  Cy   0.95 s");
 }
 
 }  // namespace

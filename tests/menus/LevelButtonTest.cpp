@@ -93,6 +93,23 @@ TEST_F(LevelButtons, BtnCtrlVeskShowsTheLoadingPanelAndLoadsAtOnce) {
     EXPECT_EQ(game->activeScene().name(), "8");
 }
 
+// The frost peaks' buttons start their own levels once they are open.
+TEST(FrostPeaksButtons, StartTheirLevels) {
+    for (const int level : {10, 11, 12}) {
+        MenuGame game;
+        game.prepareSave(level, true, 0);
+        game->loadScene("Menu");
+        game.frames(2);
+        game.click("Canvas/Play");
+        game.frames(1);
+        game.click(std::string(levels) + std::to_string(level));
+        game.frames(2);
+        EXPECT_EQ(game->activeScene().name(), std::to_string(level));
+        EXPECT_NE(game->activeScene().findPath("Level"), nullptr) << level << " is a level";
+        EXPECT_EQ(game.errors(), 0);
+    }
+}
+
 TEST_F(LevelButtons, LoadCurrentSceneReloadsTheCurrentSceneNotItsOwn) {
     start();
     auto& button = game.object(std::string(levels) + "1").requireComponent<BtnCtrl>();
@@ -123,7 +140,8 @@ TEST_F(LevelButtons, AStarCountOutsideZeroToThreeLeavesTheStarsAsPlaced) {
 }
 
 // The list holds the levels of the save that have a scene, in order, and nothing that would be
-// refused: a desktop save made by the first scenes has 12 records (levels 1 to 11).
+// refused: a save of 12 records (levels 1 to 11) shows eleven buttons, the seed's 31 every level
+// up to 14, the last with a scene.
 TEST_F(LevelButtons, TheListShowsEveryLevelOfTheSaveWithASceneAndNoOther) {
     struct Case {
         int records;
@@ -132,9 +150,9 @@ TEST_F(LevelButtons, TheListShowsEveryLevelOfTheSaveWithASceneAndNoOther) {
     };
     const std::vector<std::string> eleven = {"1", "2", "3", "4",  "5", "6",
                                              "7", "8", "9", "10", "11"};
-    std::vector<std::string> thirteen = eleven;
-    thirteen.insert(thirteen.end(), {"13", "14"});  // the seed's 31: no scene for 12 or 15 on
-    for (const Case& c : {Case{12, eleven, false}, Case{31, thirteen, false},
+    std::vector<std::string> fourteen = eleven;
+    fourteen.insert(fourteen.end(), {"12", "13", "14", "Coming"});  // no scene for 15 on
+    for (const Case& c : {Case{12, eleven, false}, Case{31, fourteen, false},
                           Case{4, {"1", "2", "3"}, false}, Case{1, {}, false}}) {
         SCOPED_TRACE(c.records);
         MenuGame menu;
@@ -155,6 +173,23 @@ TEST_F(LevelButtons, TheListShowsEveryLevelOfTheSaveWithASceneAndNoOther) {
     }
 }
 
+TEST_F(LevelButtons, ALockedButtonAfterTheLastLevelSaysTheNextIsStillToCome) {
+    MenuGame menu;
+    menu.save(MenuGame::seed());
+    menu->loadScene("Menu");
+    menu.frames(1);
+    menu.click("Canvas/Play");
+    menu.frames(1);
+    const engine::GameObject& coming = menu.object(std::string(list) + "/Coming");
+    EXPECT_FALSE(coming.getComponent<engine::Button>()->interactable());
+    EXPECT_EQ(coming.transform().children()[0]->gameObject().getComponent<engine::Text>()->text(),
+              "15: soon");
+    menu.click(std::string(list) + "/Coming");
+    menu.frames(2);
+    EXPECT_EQ(menu->activeScene().name(), "Menu");
+    EXPECT_EQ(menu.errors(), 0);
+}
+
 // The buttons are laid out in rows of six, and the list is as tall as its rows.
 TEST_F(LevelButtons, TheButtonsStandInRowsOfSix) {
     start();
@@ -164,7 +199,7 @@ TEST_F(LevelButtons, TheButtonsStandInRowsOfSix) {
     EXPECT_EQ(place("1"), (engine::Vec2{95, -85}));
     EXPECT_EQ(place("6"), (engine::Vec2{845, -85}));
     EXPECT_EQ(place("7"), (engine::Vec2{95, -235}));
-    EXPECT_EQ(place("14"), (engine::Vec2{95, -385}));
+    EXPECT_EQ(place("13"), (engine::Vec2{95, -385}));
     EXPECT_EQ(game.object(list).requireComponent<engine::UiElement>().size().y, 470);
 }
 

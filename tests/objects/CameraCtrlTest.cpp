@@ -50,6 +50,25 @@ TEST_F(CameraFollow, FollowsTheHeroRigidlyWithItsOffsets) {
     EXPECT_EQ(camera(), (engine::Vec3{12, 0, -10}));
 }
 
+// A hero without a controller counts as standing: the view climbs to higher ground at its
+// catch-up speed (10 units a second), goes up at once with a hero far above its ground, and
+// drops at once with a hero below it.
+TEST_F(CameraFollow, ClimbsToHigherGroundAtItsSpeedAndFollowsAHeroOutsideItsBandAtOnce) {
+    load();
+    engine_.frames(1);
+    moveCat(3, 4);
+    engine_.frames(1);
+    EXPECT_NEAR(camera().y, 1 + 10.0f / 60, 1e-4f) << "a sixth of a unit in a frame";
+    engine_.frames(30);
+    EXPECT_FLOAT_EQ(camera().y, 5) << "and no farther than the ground";
+    moveCat(3, 12);
+    engine_.frames(1);
+    EXPECT_FLOAT_EQ(camera().y, 12 - 5 + 1) << "the hero more than 5 above its ground";
+    moveCat(3, -2);
+    engine_.frames(1);
+    EXPECT_FLOAT_EQ(camera().y, -1);
+}
+
 TEST_F(CameraFollow, FollowsANewlyActiveHeroFromTheNextFrame) {
     load();
     engine_.frames(1);

@@ -45,8 +45,8 @@ inline Surface loadPicture(const std::filesystem::path& file) {
 }
 
 /// Where a level's camera holds the hero it follows on the 1280 × 720 view (64 pixels a unit):
-/// 3 units left of the centre and 1.5 above it, the middle of the hero's body.
-inline constexpr int heroScreenX = 448, heroScreenY = 264;
+/// 3 units left of the centre and 1.125 below it, the middle of the standing hero's body.
+inline constexpr int heroScreenX = 448, heroScreenY = 432;
 
 /// The text of an input track kept in tests/e2e/fixtures.
 inline std::string fixtureTrack(const std::string& name) {

@@ -32,13 +32,10 @@ class ShippedMap : public ::testing::Test {
     ShippedGame game;
 };
 
-TEST_F(ShippedMap, HasThreeChaptersOfFourToSixLevelsAndLoadsWithoutARefusal) {
-    const auto& chapters = map().vStoryMode.vChapter;
-    ASSERT_GE(chapters.size(), 3u);
-    for (const auto& chapter : chapters) {
-        EXPECT_GE(chapter.vLevels.size(), 4u) << chapter.name;
-        EXPECT_LE(chapter.vLevels.size(), 6u) << chapter.name;
-    }
+TEST_F(ShippedMap, HasThreeChaptersOfFiveFourAndFiveLevelsAndLoadsWithoutARefusal) {
+    std::vector<size_t> sizes;
+    for (const auto& chapter : map().vStoryMode.vChapter) sizes.push_back(chapter.vLevels.size());
+    EXPECT_THAT(sizes, ::testing::ElementsAre(5u, 4u, 5u));
     EXPECT_THAT(game->log().lines(), ::testing::IsEmpty());
     EXPECT_THAT(game->buildList(), ::testing::Contains("WorldMap"));
 }
@@ -98,22 +95,38 @@ TEST_F(ShippedMap, PlayLoadsEachLevelsOwnSceneAndStaysWithoutOne) {
                 ::testing::Contains("World map: level 1 - 3 has no scene to play"));
 }
 
-// The second chapter is the red canyon's four levels, and Play opens each one's own level.
-TEST_F(ShippedMap, TheSecondChapterPlaysTheCanyonLevels) {
+struct ChapterCase {
+    const char* name;
+    size_t chapter;
+    std::vector<std::string> scenes;  ///< the scene of each of the chapter's levels, in order
+};
+
+class ShippedChapters : public ShippedMap, public testing::WithParamInterface<ChapterCase> {};
+
+// The second chapter is the red canyon's four levels, the third the frost peaks' five, and Play
+// opens each one's own level.
+TEST_P(ShippedChapters, PlayOpensEachLevelOfTheChapter) {
+    const ChapterCase& c = GetParam();
     std::vector<std::string> scenes;
-    for (const auto& level : map().vStoryMode.vChapter.at(1).vLevels)
+    for (const auto& level : map().vStoryMode.vChapter.at(c.chapter).vLevels)
         scenes.push_back(level.vScene);
-    ASSERT_THAT(scenes, ::testing::ElementsAre("6", "7", "8", "9"));
+    ASSERT_EQ(scenes, c.scenes);
     for (size_t i = 0; i < scenes.size(); ++i) {
         game->loadScene("WorldMap");
         game->runFrame(1.0f / 60);
-        map().OpenLevelPanel(map().vStoryMode.vChapter.at(1).vLevels.at(i));
+        map().OpenLevelPanel(map().vStoryMode.vChapter.at(c.chapter).vLevels.at(i));
         button("Canvas/LevelPanel/FrontPanel/PlayButton").click();
         game->runFrame(1.0f / 60);
         EXPECT_EQ(game->activeScene().name(), scenes[i]);
         EXPECT_NE(game->activeScene().findPath("Level"), nullptr) << scenes[i] << " is a level";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Chapters, ShippedChapters,
+                         testing::Values(ChapterCase{"RedCanyon", 1, {"6", "7", "8", "9"}},
+                                         ChapterCase{
+                                             "FrostPeaks", 2, {"10", "11", "12", "13", "14"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShippedMap, TheKeyboardAloneOpensALevelCompletesItAndWalksOn) {
     auto tap = [&](engine::Key key) {

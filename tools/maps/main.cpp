@@ -15,6 +15,7 @@
 #include "MapConverter.h"
 #include "TiledProjectWriter.h"
 #include "app/GameClasses.h"
+#include "app/ScratchFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/input/Input.h"
@@ -31,8 +32,11 @@ int usage() {
 }
 
 int check(const std::vector<std::string>& maps) {
+    // A folder of its own: the player's stored checkpoint would start every map's hero there.
+    const ScratchFolder scratch;
     engine::EngineConfig config;
     config.registry = &gameClassRegistry();
+    config.dataDir = scratch.path().string();
     engine::Engine engine(std::move(config));
     engine.log().silence();
     engine.loadProjectSettings();

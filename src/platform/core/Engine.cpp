@@ -230,6 +230,11 @@ void Engine::replaceScene(std::unique_ptr<Scene> next, const std::vector<GameObj
                           const std::string& show) {
     removeTogether(active_->roots());
     active_ = std::move(next);
+    // A scene starts as on a fresh run, however the run came to it: the random stream from its
+    // seed, and the physics steps in step with its first frame (no part-step left from the
+    // scene before).
+    random_.restart();
+    physicsBacklog_ = 0;
     constexpr size_t historyKept = 32;
     if (sceneHistory_.size() == historyKept) sceneHistory_.erase(sceneHistory_.begin());
     sceneHistory_.push_back(active_->name());

@@ -3,6 +3,7 @@
 namespace engine {
 
 void Random::setSeed(std::uint32_t seed) {
+    seed_ = seed;
     // Neighbouring seeds (1, 2, 3) start xorshift in nearly the same place, and its first draws
     // from a small state are tiny: one round of a 32-bit mix spreads them over the whole range.
     seed += 0x9e3779b9u;

@@ -190,6 +190,16 @@ void Input::playScript(const InputScript& script) {
             script_[i].action == InputScript::Action::Scene ? i : nextSceneLine_[i + 1];
 }
 
+void Input::releaseWhatTheScriptHolds() {
+    for (size_t b = 0; b < scriptButtons_.size(); ++b) scriptButtons_.set(b, false);
+    std::fill(scriptAxes_.begin(), scriptAxes_.end(), 0.0f);
+    for (const Key k : scriptKeys_) setKey(k, false);
+    for (const GamepadButton b : scriptPads_) setGamepadButton(b, false);
+    scriptKeys_.clear();
+    scriptPads_.clear();
+    setPointerButton(false);
+}
+
 bool Input::sceneLineMet(const InputScript::Line& line) const {
     return lastLoaded_ == line.name && lastLoad_.load > scriptOrigin_.load;
 }
@@ -201,12 +211,15 @@ void Input::apply(const InputScript::Line& line) {
         case Action::Press:
         case Action::Release:
         case Action::Tap:
-            if (const int b = bindings_.buttonIndex(line.name); b >= 0)
+            if (const int b = bindings_.buttonIndex(line.name); b >= 0) {
                 scriptButtons_.set(static_cast<size_t>(b), pressing);
-            else if (const auto pad = padButtonNamed(line.name))
+            } else if (const auto pad = padButtonNamed(line.name)) {
                 setGamepadButton(*pad, pressing);
-            else
+                if (pressing) scriptPads_.push_back(*pad);
+            } else {
                 setKey(*keyNamed(line.name), pressing);
+                if (pressing) scriptKeys_.push_back(*keyNamed(line.name));
+            }
             break;
         case Action::Axis:
             scriptAxes_[static_cast<size_t>(bindings_.axisIndex(line.name))] = line.value;
@@ -251,6 +264,7 @@ void Input::applyDueScriptLines() {
         if (line.action == InputScript::Action::Scene) {
             if (!sceneLineMet(line)) break;
             scriptOrigin_ = lastLoad_;
+            releaseWhatTheScriptHolds();
             continue;
         }
         const bool due = line.byTime

@@ -131,6 +131,11 @@ class Input : public System {
     };
     /// Whether a 'scene' line's scene has loaded since the part before it began.
     bool sceneLineMet(const InputScript::Line& line) const;
+    /// A part of a script begins with nothing held: the buttons, axes, keys, pad buttons and
+    /// pointer that the part before it left held are let go.
+    void releaseWhatTheScriptHolds();
+    std::vector<Key> scriptKeys_;
+    std::vector<GamepadButton> scriptPads_;
     Moment scriptOrigin_;
     std::vector<size_t> nextSceneLine_;  // for each line, the first 'scene' line from it on
     std::string lastLoaded_;

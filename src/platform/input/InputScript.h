@@ -38,9 +38,10 @@ class InputScriptError : public std::runtime_error {
 /// A line `scene NAME` (no `when`) makes one track of the tracks of several scenes, each a part
 /// that begins with such a line: the part waits for scene NAME to be loaded (after the part
 /// before it began) and counts its frames and seconds from that load, so `10 tap Jump` in it is
-/// the scene's 10th frame wherever in the run the scene came; and that load ends the part
-/// before it, whose lines still waiting are dropped (a part may press on until its scene gives
-/// way). Steps name frames of the run and stay before the first such line.
+/// the scene's 10th frame wherever in the run the scene came, with nothing held (what the part
+/// before it held is let go); and that load ends the part before it, whose lines still waiting
+/// are dropped (a part may press on until its scene gives way). Steps name frames of the run
+/// and stay before the first such line.
 ///
 /// Lines take effect at the start of their frame, in file order. A headless run gives each
 /// frame the time step its track names, and 1/60 s to the frames it names none for.

@@ -1,8 +1,17 @@
 #include "platform/services/Board.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace engine {
+
+std::string showScore(std::int64_t score, ScoreUnit unit) {
+    if (unit == ScoreUnit::Points) return std::to_string(score);
+    char text[40];
+    std::snprintf(text, sizeof text, "%lld.%02lld s", static_cast<long long>(score / 1000),
+                  static_cast<long long>(score % 1000 / 10));
+    return text;
+}
 
 void Board::setOrder(ScoreOrder order) {
     order_ = order;

@@ -10,6 +10,12 @@ namespace engine {
 /// Which way a board ranks: points (higher first) or times (lower first).
 enum class ScoreOrder { HigherIsBetter, LowerIsBetter };
 
+/// What a board's scores count, for showing them: points, or milliseconds shown as seconds.
+enum class ScoreUnit { Points, Milliseconds };
+
+/// A score as a player reads it in the unit: "1250", or "41.35 s".
+std::string showScore(std::int64_t score, ScoreUnit unit);
+
 /// One line of a board.
 struct LeaderboardEntry {
     std::string player;
@@ -36,6 +42,8 @@ class Board {
     ScoreOrder order() const { return order_; }
     /// Ranks the board by `order` from now on.
     void setOrder(ScoreOrder order);
+    ScoreUnit unit() const { return unit_; }
+    void setUnit(ScoreUnit unit) { unit_ = unit; }
     /// Whether score a beats score b on this board.
     bool isBetter(std::int64_t a, std::int64_t b) const;
 
@@ -55,6 +63,7 @@ class Board {
     void rank();
 
     ScoreOrder order_;
+    ScoreUnit unit_ = ScoreUnit::Points;
     std::vector<LeaderboardEntry> entries_;
 };
 

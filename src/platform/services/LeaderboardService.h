@@ -33,11 +33,14 @@ class LeaderboardService : public System {
     /// itself and keeps it; the local one reports under this name from now on.
     virtual void setPlayerName(const std::string& name) { (void)name; }
 
-    /// Says which way a board ranks (a phone's service has it from the board's own setup and
-    /// takes this as a reminder). A board never declared ranks higher scores first.
-    virtual void declareBoard(const std::string& board, ScoreOrder order) {
+    /// Says which way a board ranks and what its scores count (a phone's service has both
+    /// from the board's own setup and takes this as a reminder). A board never declared ranks
+    /// higher scores first, in points.
+    virtual void declareBoard(const std::string& board, ScoreOrder order,
+                              ScoreUnit unit = ScoreUnit::Points) {
         (void)board;
         (void)order;
+        (void)unit;
     }
     /// The first `count` entries of a board and the local player's place on it, as far as the
     /// service knows them now (empty for a board it has no scores of, and from a service that

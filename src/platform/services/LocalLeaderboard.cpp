@@ -39,15 +39,20 @@ std::map<std::string, Board> parseBoards(const std::string& text) {
     if (!document.is_object() || !document.contains("boards") || !document["boards"].is_object())
         throw std::runtime_error("no \"boards\" object");
     std::map<std::string, Board> boards;
-    if (document.contains("lowerFirst")) {
-        const auto& lower = document["lowerFirst"];
-        if (!lower.is_array()) throw std::runtime_error("\"lowerFirst\" is not a list");
-        for (const auto& id : lower) {
+    auto eachNamed = [&](const char* list, auto apply) {
+        if (!document.contains(list)) return;
+        const auto& ids = document[list];
+        if (!ids.is_array())
+            throw std::runtime_error(std::string("\"") + list + "\" is not a list");
+        for (const auto& id : ids) {
             if (!id.is_string())
-                throw std::runtime_error("\"lowerFirst\" holds something other than a name");
-            boards[id.get<std::string>()].setOrder(ScoreOrder::LowerIsBetter);
+                throw std::runtime_error(std::string("\"") + list +
+                                         "\" holds something other than a name");
+            apply(boards[id.get<std::string>()]);
         }
-    }
+    };
+    eachNamed("lowerFirst", [](Board& b) { b.setOrder(ScoreOrder::LowerIsBetter); });
+    eachNamed("milliseconds", [](Board& b) { b.setUnit(ScoreUnit::Milliseconds); });
     for (const auto& [id, entries] : document["boards"].items()) {
         if (!entries.is_array()) throw std::runtime_error("board " + id + " is not a list");
         Board& board = boards[id];
@@ -139,15 +144,18 @@ bool LocalLeaderboard::save() {
     }
     nlohmann::json boards = nlohmann::json::object();
     nlohmann::json lowerFirst = nlohmann::json::array();
+    nlohmann::json milliseconds = nlohmann::json::array();
     for (const auto& [id, board] : boards_) {
         nlohmann::json list = nlohmann::json::array();
         for (const LeaderboardEntry& e : board.entries())
             list.push_back({{"player", e.player}, {"score", e.score}});
         boards[id] = std::move(list);
         if (board.order() == ScoreOrder::LowerIsBetter) lowerFirst.push_back(id);
+        if (board.unit() == ScoreUnit::Milliseconds) milliseconds.push_back(id);
     }
     nlohmann::json document{{"boards", boards}};
     if (!lowerFirst.empty()) document["lowerFirst"] = std::move(lowerFirst);
+    if (!milliseconds.empty()) document["milliseconds"] = std::move(milliseconds);
     try {
         FileAccess::writeAllText(file_, document.dump(2) + "\n");
         return true;
@@ -162,8 +170,10 @@ std::vector<LeaderboardEntry> LocalLeaderboard::board(const std::string& id) con
     return it == boards_.end() ? std::vector<LeaderboardEntry>{} : it->second.entries();
 }
 
-void LocalLeaderboard::declareBoard(const std::string& board, ScoreOrder order) {
-    boards_[board].setOrder(order);
+void LocalLeaderboard::declareBoard(const std::string& board, ScoreOrder order, ScoreUnit unit) {
+    Board& declared = boards_[board];
+    declared.setOrder(order);
+    declared.setUnit(unit);
 }
 
 BoardStanding LocalLeaderboard::standing(const std::string& board, std::size_t count) const {
@@ -171,18 +181,23 @@ BoardStanding LocalLeaderboard::standing(const std::string& board, std::size_t c
     return it == boards_.end() ? BoardStanding{} : it->second.standing(player_, count);
 }
 
-std::string LocalLeaderboard::describeBoards() const {
+std::string LocalLeaderboard::describeBoards(std::size_t column, std::size_t columns) const {
+    std::vector<std::pair<const std::string*, const Board*>> shown;
+    for (const auto& [id, board] : boards_)
+        if (!board.entries().empty()) shown.emplace_back(&id, &board);
+    const std::size_t perColumn = (shown.size() + columns - 1) / std::max<std::size_t>(columns, 1);
     std::string lines;
-    for (const auto& [id, board] : boards_) {
-        const auto& entries = board.entries();
-        if (entries.empty()) continue;
-        if (boards_.size() > 1) lines += id + "\n";
+    for (std::size_t i = column * perColumn; i < std::min(shown.size(), (column + 1) * perColumn);
+         ++i) {
+        const auto& [id, board] = shown[i];
+        if (shown.size() > 1) lines += *id + "\n";
         int rank = 0;
-        for (const LeaderboardEntry& e : entries)
-            lines +=
-                std::to_string(++rank) + ".  " + e.player + "   " + std::to_string(e.score) + "\n";
+        for (const LeaderboardEntry& e : board->entries())
+            lines += std::to_string(++rank) + ".  " + e.player + "   " +
+                     showScore(e.score, board->unit()) + "\n";
     }
-    return lines.empty() ? "No scores yet" : lines.substr(0, lines.size() - 1);
+    if (lines.empty()) return column == 0 ? "No scores yet" : "";
+    return lines.substr(0, lines.size() - 1);
 }
 
 void LocalLeaderboard::showLeaderboardUI() {
@@ -193,7 +208,9 @@ void LocalLeaderboard::showLeaderboardUI() {
         view_ = view;
         GameObject* rows = findPart(view, "Rows");
         if (!rows) throw std::runtime_error("the view " + settings_.view + " has no Rows");
-        rows->requireComponent<Text>().setText(describeBoards());
+        GameObject* second = findPart(view, "Rows2");
+        rows->requireComponent<Text>().setText(describeBoards(0, second ? 2 : 1));
+        if (second) second->requireComponent<Text>().setText(describeBoards(1, 2));
         if (GameObject* close = findPart(view, "Close"))
             close->requireComponent<Button>().addClickListener([this] { closeView(); });
     } catch (const std::exception& e) {

@@ -35,8 +35,12 @@ struct LocalLeaderboardSettings {
 /// over it in this run (reports are then refused), so a file is never overwritten unread.
 ///
 /// File: {"boards": {"BOARD ID": [{"player": "Ann", "score": 120}, ...]},
-///        "lowerFirst": ["BOARD ID", ...]}, best first; "lowerFirst" lists the boards declared
-/// to rank lower scores first (times), so the file reads alike without the game's declarations.
+///        "lowerFirst": ["BOARD ID", ...], "milliseconds": ["BOARD ID", ...]}, best first;
+/// "lowerFirst" lists the boards declared to rank lower scores first and "milliseconds" those
+/// that count times, so the file reads alike without the game's declarations.
+///
+/// The view shows the boards in its Text "Rows", or, when it has a second Text "Rows2", split
+/// evenly over the two, side by side.
 class LocalLeaderboard : public LeaderboardService {
   public:
     LocalLeaderboard(Engine& engine, LocalLeaderboardSettings settings);
@@ -50,14 +54,16 @@ class LocalLeaderboard : public LeaderboardService {
     /// An empty name changes nothing.
     void setPlayerName(const std::string& name) override;
     /// Ranks the board anew when its order changes (the file is written at the next report).
-    void declareBoard(const std::string& board, ScoreOrder order) override;
+    void declareBoard(const std::string& board, ScoreOrder order,
+                      ScoreUnit unit = ScoreUnit::Points) override;
     BoardStanding standing(const std::string& board, std::size_t count) const override;
 
     const std::string& playerName() const { return player_; }
     /// A board's entries, best first; empty for an unknown board.
     std::vector<LeaderboardEntry> board(const std::string& id) const;
-    /// The view's lines of text, as showLeaderboardUI shows them.
-    std::string describeBoards() const;
+    /// The view's lines of text, as showLeaderboardUI shows them: the boards with scores, in
+    /// order, split evenly into `columns` columns, and of them column `column` (from 0).
+    std::string describeBoards(std::size_t column = 0, std::size_t columns = 1) const;
     const std::filesystem::path& file() const { return file_; }
     /// Whether reports may be written (false after a broken file could not be moved aside).
     bool canWrite() const { return canWrite_; }
