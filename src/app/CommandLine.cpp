@@ -75,6 +75,8 @@ bool CommandLine::readOption(const std::string& option, const std::string& text,
         inputFile = text;
     } else if (option == "--record") {
         recordFile = text;
+    } else if (option == "--replay") {
+        replayFile = text;
     } else if (option == "--data-dir") {
         dataDir = text;
     } else if (option == "--platform") {
@@ -96,8 +98,9 @@ bool CommandLine::readOption(const std::string& option, const std::string& text,
 
 bool CommandLine::takesValue(const std::string& option) {
     static const std::set<std::string> withValues{
-        "--scene",  "--log",        "--input", "--record",           "--data-dir", "--platform",
-        "--frames", "--screenshot", "--at",    "--screenshot-every", "--out",      "--renderer"};
+        "--scene",    "--log",    "--input",      "--record", "--replay",           "--data-dir",
+        "--platform", "--frames", "--screenshot", "--at",     "--screenshot-every", "--out",
+        "--renderer"};
     return withValues.contains(option);
 }
 
@@ -143,6 +146,9 @@ std::string CommandLine::problem() const {
         return "--input plays a scripted track in a headless run only (add --headless)";
     if (!recordFile.empty() && headless)
         return "--record writes what the player does in the window (leave out --headless)";
+    if (!replayFile.empty() && (!inputFile.empty() || !scene.empty() || !recordFile.empty()))
+        return "--replay plays a kept run in its own level on its own track (leave out --scene, "
+               "--input and --record)";
     if (headless && frames < 0) return "--headless needs --frames N";
     if (!screenshots.empty() && !headless)
         return "screenshots are taken in headless runs: add --headless --frames N";
@@ -161,7 +167,10 @@ std::string CommandLine::usage() {
            "       pawtrials --headless --scene NAME --frames N [--input FILE] [--log FILE]\n"
            "                 [--data-dir DIR] [--screenshot FILE --at FRAME]...\n"
            "                 [--screenshot-every N --out DIR]\n"
+           "       pawtrials --replay FILE [--headless --frames N] [--data-dir DIR]\n"
            "       pawtrials --help | --version\n"
+           "--replay plays a kept run (runs/LEVEL.track beside the save) in its level: in the\n"
+           "window Space pauses, 1, 2 and 4 set the speed, Escape ends it.\n"
            "A window run ends after --frames N frames when given. A headless run without\n"
            "--data-dir keeps its save and settings in a temporary folder, removed at its end.\n"
            "--renderer auto (the default) draws on the GPU when there is a real one and else\n"

@@ -1,19 +1,24 @@
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <limits>
 #include "app/CommandLine.h"
 #include "app/GameClasses.h"
 #include "app/ScratchFolder.h"
+#include "core/StoredSettingNames.h"
 #include "menus/PlayerSettings.h"
 #include "platform/core/DataFolderLock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
+#include "platform/core/FileAccess.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputRecorder.h"
+#include "platform/input/RunRecorder.h"
 #include "platform/input/SdlInputFeed.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/AssetError.h"
@@ -21,9 +26,11 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/services/LocalServices.h"
 #include "platform/ui/FocusNavigator.h"
+#include "platform/ui/Notices.h"
 #include "platform/ui/ScriptedPointer.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/GameWindow.h"
+#include "replays/RunArchive.h"
 
 namespace {
 
@@ -48,6 +55,52 @@ int runHeadless(const CommandLine& line, engine::Engine& engine,
     return 0;
 }
 
+/// The kept run a --replay names, read whole; an error names the file and what is wrong.
+KeptRun readKeptRun(const std::string& file) {
+    const engine::FileAccess::Bytes bytes = engine::FileAccess::readAllBytes(file);
+    return KeptRun::parse(std::string(bytes.begin(), bytes.end()), file);
+}
+
+/// Sets the engine up to play a kept run: its hero, its seed, its track; throws KeptRunError
+/// naming why a run from another version of the game or of its level cannot play.
+void startReplay(engine::Engine& engine, const KeptRun& run, const std::string& file) {
+    if (const std::string why = RunArchive::whyItCannotPlay(engine, run); !why.empty())
+        throw KeptRunError(file + " cannot be played: " + why);
+    engine.settings().setString(storedSetting::selectedPlayer, run.hero);
+    engine.random().setSeed(run.seed);
+}
+
+/// The window's keys while a run plays back: Space pauses, 1, 2 and 4 set the speed, Escape
+/// ends the replay; the banner says so.
+void controlReplay(const SDL_Event& event, engine::GameWindow::Playback& playback,
+                   engine::Engine& engine) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return;
+    auto* notices = engine.system<engine::Notices>();
+    switch (event.key.keysym.sym) {
+        case SDLK_SPACE:
+            playback.paused = !playback.paused;
+            break;
+        case SDLK_1:
+            playback.framesPerDraw = 1;
+            break;
+        case SDLK_2:
+            playback.framesPerDraw = 2;
+            break;
+        case SDLK_4:
+            playback.framesPerDraw = 4;
+            break;
+        case SDLK_ESCAPE:
+            engine.application().quit();
+            return;
+        default:
+            return;
+    }
+    if (notices)
+        notices->show(
+            playback.paused ? "paused" : std::to_string(playback.framesPerDraw) + "\u00d7 speed",
+            1.5f);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,7 +117,18 @@ int main(int argc, char** argv) {
     }
     engine::Application::quitOnTerminationSignals();
     std::optional<ScratchFolder> scratch;
-    if (line->headless && line->dataDir.empty()) {
+    std::optional<KeptRun> replay;
+    if (!line->replayFile.empty()) {
+        try {
+            replay = readKeptRun(line->replayFile);
+        } catch (const std::runtime_error& e) {
+            std::fprintf(stderr, "pawtrials: %s\n", e.what());
+            return 2;
+        }
+    }
+    // A replay plays from a fresh save, as a level does the first time; the player's own
+    // progress is never touched by watching a run.
+    if ((line->headless || replay) && line->dataDir.empty()) {
         scratch.emplace();
         std::fprintf(stderr,
                      "pawtrials: no --data-dir: this run keeps its save and settings in %s, "
@@ -96,6 +160,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::GameWindow> window;
     std::unique_ptr<engine::SdlInputFeed> inputFeed;
     std::optional<engine::InputScript> track;
+    engine::GameWindow::Playback playback;
     if (!line->headless) {
         std::string error;
         const engine::WindowLook look{"Paw Trials", PAWTRIALS_APP_ID,
@@ -111,7 +176,7 @@ int main(int argc, char** argv) {
         }
         // A played game pauses and aims differently each time; headless runs and played-back
         // input tracks stay repeatable.
-        if (line->inputFile.empty()) engine.random().setSeed(std::random_device{}());
+        if (line->inputFile.empty() && !replay) engine.random().setSeed(std::random_device{}());
     }
     try {
         engine.loadProjectSettings();
@@ -120,7 +185,18 @@ int main(int argc, char** argv) {
         engine::installFocusNavigation(engine);
         engine::installLocalServices(engine);
         PlayerSettings::read(engine, &engine.log()).applyTo(engine);
-        if (window) {
+        if (replay) {
+            startReplay(engine, *replay, line->replayFile);
+            track = engine::InputScript::parse(replay->track, line->replayFile);
+            input.playScript(*track);
+            if (auto* notices = engine.system<engine::Notices>())
+                notices->show("replay", std::numeric_limits<float>::max());
+        }
+        if (window && replay) {
+            window->addEventHandler(
+                [&](const SDL_Event& event) { controlReplay(event, playback, engine); });
+            window->playBack(*track, playback);
+        } else if (window) {
             inputFeed = std::make_unique<engine::SdlInputFeed>(input);
             window->addEventHandler([&](const SDL_Event& event) { inputFeed->handleEvent(event); });
         } else {
@@ -131,19 +207,22 @@ int main(int argc, char** argv) {
             track = engine::InputScript::load(line->inputFile);
             input.playScript(*track);
         }
-        const std::string scene = line->scene.empty() && !engine.buildList().empty()
+        const auto gameView = [&engine] {
+            const auto& target = engine.system<engine::RenderSystem>()->target();
+            return engine::Vec2{static_cast<float>(target.width()),
+                                static_cast<float>(target.height())};
+        };
+        const engine::Vec2 trackSize{engine::headlessWidth, engine::headlessHeight};
+        engine.addSystem(
+            std::make_unique<engine::RunRecorder>(input, engine.time(), gameView, trackSize));
+        const std::string scene = replay ? replay->level
+                                  : line->scene.empty() && !engine.buildList().empty()
                                       ? engine.buildList().front()
                                       : line->scene;
         engine.loadScene(scene);
         if (!line->recordFile.empty())
             engine.addSystem(std::make_unique<engine::InputRecorder>(
-                input, engine.time(), line->recordFile, scene,
-                [&engine] {
-                    const auto& target = engine.system<engine::RenderSystem>()->target();
-                    return engine::Vec2{static_cast<float>(target.width()),
-                                        static_cast<float>(target.height())};
-                },
-                engine::Vec2{engine::headlessWidth, engine::headlessHeight}));
+                input, engine.time(), line->recordFile, scene, gameView, trackSize));
     } catch (const std::runtime_error& e) {  // scene, settings and input script errors
         std::fprintf(stderr, "pawtrials: %s\n", e.what());
         return 2;

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/services/LeaderboardService.h"
 #include "platform/ui/UiElement.h"
+#include "replays/RunArchive.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void ResultsPanel::onFirstFrame() {
     score = GameCtrl::instance->LevelScore();
     txtScore->setText(std::to_string(score));
     reportToLeaderboard();
+    RunArchive::keepFinishedRun(engine(), score);
     if (score >= ScoreForThreeStars) {
         recordStars(3);
         showThreeStars = true;

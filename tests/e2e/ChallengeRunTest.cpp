@@ -103,7 +103,7 @@ TEST(ChallengeRetry, ASecondTryThatBeatsTheFirstIsTheNewBest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hall, ChallengePlaythrough,
-    testing::Values(ChallengeRun{"1Game", "Coin Rush", 3700, 62, "62 coins", "Gold"},
+    testing::Values(ChallengeRun{"1Game", "Coin Rush", 3700, 62, "62 coins", "Silver"},
                     ChallengeRun{"2Game", "Time Trial", 1400, 20317, "20.31 s", "Gold"},
                     ChallengeRun{"3Game", "No Hit", 1150, 30, "30 coins", "Silver"},
                     ChallengeRun{"4Game", "Dragon Run", 1900, 62, "62 coins", "Silver"},

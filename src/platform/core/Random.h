@@ -15,6 +15,7 @@ class Random {
 
     /// Restarts the stream; every seed, 0 included, gives a stream of its own.
     void setSeed(std::uint32_t seed);
+    std::uint32_t seed() const { return seed_; }
     /// Restarts the stream from the latest seed.
     void restart() { setSeed(seed_); }
     /// A number uniformly between a and b, both included, whichever of the two is larger

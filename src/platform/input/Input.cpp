@@ -272,6 +272,7 @@ void Input::applyDueScriptLines() {
                              : clock_.frameCount >= scriptOrigin_.frame + line.frame;
         if (!due) break;
         apply(line);
+        if (scriptLineListener_) scriptLineListener_(line);
         using Action = InputScript::Action;
         if (line.action == Action::Tap || line.action == Action::Click ||
             line.action == Action::Touch)

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,11 @@ class Input : public System {
     /// scene, and once that has loaded, the lines before it still waiting are dropped). Throws
     /// InputScriptError naming the line of an unknown button, key or axis.
     void playScript(const InputScript& script);
+    bool playsScript() const { return !script_.empty(); }
+    /// Told each script line as it takes effect (a recorder of the run follows it).
+    void onScriptLine(std::function<void(const InputScript::Line&)> listener) {
+        scriptLineListener_ = std::move(listener);
+    }
 
     void beginFrame() override;
     /// Notes the load for the script lines that wait for a scene.
@@ -122,6 +128,7 @@ class Input : public System {
     long primaryFinger_ = -1;
 
     std::vector<InputScript::Line> script_;
+    std::function<void(const InputScript::Line&)> scriptLineListener_;
     size_t nextScriptLine_ = 0;
     /// A scene load (or the run's start, load 0): where a part of the script counts from.
     struct Moment {

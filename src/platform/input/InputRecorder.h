@@ -5,6 +5,7 @@
 
 #include "platform/core/System.h"
 #include "platform/core/Vec.h"
+#include "platform/input/TrackWriter.h"
 
 namespace engine {
 
@@ -30,16 +31,9 @@ class InputRecorder : public System {
     void beginFrame() override;
 
   private:
-    void recordKeys(long frame);
-    void recordPointer(long frame);
-
-    const Input& input_;
     const GameTime& clock_;
     std::ofstream out_;
-    std::string scene_;
-    std::function<Vec2()> viewSize_;
-    Vec2 trackSize_;
-    Vec2 lastPointer_{-1, -1};
+    TrackWriter writer_;
     long firstFrame_ = -1;
 };
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/core/FileAccess.h"
+#include "platform/input/TrackWriter.h"
 
 namespace engine {
 
@@ -139,6 +140,18 @@ InputScript InputScript::parse(std::string_view text, const std::string& source)
 float InputScript::stepOf(long frame, float otherwise) const {
     const auto it = steps_.find(frame);
     return it == steps_.end() ? otherwise : it->second;
+}
+
+std::string InputScript::textOf(const Line& line, long frame) {
+    if (line.action == Action::Scene || line.action == Action::Step) return "";
+    const auto word = std::find_if(std::begin(actionWords), std::end(actionWords),
+                                   [&](const ActionWord& w) { return w.action == line.action; });
+    std::string text = std::to_string(frame) + " " + std::string(word->word);
+    if (word->named) text += " " + line.name;
+    if (line.action == Action::Axis) text += " " + TrackWriter::exact(line.value);
+    if (!word->named && word->numbers == 2)
+        text += " " + TrackWriter::exact(line.point.x) + " " + TrackWriter::exact(line.point.y);
+    return text;
 }
 
 std::string InputScript::quoted(std::string_view word) {

@@ -73,6 +73,9 @@ class InputScript {
     static InputScript load(const std::string& path);
     /// A word of a track quoted for a message ('Jump'), a long one cut short with "…".
     static std::string quoted(std::string_view word);
+    /// An action line as a track writes it, at `frame` (a frame number from 1): it reads back as
+    /// the same action. A 'scene' or 'step' line has no text of its own here (empty).
+    static std::string textOf(const Line& line, long frame);
 
     const std::vector<Line>& lines() const { return lines_; }
     /// The time step the track gives a frame (counting from 1), or `otherwise`.

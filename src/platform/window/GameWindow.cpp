@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/input/InputScript.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/WindowTarget.h"
@@ -156,10 +157,22 @@ void GameWindow::run(long frames) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const float seconds = static_cast<float>(now - last) / SDL_GetPerformanceFrequency();
         last = now;
-        engine_.runFrame(std::min(seconds, longestFrame));
+        advance(seconds);
         if (!minimised()) render.drawFrame();
         waitForNextFrame(now);
     }
+}
+
+void GameWindow::playBack(const InputScript& track, const Playback& playback) {
+    track_ = &track;
+    playback_ = &playback;
+}
+
+void GameWindow::advance(float realSeconds) {
+    if (!track_) return engine_.runFrame(std::min(realSeconds, longestFrame));
+    if (playback_->paused) return;
+    for (int i = 0; i < playback_->framesPerDraw; ++i)
+        engine_.runFrame(track_->stepOf(++trackFrame_, 1.0f / 60.0f));
 }
 
 bool GameWindow::minimised() const {

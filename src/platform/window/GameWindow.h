@@ -14,6 +14,8 @@ union SDL_Event;
 
 namespace engine {
 
+class InputScript;
+
 class Engine;
 class WindowTarget;
 
@@ -61,8 +63,21 @@ class GameWindow {
     /// asks to quit, or `frames` frames have run (when it is positive).
     void run(long frames = 0);
 
+    /// How a played-back track runs: frames of the track a drawn frame (1, 2 or 4: the
+    /// speed), none while paused.
+    struct Playback {
+        int framesPerDraw = 1;
+        bool paused = false;
+    };
+    /// Plays the game on a track instead of real time: every frame takes the step the track
+    /// gives it (1/60 s for a frame it names none), `playback` frames a drawn frame, so a
+    /// recorded run plays in the window as it does headless. Both must outlive the loop.
+    void playBack(const InputScript& track, const Playback& playback);
+
   private:
     GameWindow(Engine& engine, WindowTarget& target);
+    /// One drawn frame's worth of game: real time, or the track's frames.
+    void advance(float realSeconds);
     /// Makes the window what Application::display asks for, when that changed since last time
     /// (F11 flips its full screen).
     void followDisplay();
@@ -85,6 +100,9 @@ class GameWindow {
     WindowTarget& target_;
     std::optional<Display> shown_;  // what the window was last made to be
     std::vector<EventHandler> handlers_;
+    const InputScript* track_ = nullptr;
+    const Playback* playback_ = nullptr;
+    long trackFrame_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,66 @@
+#include "platform/input/TrackWriter.h"
+
+#include <cstdio>
+
+#include "platform/input/Input.h"
+
+namespace engine {
+
+TrackWriter::TrackWriter(const Input& input, std::function<Vec2()> viewSize, Vec2 trackSize)
+    : input_(input), viewSize_(std::move(viewSize)), trackSize_(trackSize) {}
+
+std::string TrackWriter::exact(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    return text;
+}
+
+void TrackWriter::writeStep(std::ostream& out, long frame, float step) {
+    out << frame << " step " << exact(step) << '\n';
+}
+
+void TrackWriter::writeFrame(std::ostream& out, long frame, float step) {
+    writeStep(out, frame, step);
+    writeKeys(out, frame);
+    writePointer(out, frame);
+}
+
+void TrackWriter::writeKeys(std::ostream& out, long frame) const {
+    for (size_t i = 0; i < static_cast<size_t>(Key::Count); ++i) {
+        const Key key = static_cast<Key>(i);
+        const bool down = input_.keyDown(key), up = input_.keyUp(key);
+        if (!down && !up) continue;
+        const char* action = down && up ? "tap" : down ? "press" : "release";
+        out << frame << ' ' << action << ' ' << nameOf(key) << '\n';
+    }
+}
+
+void TrackWriter::writeHeldKeys(std::ostream& out, long frame) const {
+    for (size_t i = 0; i < static_cast<size_t>(Key::Count); ++i) {
+        const Key key = static_cast<Key>(i);
+        if (input_.key(key) && !input_.keyDown(key))
+            out << frame << " press " << nameOf(key) << '\n';
+    }
+}
+
+void TrackWriter::writePointer(std::ostream& out, long frame) {
+    const Vec2 view = viewSize_();
+    const Vec2 pixels = input_.pointerPosition();
+    const Vec2 at{view.x > 0 ? pixels.x * trackSize_.x / view.x : pixels.x,
+                  view.y > 0 ? pixels.y * trackSize_.y / view.y : pixels.y};
+    const std::string where = exact(at.x) + " " + exact(at.y);
+    if (input_.pointerDown() && input_.pointerUp()) {
+        out << frame << " click " << where << '\n';
+    } else if (input_.pointerDown()) {
+        out << frame << " hold " << where << '\n';
+    } else if (input_.pointerHeld() && (at.x != lastPointer_.x || at.y != lastPointer_.y)) {
+        out << frame << " pointer " << where << '\n';
+    } else if (input_.pointerUp()) {
+        if (at.x != lastPointer_.x || at.y != lastPointer_.y)
+            out << frame << " pointer " << where << '\n';
+        out << frame << " lift\n";
+    }
+    lastPointer_ = at;
+}
+
+}  // namespace engine

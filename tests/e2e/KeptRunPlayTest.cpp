@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/ScriptedRun.h"
+
+namespace {
+
+std::string textOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> linesOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+/// A log without the lines that name the run's own folder.
+std::vector<std::string> besides(std::vector<std::string> lines, const std::string& folder) {
+    std::erase_if(lines,
+                  [&](const std::string& line) { return line.find(folder) != std::string::npos; });
+    return lines;
+}
+
+std::string replace(std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+/// A level played on its track to the results panel, and how far its run goes.
+struct KeptLevel {
+    const char* level;
+    int frames;
+};
+
+}  // namespace
+
+// A level finished on its track keeps its run beside the save; `--replay` plays that run from
+// the level's start to the same log, the same save and the very same kept run; a run from
+// another version of the game or of the level refuses to play and says why.
+TEST(KeptRunPlay, AKeptRunReplaysTheLevelItsPlayerFinished) {
+    for (const KeptLevel& level : {KeptLevel{"1", 4700}, KeptLevel{"6", 4630}}) {
+        SCOPED_TRACE(std::string("level ") + level.level);
+        const std::string name = std::string(level.level) + ".track";
+        const std::string track = fixtureTrack("level-" + name);
+        ASSERT_FALSE(track.empty());
+        const ScriptedRun played(level.level, level.frames, track, {});
+        ASSERT_EQ(played.result().exitCode, 0) << played.result().output;
+        const std::filesystem::path file = played.dataFolder() / "runs" / name;
+        const std::string kept = textOf(file);
+        ASSERT_THAT(kept, testing::StartsWith(std::string("# Paw Trials run: level=") +
+                                              level.level + " hero="));
+        EXPECT_THAT(kept, testing::HasSubstr(" seed=1 "));
+
+        const TempFolder watch;
+        const GameRun replayed = runGame(
+            "--headless --replay " + file.string() + " --frames " + std::to_string(level.frames) +
+            " --data-dir " + (watch / "data").string() + " --log " + (watch / "log.txt").string());
+        ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+        const std::vector<std::string> log =
+            besides(played.logLines(), played.dataFolder().parent_path().string());
+        ASSERT_THAT(log, testing::Contains(testing::StartsWith("Number of Stars Awarded")));
+        EXPECT_EQ(besides(linesOf(watch / "log.txt"), watch.path().string()), log);
+        const GameRun save =
+            runProgram("pawtrials-save", "dump " + (watch / "data" / "game.dat").string());
+        EXPECT_EQ(nlohmann::json::parse(save.output), played.savedGame());
+        EXPECT_EQ(textOf(watch / "data" / "runs" / name), kept) << "the same run, kept again";
+
+        const std::string hash = kept.substr(kept.find(" map=") + 5, 16);
+        for (const auto& [edited, why] :
+             {std::pair{replace(kept, " map=" + hash, " map=0123456789abcdef"),
+                        std::string("level ") + level.level +
+                            " has changed since the run "
+                            "was played (its data differs)"},
+              std::pair{replace(kept, " version=", " version=0.0.1-"),
+                        std::string("the run was played in version 0.0.1-")}}) {
+            std::ofstream(watch / "older.track") << edited;
+            const GameRun refused =
+                runGame("--headless --replay " + (watch / "older.track").string() + " --frames 10");
+            EXPECT_EQ(refused.exitCode, 2);
+            EXPECT_THAT(refused.output, testing::HasSubstr("older.track cannot be played: " + why));
+        }
+    }
+}
