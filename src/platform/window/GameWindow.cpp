@@ -137,7 +137,8 @@ std::unique_ptr<GameWindow> GameWindow::open(Engine& engine, const WindowLook& l
     return std::unique_ptr<GameWindow>(new GameWindow(engine, attached));
 }
 
-GameWindow::GameWindow(Engine& engine, WindowTarget& target) : engine_(engine), target_(target) {}
+GameWindow::GameWindow(Engine& engine, WindowTarget& target)
+    : engine_(engine), target_(target), lastFrame_(SDL_GetPerformanceCounter()) {}
 
 GameWindow::~GameWindow() = default;
 
@@ -146,21 +147,23 @@ void GameWindow::addEventHandler(EventHandler handler) {
 }
 
 void GameWindow::run(long frames) {
-    auto& render = *engine_.system<RenderSystem>();
-    Uint64 last = SDL_GetPerformanceCounter();
-    for (long frame = 1; !engine_.application().quitRequested() && (frames <= 0 || frame <= frames);
-         ++frame) {
-        followDisplay();
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            if (!handle(event)) return;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const float seconds = static_cast<float>(now - last) / SDL_GetPerformanceFrequency();
-        last = now;
-        advance(seconds);
-        if (!minimised()) render.drawFrame();
-        waitForNextFrame(now);
-    }
+    lastFrame_ = SDL_GetPerformanceCounter();
+    for (long frame = 1; (frames <= 0 || frame <= frames) && runOneFrame(); ++frame)
+        waitForNextFrame(lastFrame_);
+}
+
+bool GameWindow::runOneFrame() {
+    if (engine_.application().quitRequested()) return false;
+    followDisplay();
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (!handle(event)) return false;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float seconds = static_cast<float>(now - lastFrame_) / SDL_GetPerformanceFrequency();
+    lastFrame_ = now;
+    advance(seconds);
+    if (!minimised()) engine_.system<RenderSystem>()->drawFrame();
+    return true;
 }
 
 void GameWindow::playBack(const InputScript& track, const Playback& playback) {

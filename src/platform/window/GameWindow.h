@@ -62,6 +62,10 @@ class GameWindow {
     /// Runs frames (real time, at most 0.1 s per frame) until the window is closed, the game
     /// asks to quit, or `frames` frames have run (when it is positive).
     void run(long frames = 0);
+    /// One frame of run() without its wait, for a host that calls it on its own clock (the
+    /// browser's animation callback); false, and nothing run, once the window is closed or the
+    /// game asks to quit. The first frame's time is counted from the window's opening.
+    bool runOneFrame();
 
     /// How a played-back track runs: frames of the track a drawn frame (1, 2 or 4: the
     /// speed), none while paused.
@@ -103,6 +107,7 @@ class GameWindow {
     const InputScript* track_ = nullptr;
     const Playback* playback_ = nullptr;
     long trackFrame_ = 0;
+    std::uint64_t lastFrame_;  // the performance counter when the last frame began
 };
 
 }  // namespace engine
