@@ -166,8 +166,10 @@ build_libraries
 
 # The game finds the libraries through their pkg-config files in the prefix.
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
+# The game reports bad files by exceptions it catches; emcc compiles them out unless asked.
 offline emcmake cmake -S "$root" -B "$build_dir/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DPAWTRIALS_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS="-isystem $root/tools/web/include -Wno-deprecated-experimental-coroutine"
+    -DCMAKE_CXX_FLAGS="-isystem $root/tools/web/include -Wno-deprecated-experimental-coroutine -fexceptions" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fexceptions"
 offline cmake --build "$build_dir/game" -j "$jobs"
 echo "The web build is in $build_dir/game (pawtrials.js, pawtrials.wasm)"
