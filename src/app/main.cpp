@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr float headlessFrameSeconds = 1.0f / 60.0f;
+constexpr float headlessFrameSeconds = engine::InputScript::defaultStep;
 
 engine::Platform platformNamed(const std::string& name) {
     if (name == "android") return engine::Platform::Android;

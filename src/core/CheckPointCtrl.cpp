@@ -11,4 +11,5 @@ void CheckPointCtrl::onTriggerEnter(engine::Collider& other) {
     const engine::Vec3 hero = other.gameObject().transform().position();
     engine().settings().setFloat(storedSetting::checkpointX, hero.x);
     engine().settings().setFloat(storedSetting::checkpointY, hero.y);
+    engine().settings().setString(storedSetting::checkpointScene, engine().activeScene().name());
 }

@@ -443,8 +443,7 @@ void GameCtrl::GameOver() {
 }
 
 void GameCtrl::DeleteCheckpoint() {
-    engine().settings().deleteKey(storedSetting::checkpointX);
-    engine().settings().deleteKey(storedSetting::checkpointY);
+    storedSetting::forgetCheckpoint(engine().settings());
 }
 
 void GameCtrl::StopCameraFollow(engine::Ref<engine::GameObject> player) {

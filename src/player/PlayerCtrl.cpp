@@ -42,6 +42,14 @@ enum State { standing = 0, running = 1, jumpingOrFalling = 2 };
 void PlayerCtrl::onCreate() {
     engine::StoredSettings& settings = engine().settings();
     if (!settings.hasKey(storedSetting::checkpointX)) return;
+    // The game closed in one level and another started: that level's checkpoint would put the
+    // hero anywhere in this one.
+    const std::string level = settings.getString(storedSetting::checkpointScene);
+    if (!level.empty() && level != engine().activeScene().name()) {
+        log("Stored checkpoint of level '" + level + "' dropped: this level starts at its start");
+        storedSetting::forgetCheckpoint(settings);
+        return;
+    }
     const engine::Vec2 checkpoint{settings.getFloat(storedSetting::checkpointX),
                                   settings.getFloat(storedSetting::checkpointY)};
     // A checkpoint no level holds (a settings file edited by hand) would put the hero beyond
@@ -51,8 +59,7 @@ void PlayerCtrl::onCreate() {
             std::to_string(checkpoint.y) +
             ") lies outside the world: dropped, the level starts "
             "at its start");
-        settings.deleteKey(storedSetting::checkpointX);
-        settings.deleteKey(storedSetting::checkpointY);
+        storedSetting::forgetCheckpoint(settings);
         return;
     }
     transform().setPosition({checkpoint.x, checkpoint.y, transform().position().z});

@@ -52,6 +52,8 @@ TEST_F(LevelPanels, LevelSelectionLeadsToTheMenusLevelSelectionForgettingTheChec
     game.frames(2);
     EXPECT_EQ(game->activeScene().name(), "Menu");
     EXPECT_TRUE(game.object("Canvas/LevelSelect").activeSelf());
+    EXPECT_NO_THROW(game.object("Canvas/LevelSelect/LevelScroll/Content/1"))
+        << "the list holds the level buttons";
     EXPECT_FALSE(checkpointKept());
     EXPECT_TRUE(std::filesystem::exists(save)) << "saved as the level unloaded";
     EXPECT_EQ(game->time().timeScale, 1);
@@ -148,6 +150,28 @@ TEST_F(LevelPanels, TheHudShowsTheLivesLeftWhenALifeIsLostAndNoneAtGameOver) {
     game.run(GameCtrl::instance->restartDelay + 1);
     EXPECT_TRUE(game.object("Canvas/GameOverPanel").activeSelf());
     EXPECT_EQ(hearts(), "---") << "as the game-over panel shows";
+}
+
+/// A checkpoint holds only in the level that stored it (the game may close in one level and start
+/// another); one stored before checkpoints named their level still holds.
+TEST_F(LevelPanels, AStoredCheckpointHoldsOnlyInItsOwnLevel) {
+    struct Case {
+        const char* storedIn;
+        bool heroThere;
+    };
+    for (const Case c : {Case{"1", true}, Case{"7", false}, Case{"", true}}) {
+        SCOPED_TRACE(c.storedIn);
+        MenuGame fresh;
+        fresh->settings().setFloat("CPX", 12);
+        fresh->settings().setFloat("CPY", 2);
+        if (*c.storedIn) fresh->settings().setString("CPScene", c.storedIn);
+        fresh->loadScene("1");
+        fresh.frames(1);
+        const float x = fresh.object("Cat").transform().position().x;
+        EXPECT_EQ(x == 12, c.heroThere) << "the hero stands at " << x;
+        EXPECT_EQ(fresh->settings().hasKey("CPX"), c.heroThere);
+        EXPECT_EQ(fresh.errors(), 0);
+    }
 }
 
 }  // namespace

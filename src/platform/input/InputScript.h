@@ -47,6 +47,9 @@ class InputScriptError : public std::runtime_error {
 /// frame the time step its track names, and 1/60 s to the frames it names none for.
 class InputScript {
   public:
+    /// How long a frame lasts whose step its track does not name.
+    static constexpr float defaultStep = 1.0f / 60.0f;
+
     enum class Action { Press, Release, Tap, Axis, Pointer, Click, Hold, Lift, Touch, Step, Scene };
     struct Line {
         int number;  // in the source, from 1

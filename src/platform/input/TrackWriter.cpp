@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
 
 namespace engine {
 
@@ -16,6 +17,9 @@ std::string TrackWriter::exact(float value) {
 }
 
 void TrackWriter::writeStep(std::ostream& out, long frame, float step) {
+    // A reader gives the frames a track names no step for this one: a headless run's track then
+    // holds only what the input did, and stays small however long the scene lasts.
+    if (step == InputScript::defaultStep) return;
     out << frame << " step " << exact(step) << '\n';
 }
 

@@ -175,7 +175,7 @@ void GameWindow::advance(float realSeconds) {
     if (!track_) return engine_.runFrame(std::min(realSeconds, longestFrame));
     if (playback_->paused) return;
     for (int i = 0; i < playback_->framesPerDraw; ++i)
-        engine_.runFrame(track_->stepOf(++trackFrame_, 1.0f / 60.0f));
+        engine_.runFrame(track_->stepOf(++trackFrame_, InputScript::defaultStep));
 }
 
 bool GameWindow::minimised() const {
