@@ -26,7 +26,11 @@ std::map<std::string, ChallengeRecord> parseResults(const std::string& text) {
     if (!document.is_object() || !document.contains("results") || !document["results"].is_object())
         throw std::runtime_error("no \"results\" object");
     std::map<std::string, ChallengeRecord> records;
-    for (const auto& [scene, entry] : document["results"].items()) {
+    for (const auto& item : document["results"].items()) {
+        // Named, not bound: a lambda cannot capture structured bindings on every compiler the
+        // game builds with (the web's).
+        const std::string& scene = item.key();
+        const nlohmann::json& entry = item.value();
         auto whole = [&](const char* key, std::int64_t most) {
             if (!entry.is_object() || !entry.contains(key) || !entry[key].is_number_integer() ||
                 entry[key].get<std::int64_t>() < 0 || entry[key].get<std::int64_t>() > most ||
