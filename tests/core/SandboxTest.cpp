@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "core/CheckPointCtrl.h"
 #include "core/GameCtrl.h"
 #include "objects/Shake.h"
 #include "platform/core/Engine.h"
@@ -218,6 +220,22 @@ TEST_F(Sandbox, RestartsInARowLeaveNothingBehind) {
     }
     EXPECT_EQ(objects(), afterOne) << "no object outlives its level, none is kept twice";
     EXPECT_LE(game->log().lines().size(), 2 * engine::Log::keptLines);
+    EXPECT_EQ(errors(), 0);
+}
+
+TEST_F(Sandbox, ACheckpointsFlagGoesUpWhenTheHeroReachesIt) {
+    run(0.2f);
+    std::vector<engine::GameObject*> flags;
+    for (const auto& owned : game->activeScene().objects())
+        if (owned->getComponent<CheckPointCtrl>()) flags.push_back(owned.get());
+    ASSERT_FALSE(flags.empty());
+    const auto state = [](const engine::GameObject* flag) {
+        return flag->requireComponent<engine::Animator>().currentState();
+    };
+    for (const auto* flag : flags) EXPECT_EQ(state(flag), "idle");
+    hero().transform().setPosition(flags.front()->transform().position());
+    run(0.2f);
+    EXPECT_EQ(state(flags.front()), "waving");
     EXPECT_EQ(errors(), 0);
 }
 
