@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "True True", "Checkpoint Reached", "key2 found", "Checkpoint Reached",
                      "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
         Playthrough{"8",
-                    5860,
+                    4300,
                     {"key0 found", "key1 found", "True True", "Checkpoint Reached", "key2 found",
                      "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
         Playthrough{
