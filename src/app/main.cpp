@@ -9,13 +9,14 @@
 #include <limits>
 #include "app/CommandLine.h"
 #include "app/GameClasses.h"
-#include "app/ScratchFolder.h"
 #include "core/StoredSettingNames.h"
 #include "menus/PlayerSettings.h"
+#include "platform/core/ChildProcess.h"
 #include "platform/core/DataFolderLock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/FileAccess.h"
+#include "platform/core/ScratchFolder.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/RunRecorder.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/window/GameWindow.h"
 #include "replays/RunArchive.h"
+#include "replays/RunCheck.h"
 
 namespace {
 
@@ -116,7 +118,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Application::quitOnTerminationSignals();
-    std::optional<ScratchFolder> scratch;
+    std::optional<engine::ScratchFolder> scratch;
     std::optional<KeptRun> replay;
     if (!line->replayFile.empty()) {
         try {
@@ -185,6 +187,9 @@ int main(int argc, char** argv) {
         engine::installFocusNavigation(engine);
         engine::installLocalServices(engine);
         PlayerSettings::read(engine, &engine.log()).applyTo(engine);
+        // Board entries are proven by replaying their runs in another of this program; a
+        // replay itself checks nothing (it would only start one more).
+        if (!replay) RunCheck::install(engine, engine::ownProgram());
         if (replay) {
             startReplay(engine, *replay, line->replayFile);
             track = engine::InputScript::parse(replay->track, line->replayFile);
