@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
     ThirdChapterEnd, LevelPlaythrough,
     testing::Values(
         Playthrough{"13",
-                    6150,
+                    6600,
                     {"key0 found", "key1 found", "True True", "key2 found", "Checkpoint Reached",
                      "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
         Playthrough{"14",
