@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/services/LeaderboardService.h"
 #include "platform/ui/UiElement.h"
+#include "replays/ReplaySession.h"
 #include "replays/RunArchive.h"
 
 namespace {
@@ -23,7 +24,11 @@ constexpr float starShrinkSeconds = 0.5f;
 void ResultsPanel::onFirstFrame() {
     score = GameCtrl::instance->LevelScore();
     txtScore->setText(std::to_string(score));
-    reportToLeaderboard();
+    // A run being watched is no new result: it goes to no board, and the replay hears of it.
+    if (auto* replay = ReplaySession::of(engine()); replay && ReplaySession::watching(engine()))
+        replay->resultsReached(score);
+    else
+        reportToLeaderboard();
     RunArchive::keepFinishedRun(engine(), score);
     if (score >= ScoreForThreeStars) {
         recordStars(3);
