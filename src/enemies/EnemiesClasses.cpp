@@ -6,7 +6,6 @@
 #include "enemies/BossONs.h"
 #include "enemies/BossOneAI.h"
 #include "enemies/BossRockAI.h"
-#include "enemies/BurrowWarning.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/EnemyHeadCtrl.h"
 #include "enemies/EnemyPatrol.h"
@@ -16,6 +15,7 @@
 #include "enemies/GarbageCtrl.h"
 #include "enemies/HangThenFall.h"
 #include "enemies/SimpleMovement.h"
+#include "enemies/SpawnWarning.h"
 #include "enemies/Zombiegrab.h"
 #include "enemies/ZombiegrabRightSide.h"
 #include "enemies/food.h"
@@ -28,7 +28,7 @@ void registerEnemiesClasses(engine::ClassRegistry& registry) {
     registry.add<BossOneAI>("BossOneAI");
     registry.add<BossONs>("BossONs");
     registry.add<BossRockAI>("BossRockAI");
-    registry.add<BurrowWarning>("BurrowWarning");
+    registry.add<SpawnWarning>("SpawnWarning");
     registry.add<EnemyBullet>("EnemyBullet");
     registry.add<EnemyHeadCtrl>("EnemyHeadCtrl");
     registry.add<EnemyPatrol>("EnemyPatrol");
