@@ -10,6 +10,7 @@
 #include "app/GameClasses.h"
 #include "core/StoredSettingNames.h"
 #include "menus/PlayerSettings.h"
+#include "platform/core/ChildProcess.h"
 #include "platform/core/DataFolderLock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
@@ -32,6 +33,7 @@
 #include "platform/window/GameWindow.h"
 #include "replays/ReplaySession.h"
 #include "replays/RunArchive.h"
+#include "replays/RunCheck.h"
 
 namespace {
 
@@ -158,6 +160,9 @@ int main(int argc, char** argv) {
         engine::installLocalServices(engine);
         PlayerSettings::read(engine, &engine.log()).applyTo(engine);
         ReplaySession::install(engine);
+        // Board entries are proven by replaying their runs in another of this program; a
+        // replay itself checks nothing (it would only start one more).
+        if (!replay) RunCheck::install(engine, engine::ownProgram());
         if (replay) {
             startReplay(engine, *replay, line->replayFile);
             engine.system<engine::TrackPlayback>()->play(
