@@ -159,10 +159,10 @@ int main(int argc, char** argv) {
         engine::installFocusNavigation(engine);
         engine::installLocalServices(engine);
         PlayerSettings::read(engine, &engine.log()).applyTo(engine);
+        ReplaySession::install(engine);
         // Board entries are proven by replaying their runs in another of this program; a
         // replay itself checks nothing (it would only start one more).
         if (!replay) RunCheck::install(engine, engine::ownProgram());
-        ReplaySession::install(engine);
         if (replay) {
             startReplay(engine, *replay, line->replayFile);
             engine.system<engine::TrackPlayback>()->play(
