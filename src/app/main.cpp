@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <limits>
 #include "app/CommandLine.h"
 #include "app/GameClasses.h"
 #include "core/StoredSettingNames.h"
@@ -21,6 +20,7 @@
 #include "platform/input/InputRecorder.h"
 #include "platform/input/RunRecorder.h"
 #include "platform/input/SdlInputFeed.h"
+#include "platform/input/TrackPlayback.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/AssetError.h"
 #include "platform/render/Presentation.h"
@@ -31,6 +31,7 @@
 #include "platform/ui/ScriptedPointer.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/GameWindow.h"
+#include "replays/ReplaySession.h"
 #include "replays/RunArchive.h"
 #include "replays/RunCheck.h"
 
@@ -45,13 +46,16 @@ engine::Platform platformNamed(const std::string& name) {
 }
 
 /// Runs the frames of a headless run, each as long as the input track says (a recorded track
-/// names every frame's step), else 1/60 s.
+/// names every frame's step; while a run plays back, its track), else 1/60 s.
 int runHeadless(const CommandLine& line, engine::Engine& engine,
                 const std::optional<engine::InputScript>& track) {
     auto& render = *engine.system<engine::RenderSystem>();
+    const auto& playback = *engine.system<engine::TrackPlayback>();
     line.screenshots.takeDue(0, render);
     for (long frame = 1; frame <= line.frames && !engine.application().quitRequested(); ++frame) {
-        engine.runFrame(track ? track->stepOf(frame, headlessFrameSeconds) : headlessFrameSeconds);
+        const float step =
+            track ? track->stepOf(frame, headlessFrameSeconds) : headlessFrameSeconds;
+        engine.runFrame(playback.playing() ? playback.stepOfNextFrame(step) : step);
         line.screenshots.takeDue(frame, render);
     }
     return 0;
@@ -70,37 +74,6 @@ void startReplay(engine::Engine& engine, const KeptRun& run, const std::string& 
         throw KeptRunError(file + " cannot be played: " + why);
     engine.settings().setString(storedSetting::selectedPlayer, run.hero);
     engine.random().setSeed(run.seed);
-}
-
-/// The window's keys while a run plays back: Space pauses, 1, 2 and 4 set the speed, Escape
-/// ends the replay; the banner says so.
-void controlReplay(const SDL_Event& event, engine::GameWindow::Playback& playback,
-                   engine::Engine& engine) {
-    if (event.type != SDL_KEYDOWN || event.key.repeat) return;
-    auto* notices = engine.system<engine::Notices>();
-    switch (event.key.keysym.sym) {
-        case SDLK_SPACE:
-            playback.paused = !playback.paused;
-            break;
-        case SDLK_1:
-            playback.framesPerDraw = 1;
-            break;
-        case SDLK_2:
-            playback.framesPerDraw = 2;
-            break;
-        case SDLK_4:
-            playback.framesPerDraw = 4;
-            break;
-        case SDLK_ESCAPE:
-            engine.application().quit();
-            return;
-        default:
-            return;
-    }
-    if (notices)
-        notices->show(
-            playback.paused ? "paused" : std::to_string(playback.framesPerDraw) + "\u00d7 speed",
-            1.5f);
 }
 
 }  // namespace
@@ -162,7 +135,6 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::GameWindow> window;
     std::unique_ptr<engine::SdlInputFeed> inputFeed;
     std::optional<engine::InputScript> track;
-    engine::GameWindow::Playback playback;
     if (!line->headless) {
         std::string error;
         const engine::WindowLook look{"Paw Trials", PAWTRIALS_APP_ID,
@@ -190,18 +162,16 @@ int main(int argc, char** argv) {
         // Board entries are proven by replaying their runs in another of this program; a
         // replay itself checks nothing (it would only start one more).
         if (!replay) RunCheck::install(engine, engine::ownProgram());
+        ReplaySession::install(engine);
         if (replay) {
             startReplay(engine, *replay, line->replayFile);
-            track = engine::InputScript::parse(replay->track, line->replayFile);
-            input.playScript(*track);
+            engine.system<engine::TrackPlayback>()->play(
+                engine::InputScript::parse(replay->track, line->replayFile),
+                [&engine] { engine.application().quit(); });
             if (auto* notices = engine.system<engine::Notices>())
                 notices->show("replay", std::numeric_limits<float>::max());
         }
-        if (window && replay) {
-            window->addEventHandler(
-                [&](const SDL_Event& event) { controlReplay(event, playback, engine); });
-            window->playBack(*track, playback);
-        } else if (window) {
+        if (window) {
             inputFeed = std::make_unique<engine::SdlInputFeed>(input);
             window->addEventHandler([&](const SDL_Event& event) { inputFeed->handleEvent(event); });
         } else {
