@@ -31,6 +31,8 @@
 #include "platform/ui/ScriptedPointer.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/GameWindow.h"
+#include "replays/GhostRace.h"
+#include "replays/PoseTrace.h"
 #include "replays/ReplaySession.h"
 #include "replays/RunArchive.h"
 #include "replays/RunCheck.h"
@@ -135,6 +137,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::GameWindow> window;
     std::unique_ptr<engine::SdlInputFeed> inputFeed;
     std::optional<engine::InputScript> track;
+    PoseTrace* poses = nullptr;
     if (!line->headless) {
         std::string error;
         const engine::WindowLook look{"Paw Trials", PAWTRIALS_APP_ID,
@@ -160,6 +163,9 @@ int main(int argc, char** argv) {
         engine::installLocalServices(engine);
         PlayerSettings::read(engine, &engine.log()).applyTo(engine);
         ReplaySession::install(engine);
+        if (!replay) GhostRace::install(engine, line->headless);
+        if (!line->posesFile.empty())
+            poses = &engine.addSystem(std::make_unique<PoseTrace>(engine));
         // Board entries are proven by replaying their runs in another of this program; a
         // replay itself checks nothing (it would only start one more).
         if (!replay) RunCheck::install(engine, engine::ownProgram());
@@ -214,5 +220,13 @@ int main(int argc, char** argv) {
     }
     // However the run ended, the scene goes down through its hooks: the level saves.
     engine.shutdown();
+    if (poses) {
+        try {
+            engine::FileAccess::writeAllText(line->posesFile, poses->text());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "pawtrials: %s\n", e.what());
+            exitCode = 2;
+        }
+    }
     return exitCode;
 }
