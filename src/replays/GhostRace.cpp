@@ -65,7 +65,12 @@ void GhostRace::sceneLoaded(const engine::Scene& scene) {
     if (const std::optional<KeptRun> run = runToRace(scene.name())) {
         engine_.log().write("Ghost: the best run of level " + run->level + " (score " +
                             std::to_string(run->score) + ")");
-        traceInTheBackground(*run);
+        try {
+            traceInTheBackground(*run);
+        } catch (const std::exception& e) {  // no thread to trace on (a browser without them)
+            engine_.log().write(std::string("Ghost not shown: ") + e.what());
+            tracing_ = false;
+        }
     }
 }
 

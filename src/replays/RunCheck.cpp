@@ -83,8 +83,14 @@ EntryVerdict RunCheck::operator()(const std::string& board, engine::ScoreUnit un
 }
 
 void RunCheck::install(engine::Engine& engine, std::filesystem::path game) {
+#ifdef __EMSCRIPTEN__
+    // A page starts no processes: its boards keep their runs unverified.
+    (void)engine;
+    (void)game;
+#else
     if (auto* boards = engine.system<engine::LeaderboardService>())
         boards->setEntryChecker(RunCheck(std::move(game)));
+#endif
 }
 
 void RunCheck::report(engine::Engine& engine, const std::string& board, std::int64_t score,

@@ -96,6 +96,10 @@ bool Input::keyDown(Key k) const {
     return !pressesClaimed_ && (keys_.down(indexOf(k)) || aliasState(k, &SwitchBank::down));
 }
 
+bool Input::keyWentDown(Key k) const {
+    return keys_.down(indexOf(k));
+}
+
 std::optional<Key> Input::anyKeyDown() const {
     for (size_t i = 0; i < keys_.size(); ++i)
         if (keys_.down(i)) return static_cast<Key>(i);

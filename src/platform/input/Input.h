@@ -49,6 +49,9 @@ class Input : public System {
     bool buttonUp(std::string_view name) const;
     bool key(Key k) const;
     bool keyDown(Key k) const;
+    /// Whether the key itself went down in this frame, claimed or not: what a recording of the
+    /// session writes (the press that worked a panel's button is part of the run).
+    bool keyWentDown(Key k) const;
     bool keyUp(Key k) const;
     /// The first key (in Key order) or pad button that went down in this frame: what a
     /// "press the new key" prompt waits for.
