@@ -31,6 +31,7 @@
 #include "platform/ui/ScriptedPointer.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/GameWindow.h"
+#include "replays/BoardRunWatcher.h"
 #include "replays/ReplaySession.h"
 #include "replays/RunArchive.h"
 #include "replays/RunCheck.h"
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
         // replay itself checks nothing (it would only start one more).
         if (!replay) RunCheck::install(engine, engine::ownProgram());
         ReplaySession::install(engine);
+        BoardRunWatcher::install(engine);
         if (replay) {
             startReplay(engine, *replay, line->replayFile);
             engine.system<engine::TrackPlayback>()->play(

@@ -8,6 +8,7 @@
 #include "platform/core/FileAccess.h"
 #include "platform/core/ScratchFolder.h"
 #include "platform/services/LeaderboardService.h"
+#include "replays/ReplaySession.h"
 #include "replays/RunArchive.h"
 
 namespace {
@@ -96,7 +97,7 @@ void RunCheck::install(engine::Engine& engine, std::filesystem::path game) {
 void RunCheck::report(engine::Engine& engine, const std::string& board, std::int64_t score,
                       const std::optional<KeptRun>& run) {
     auto* boards = engine.system<engine::LeaderboardService>();
-    if (!boards) return;
+    if (!boards || ReplaySession::watching(engine)) return;
     const auto unheeded = [](bool) {};  // failures show in the log
     if (!boards->isAuthenticated()) boards->authenticate(unheeded);
     if (run)
