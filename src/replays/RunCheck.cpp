@@ -60,12 +60,18 @@ EntryVerdict RunCheck::operator()(const std::string& board, engine::ScoreUnit un
 
     const engine::ScratchFolder scratch;
     const std::filesystem::path data = scratch.path() / "data";
-    const int status =
-        engine::runChildProcess(game_,
-                                {"--headless", "--replay", runFile.string(), "--frames",
-                                 std::to_string(run.frames + spareFrames), "--data-dir",
-                                 data.string(), "--log", (scratch.path() / "log.txt").string()},
-                                scratch.path() / "output.txt");
+    int status = 0;
+    try {
+        status = engine::runChildProcess(
+            game_,
+            // Whole paths: no word handed over can read as an option of its own.
+            {"--headless", "--replay", std::filesystem::absolute(runFile).string(), "--frames",
+             std::to_string(run.frames + spareFrames), "--data-dir", data.string(), "--log",
+             (scratch.path() / "log.txt").string()},
+            scratch.path() / "output.txt");
+    } catch (const std::runtime_error& e) {  // no fault of the entry's: it stays unverified
+        return {EntryCheck::Unverified, std::string("it could not be checked: ") + e.what()};
+    }
     if (status != 0) return refused(lastWords(scratch.path() / "output.txt"));
     std::optional<KeptRun> replayed;
     try {

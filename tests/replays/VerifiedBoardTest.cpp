@@ -283,3 +283,19 @@ TEST_F(BoardsInTheGame, AnEditedBoardFileIsCaughtWhenTheGameReadsIt) {
             "\u2013.  Forger   66   \u2717 refused\n      the board says 66 but its run scored 62");
     EXPECT_EQ(read.standing(board, 10).top.size(), 2u) << "a refused entry has no place";
 }
+
+// A check that cannot run (no game to replay with) is no proof of forgery: the result stands,
+// unverified, and the log says why.
+TEST_F(BoardsInTheGame, AResultWhoseCheckCannotRunStandsUnverified) {
+    boards().setEntryChecker(RunCheck("/nowhere/pawtrials"));
+    boards().authenticate(nullptr);
+    game->loadScene("Empty");
+    boards().reportRun(62, board, runText(), nullptr);
+    framesUntilChecked();
+    ASSERT_EQ(boards().board(board).size(), 1u);
+    EXPECT_EQ(boards().board(board)[0].check, engine::EntryCheck::Unverified);
+    EXPECT_TRUE(game->log().contains("Board entry not checked: " + std::string(board) + ", " +
+                                     boards().playerName() +
+                                     " 62: it could not be checked: cannot start "
+                                     "/nowhere/pawtrials: No such file or directory"));
+}
