@@ -4,6 +4,7 @@
 # reuse; emscripten's own ports, which download from the internet, are never used.
 #   tools/web.sh            build the libraries, then configure and compile the game
 #   tools/web.sh --deps     build only the libraries
+# WEB_DEPS_DIR puts the libraries elsewhere (a cache that outlives the work tree).
 set -euo pipefail
 shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
@@ -11,7 +12,9 @@ root=$PWD
 build_dir=${WEB_BUILD_DIR:-build-web}
 mkdir -p "$build_dir"
 build_dir=$(cd "$build_dir" && pwd)
-deps=$build_dir/deps
+deps=${WEB_DEPS_DIR:-$build_dir/deps}
+mkdir -p "$deps"
+deps=$(cd "$deps" && pwd)
 prefix=$deps/prefix
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-3}
 
