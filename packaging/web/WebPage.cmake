@@ -9,9 +9,15 @@ set(storage_script ${CMAKE_SOURCE_DIR}/src/platform/web/BrowserStorage.js)
 
 set_target_properties(pawtrials PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PAWTRIALS_WEB_SITE})
 # The assets and the decoded sounds grow the memory past its first 16 MiB; IDBFS is the
-# browser's storage the data folder lives in (BrowserStorage).
+# browser's storage the data folder lives in (BrowserStorage). SDL's browser code calls two
+# helpers of emscripten's own library (its audio starts at the first key or tap through the
+# first), which its emscripten "port" would have linked in; a file names them, as a "$" does not
+# pass through CMake's quoting to the shell.
+set(sdl_library_functions ${web_source}/sdl-library-functions.txt)
 target_link_options(pawtrials PRIVATE -sALLOW_MEMORY_GROWTH=1 -lidbfs.js
-                    "SHELL:--pre-js ${storage_script}")
+                    "SHELL:--pre-js ${storage_script}"
+                    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${sdl_library_functions})
+set_property(TARGET pawtrials APPEND PROPERTY LINK_DEPENDS ${sdl_library_functions})
 set_property(TARGET pawtrials APPEND PROPERTY LINK_DEPENDS ${storage_script})
 if(PAWTRIALS_WEB_ASSETS)
     file(GLOB_RECURSE web_asset_files CONFIGURE_DEPENDS ${PAWTRIALS_WEB_ASSETS}/*)

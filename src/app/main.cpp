@@ -8,13 +8,14 @@
 
 #include "app/CommandLine.h"
 #include "app/GameClasses.h"
-#include "app/ScratchFolder.h"
 #include "core/StoredSettingNames.h"
 #include "menus/PlayerSettings.h"
+#include "platform/core/ChildProcess.h"
 #include "platform/core/DataFolderLock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/FileAccess.h"
+#include "platform/core/ScratchFolder.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/RunRecorder.h"
@@ -33,6 +34,7 @@
 #include "platform/web/BrowserLoop.h"
 #endif
 #include "replays/RunArchive.h"
+#include "replays/RunCheck.h"
 
 namespace {
 
@@ -107,7 +109,7 @@ void controlReplay(const SDL_Event& event, engine::GameWindow::Playback& playbac
 /// Everything a run of the game holds until it ends. On the web it outlives main, which hands
 /// it to the browser's frame callback.
 struct GameRun {
-    std::optional<ScratchFolder> scratch;
+    std::optional<engine::ScratchFolder> scratch;
     std::optional<KeptRun> replay;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::GameWindow> window;
@@ -224,6 +226,9 @@ int main(int argc, char** argv) {
         engine::installFocusNavigation(engine);
         engine::installLocalServices(engine);
         PlayerSettings::read(engine, &engine.log()).applyTo(engine);
+        // Board entries are proven by replaying their runs in another of this program; a
+        // replay itself checks nothing (it would only start one more).
+        if (!run.replay) RunCheck::install(engine, engine::ownProgram());
         if (run.replay) {
             startReplay(engine, *run.replay, line->replayFile);
             run.track = engine::InputScript::parse(run.replay->track, line->replayFile);

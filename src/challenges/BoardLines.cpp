@@ -9,7 +9,7 @@ std::string boardLines(const Challenge& challenge, const engine::BoardStanding& 
     for (const engine::LeaderboardEntry& e : standing.top) {
         ++rank;
         lines += (rank == standing.place ? "> " : "  ") + std::to_string(rank) + ".  " + e.player +
-                 "   " + challenge.describe(e.score) + "\n";
+                 "   " + challenge.describe(e.score) + "   " + engine::markOf(e.check) + "\n";
     }
     lines.pop_back();
     return lines;

@@ -15,6 +15,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerCtrl.h"
+#include "replays/RunArchive.h"
+#include "replays/RunCheck.h"
 
 engine::Ref<ChallengeCtrl> ChallengeCtrl::instance;
 
@@ -147,9 +149,8 @@ void ChallengeCtrl::end(Ending how) {
     bool newBest = false;
     if (result_) {
         newBest = ChallengeResults::load(engine()).record(challenge(), *result_);
-        auto& boards = engine::LeaderboardService::of(engine());
-        if (!boards.isAuthenticated()) boards.authenticate(nullptr);
-        boards.reportScore(*result_, challenge().board(), nullptr);
+        const auto run = RunArchive::keepFinishedRun(engine(), *result_, challenge().order());
+        RunCheck::report(engine(), challenge().board(), *result_, run);
         const Medal medal = challenge().medalFor(*result_);
         log("Challenge result: " + challenge().describe(*result_) + ", medal " +
             (medal == Medal::None ? "none" : std::string(medalName(medal))));
@@ -162,8 +163,6 @@ void ChallengeCtrl::end(Ending how) {
 void ChallengeCtrl::showResults(bool newBest) {
     const auto kept = ChallengeResults::load(engine()).of(challenge().scene);
     const Medal medal = result_ ? challenge().medalFor(*result_) : Medal::None;
-    const engine::BoardStanding standing =
-        engine::LeaderboardService::of(engine()).standing(challenge().board(), 10);
     textOf(*results, "Title").setText(challenge().name);
     textOf(*results, "Result")
         .setText(result_ ? challenge().describe(*result_) + (newBest ? "\nNew best!" : "")
@@ -175,9 +174,20 @@ void ChallengeCtrl::showResults(bool newBest) {
     const engine::Sprite* medals[] = {&noMedal, &bronzeMedal, &silverMedal, &goldMedal};
     if (engine::GameObject* picture = engine::findPart(*results, "Medal"))
         picture->requireComponent<engine::Image>().setSprite(*medals[static_cast<int>(medal)]);
+    showBoard();
+    // A result whose run is still being checked joins the board when the check ends.
+    boardChanged_ = engine::LeaderboardService::of(engine()).boardChanged.subscribe(
+        [this](const std::string& board) {
+            if (board == challenge().board()) showBoard();
+        });
+    results->requireComponent<engine::FocusGroup>().Show();
+}
+
+void ChallengeCtrl::showBoard() {
+    const engine::BoardStanding standing =
+        engine::LeaderboardService::of(engine()).standing(challenge().board(), 10);
     textOf(*results, "Board").setText(boardLines(challenge(), standing));
     textOf(*results, "Place").setText(placeLine(standing));
-    results->requireComponent<engine::FocusGroup>().Show();
 }
 
 void ChallengeCtrl::Retry() {

@@ -18,7 +18,8 @@
 /// HUD line shows what counts. A try ends when the time limit runs out, when the hero reaches the
 /// goal (ChallengeGoal calls Finish), when the hero's life ends, or, under the one-hit rule, at the
 /// first hit. Its result — the coins taken, the time to the goal, or the time survived — is kept
-/// (ChallengeResults), reported to the challenge's board, and shown on the results panel with the
+/// (ChallengeResults) with its run (RunArchive, the best by the challenge's own order), reported
+/// to the challenge's board with the run, and shown on the results panel with the
 /// best, the medal and the board's top 10 with the player's place. A time trial whose hero never
 /// reaches the goal has no result. The level plays on a copy of the progress (GameCtrl's challenge
 /// mode): nothing of the save changes.
@@ -75,6 +76,7 @@ class ChallengeCtrl : public engine::Behaviour {
     bool heroWasHit() const;
     void showClock();
     void showResults(bool newBest);
+    void showBoard();
     void hold(bool held);
 
     std::optional<Challenge> challenge_;
@@ -85,4 +87,5 @@ class ChallengeCtrl : public engine::Behaviour {
     int coinsAtStart_ = 0;
     std::optional<std::int64_t> result_;
     engine::Subscription heroDown_;
+    engine::Subscription boardChanged_;
 };

@@ -6,6 +6,7 @@
 #include "enemies/BossOneAI.h"
 #include "enemies/BossONs.h"
 #include "enemies/BossRockAI.h"
+#include "enemies/BurrowWarning.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/EnemyHeadCtrl.h"
 #include "enemies/EnemyPatrol.h"
@@ -26,6 +27,7 @@ void registerEnemiesClasses(engine::ClassRegistry& registry) {
     registry.add<BossOneAI>("BossOneAI");
     registry.add<BossONs>("BossONs");
     registry.add<BossRockAI>("BossRockAI");
+    registry.add<BurrowWarning>("BurrowWarning");
     registry.add<EnemyBullet>("EnemyBullet");
     registry.add<EnemyHeadCtrl>("EnemyHeadCtrl");
     registry.add<EnemyPatrol>("EnemyPatrol");

@@ -19,6 +19,9 @@ class Spawner : public engine::Behaviour {
     void onFirstFrame() override;
     void onFrame() override;
 
+    /// Seconds of game time until the next copy is made; 0 while one is due.
+    float secondsToNextSpawn() const;
+
   protected:
     explicit Spawner(std::string routineName) : routineName_(std::move(routineName)) {}
 
@@ -33,5 +36,7 @@ class Spawner : public engine::Behaviour {
   private:
     /// Ready for the next copy.
     bool canSpawn = false;
+    /// Game time of the last copy.
+    double lastSpawn = 0;
     std::string routineName_;
 };

@@ -1,6 +1,7 @@
 #include "objects/LightngOffOn.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "menus/PlayerSettings.h"
 #include "platform/core/Engine.h"
@@ -19,7 +20,20 @@ constexpr float reducedFlashOpacity = 0.3f;
 
 void LightngOffOn::onFirstFrame() {
     if (PlayerSettings::reducedFlashingIn(engine().settings())) toneDown();
-    OnBolt();
+    const float cycle = offSeconds + onSeconds;
+    const float into = std::fmod(phase, cycle);
+    startAt(into < 0 ? into + cycle : into);
+}
+
+void LightngOffOn::startAt(float into) {
+    if (into < offSeconds) {
+        restStart = time().time - into;
+        On->setActive(false);
+        startRoutine(DelayOnOff());
+        return;
+    }
+    On->setActive(true);
+    invoke("DelayRepeat", offSeconds + onSeconds - into);
 }
 
 void LightngOffOn::toneDown() {
@@ -32,13 +46,11 @@ void LightngOffOn::toneDown() {
 }
 
 void LightngOffOn::OnBolt() {
-    restStart = time().time;
-    On->setActive(false);
-    startRoutine(DelayOnOff());
+    startAt(0);
 }
 
 engine::Routine LightngOffOn::DelayOnOff() {
-    co_await wait(offSeconds);
+    co_await wait(offSeconds - static_cast<float>(time().time - restStart));
     On->setActive(true);
     invoke("DelayRepeat", onSeconds);
 }
@@ -54,6 +66,7 @@ float LightngOffOn::secondsToStrike() const {
 
 void LightngOffOn::describe(engine::Describer<LightngOffOn>& d) {
     d.field("On", &LightngOffOn::On)
+        .field("phase", &LightngOffOn::phase)
         .operation("OnBolt", &LightngOffOn::OnBolt)
         .operation("DelayOnOff", &LightngOffOn::DelayOnOff)
         .operation("DelayRepeat", &LightngOffOn::DelayRepeat);

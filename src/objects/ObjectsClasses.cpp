@@ -16,6 +16,7 @@
 #include "objects/FragmentCtrl.h"
 #include "objects/KeyCtrl.h"
 #include "objects/LightngOffOn.h"
+#include "objects/LightningStrike.h"
 #include "objects/MovingPlatform.h"
 #include "objects/OffwaterFall.h"
 #include "objects/Parallax.h"
@@ -70,5 +71,6 @@ void registerObjectsClasses(engine::ClassRegistry& registry) {
     registry.add<SignCtrlNoBoss>("SignCtrlNoBoss");
     registry.add<SignDestroy>("SignDestroy");
     registry.add<StrikeWarning>("StrikeWarning");
+    registry.add<LightningStrike>("LightningStrike");
     registry.add<SwitchMusicTrigger>("SwitchMusicTrigger");
 }

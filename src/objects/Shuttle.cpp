@@ -14,12 +14,23 @@ void Shuttle::aimAtStart() {
 }
 
 void Shuttle::travel() {
+    if (time().time < leaveAt) return;
     const engine::Vec3 here = transform().position();
     const engine::Vec3 end1 = pos1->transform().position();
     const engine::Vec3 end2 = pos2->transform().position();
     if (samePlace(here, end1)) nextPos = end2;
     if (samePlace(here, end2)) nextPos = end1;
-    transform().setPosition(engine::moveTowards(here, nextPos, speed * time().deltaTime));
+    const engine::Vec3 there = engine::moveTowards(here, nextPos, speed * time().deltaTime);
+    transform().setPosition(there);
+    // Only a step that arrives waits: ends that coincide, or a start off the path, hold it
+    // without one.
+    const bool arrived = !samePlace(here, there) && samePlace(there, nextPos) && atAnEnd(there);
+    if (endPause > 0 && arrived) leaveAt = time().time + endPause;
+}
+
+bool Shuttle::atAnEnd(engine::Vec3 place) const {
+    return samePlace(place, pos1->transform().position()) ||
+           samePlace(place, pos2->transform().position());
 }
 
 bool Shuttle::samePlace(engine::Vec3 a, engine::Vec3 b) {

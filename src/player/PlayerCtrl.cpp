@@ -26,6 +26,11 @@ constexpr engine::Vec2 firePush{-0.1f, 150};
 constexpr float touchFireCost = 2;
 constexpr float hazardDamage = 5;
 constexpr float spikesDamage = 7;
+/// After a lightning strike the hero is safe from the next for this long, blinking: time to
+/// step out of the bolt, or through it.
+constexpr float strikeSafeSeconds = 1.5f;
+constexpr float blinkSeconds = 0.1f;
+constexpr float blinkOpacity = 0.35f;
 /// A contact whose normal points at least this much down meets the enemy's back: a landing.
 constexpr float landingNormal = 0.7f;
 /// DealHealth takes a negative amount to heal.
@@ -169,6 +174,26 @@ bool PlayerCtrl::stompsFromAbove(const engine::Contact& contact) {
 void PlayerCtrl::hurt(float damage) {
     DealDamage(damage);
     AudioCtrl::instance->PlayerDied(transform().position());
+}
+
+bool PlayerCtrl::TakeStrike(float damage) {
+    if (time().time < strikeSafeUntil_) return false;
+    strikeSafeUntil_ = time().time + strikeSafeSeconds;
+    isHurt = true;
+    hurt(damage);
+    if (CurrentHealth() > 0) startRoutine(blinkWhileSafe());
+    return true;
+}
+
+engine::Routine PlayerCtrl::blinkWhileSafe() {
+    const engine::Color shown = sr->color();
+    engine::Color faded = shown;
+    faded.a *= blinkOpacity;
+    for (bool fadedNow = true; time().time < strikeSafeUntil_; fadedNow = !fadedNow) {
+        sr->setColor(fadedNow ? faded : shown);
+        co_await wait(blinkSeconds);
+    }
+    sr->setColor(shown);
 }
 
 void PlayerCtrl::takePickup(engine::GameObject& pickup, void (AudioCtrl::*cue)(engine::Vec3),

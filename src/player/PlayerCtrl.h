@@ -7,6 +7,7 @@
 #include "platform/core/FieldCodec.h"
 #include "platform/core/ObjectTemplate.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Vec.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
@@ -145,6 +146,10 @@ class PlayerCtrl : public engine::Behaviour {
     // HealthBar; firing pushes it slightly up and shows the pool on MagickBar.
     /// Takes damageValue from the pool; at 0 or below the hero dies (again on every such call).
     void DealDamage(float damageValue);
+    /// A lightning strike: a hurt of `damage` (isHurt set, the hurt cue, the push), after which
+    /// the hero blinks for a moment and no strike hurts it. False, and nothing taken, while it
+    /// is still safe from the last one.
+    bool TakeStrike(float damage);
     /// Takes damageValue from the pool; at 0 or below firing stops. Never kills.
     void LooseMagick(float damageValue);
     /// Takes damageValue from the pool (negative: heals, with no upper cap); at 0 or below the
@@ -169,6 +174,8 @@ class PlayerCtrl : public engine::Behaviour {
     void showState(int state);
     /// Takes damage from a hazard and plays the hurt cue at the hero.
     void hurt(float damage);
+    /// The hero's sprite fades in and out until the strike's safety is over.
+    engine::Routine blinkWhileSafe();
     /// A landing on the back of an enemy with a head stomps it; false for any other contact.
     bool stompsFromAbove(const engine::Contact& contact);
     /// The pickup cue at the hero (if any), then the heal a pickup gives, the pickup removed, and
@@ -192,4 +199,6 @@ class PlayerCtrl : public engine::Behaviour {
     bool magicSpent_ = false;
     float currentHealth_ = 0;
     float maxHealth_ = 0;
+    /// Game time until which a lightning strike does not hurt.
+    double strikeSafeUntil_ = 0;
 };

@@ -50,13 +50,14 @@ KeptRun KeptRun::parse(std::string_view text, const std::string& source) {
     run.seed = number<std::uint32_t>(facts, "seed", source);
     run.version = facts["version"];
     run.mapHash = facts["map"];
-    run.score = number<int>(facts, "score", source);
+    run.score = number<std::int64_t>(facts, "score", source);
     run.frames = number<long>(facts, "frames", source);
     run.seconds = number<double>(facts, "seconds", source);
     run.track = first.size() < text.size() ? std::string(text.substr(first.size() + 1)) : "";
     return run;
 }
 
-bool KeptRun::beats(const KeptRun& other) const {
-    return score != other.score ? score > other.score : seconds < other.seconds;
+bool KeptRun::beats(const KeptRun& other, engine::ScoreOrder order) const {
+    if (score == other.score) return seconds < other.seconds;
+    return order == engine::ScoreOrder::HigherIsBetter ? score > other.score : score < other.score;
 }

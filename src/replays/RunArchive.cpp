@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
+#include "platform/core/ContentHash.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FileAccess.h"
 #include "platform/core/Scene.h"
@@ -59,10 +59,10 @@ std::vector<KeptRun> RunArchive::all() const {
     return runs;
 }
 
-bool RunArchive::keep(const KeptRun& run) const {
+bool RunArchive::keep(const KeptRun& run, engine::ScoreOrder order) const {
     if (!namesAFile(run.level)) return false;
     try {
-        if (const auto kept = best(run.level); kept && !run.beats(*kept)) return false;
+        if (const auto kept = best(run.level); kept && !run.beats(*kept, order)) return false;
     } catch (const KeptRunError&) {  // a broken file gives way to a run that can be read
     }
     std::filesystem::create_directories(folder_);
@@ -78,19 +78,10 @@ std::string RunArchive::gameVersion() {
 std::string RunArchive::levelDataHash(engine::Engine& engine, const std::string& level) {
     const std::string file = engine.sceneFile(level);
     if (file.empty()) return "";
-    const engine::FileAccess::Bytes bytes =
-        engine::FileAccess::readAllBytes(engine.assets().find(file));
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    for (const auto byte : bytes) {
-        hash ^= static_cast<unsigned char>(byte);
-        hash *= 1099511628211ull;
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
+    return engine::contentHash(readText(engine.assets().find(file)));
 }
 
-std::optional<KeptRun> RunArchive::finishedRun(engine::Engine& engine, int score) {
+std::optional<KeptRun> RunArchive::finishedRun(engine::Engine& engine, std::int64_t score) {
     const auto* recorder = engine.system<engine::RunRecorder>();
     const std::string& level = engine.activeScene().name();
     if (!recorder || !namesAFile(level)) return std::nullopt;
@@ -107,15 +98,18 @@ std::optional<KeptRun> RunArchive::finishedRun(engine::Engine& engine, int score
     return run;
 }
 
-void RunArchive::keepFinishedRun(engine::Engine& engine, int score) {
-    const std::optional<KeptRun> run = finishedRun(engine, score);
-    if (!run) return;
+std::optional<KeptRun> RunArchive::keepFinishedRun(engine::Engine& engine, std::int64_t score,
+                                                   engine::ScoreOrder order) {
+    std::optional<KeptRun> run = finishedRun(engine, score);
+    if (!run) return run;
     const RunArchive archive = of(engine);
     try {
-        if (archive.keep(*run)) engine.log().write("Run kept: runs/" + run->level + extension);
+        if (archive.keep(*run, order))
+            engine.log().write("Run kept: runs/" + run->level + extension);
     } catch (const std::exception& e) {
         engine.log().write(std::string("Run not kept: ") + e.what());
     }
+    return run;
 }
 
 std::string RunArchive::whyItCannotPlay(engine::Engine& engine, const KeptRun& run) {

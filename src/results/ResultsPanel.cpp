@@ -7,9 +7,9 @@
 #include "fx/SFXCtrl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/services/LeaderboardService.h"
 #include "platform/ui/UiElement.h"
 #include "replays/RunArchive.h"
+#include "replays/RunCheck.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ constexpr float starShrinkSeconds = 0.5f;
 void ResultsPanel::onFirstFrame() {
     score = GameCtrl::instance->LevelScore();
     txtScore->setText(std::to_string(score));
-    reportToLeaderboard();
-    RunArchive::keepFinishedRun(engine(), score);
+    reportToLeaderboard(RunArchive::keepFinishedRun(engine(), score));
     if (score >= ScoreForThreeStars) {
         recordStars(3);
         showThreeStars = true;
@@ -41,15 +40,14 @@ void ResultsPanel::onFirstFrame() {
     }
 }
 
-// Each level has a board of its own, "Level 1", where the player's best stands.
-void ResultsPanel::reportToLeaderboard() const {
-    auto* boards = engine().system<engine::LeaderboardService>();
-    if (!boards || score <= 0) return;
+// Each level has a board of its own, "Level 1", where the player's best stands, proven by the
+// run that scored it.
+void ResultsPanel::reportToLeaderboard(const std::optional<KeptRun>& run) const {
+    if (score <= 0) return;
     const std::string& scene = engine().activeScene().name();
     const bool numbered =
         !scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos;
-    if (!boards->isAuthenticated()) boards->authenticate([](bool) {});
-    boards->reportScore(score, numbered ? "Level " + scene : scene, [](bool) {});
+    RunCheck::report(engine(), numbered ? "Level " + scene : scene, score, run);
 }
 
 void ResultsPanel::ShowGoldenStars() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Ref.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "replays/KeptRun.h"
 
 /// What the two level-complete panels share (LevelCompleteCtrl and next). When the panel is
 /// first shown it shows the level's score and, after `animStartDelay`, pops in golden stars one
@@ -68,7 +71,7 @@ class ResultsPanel : public engine::Behaviour {
     /// next star while the score earns it, else the next-level check follows 1.2 s later.
     engine::Routine popStar(engine::Ref<engine::Image> image, int star);
     /// Reports the level's score to its own board ("Level 1") of the leaderboard service.
-    void reportToLeaderboard() const;
+    void reportToLeaderboard(const std::optional<KeptRun>& run) const;
 
     bool showTwoStars = false;
     bool showThreeStars = false;

@@ -112,7 +112,7 @@ TEST_F(Hall, CardsShowTheBestAndMedalAndTheBoardFollowsTheFocus) {
 
     EXPECT_EQ(hall().boardShown(), "1Game");
     const std::string me = boards.standing("Challenge 1Game", 1).top.at(0).player;
-    EXPECT_EQ(text("Canvas/BoardPanel/Rows"), "> 1.  " + me + "   59 coins");
+    EXPECT_EQ(text("Canvas/BoardPanel/Rows"), "> 1.  " + me + "   59 coins   unverified");
     EXPECT_EQ(text("Canvas/BoardPanel/Place"), "Your place: 1");
     game().tap(engine::Key::Right);
     EXPECT_EQ(hall().boardShown(), "2Game");

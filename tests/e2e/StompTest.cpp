@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,25 +19,9 @@ namespace {
 constexpr int mapColumns = 40, mapRows = 12;
 constexpr int groundTopRow = 9;  // its top edge is at y 3
 constexpr float groundTop = 3;
-constexpr unsigned grassTile = 2, earthTile = 5;
 
 nlohmann::json stompMap() {
-    std::vector<unsigned> data(mapColumns * mapRows, 0);
-    for (int row = groundTopRow; row < mapRows; ++row)
-        for (int column = 0; column < mapColumns; ++column)
-            data[static_cast<size_t>(row * mapColumns + column)] =
-                row == groundTopRow ? grassTile : earthTile;
-    const nlohmann::json start = {{"id", 1},       {"type", "marker"}, {"x", 4 * 16},
-                                  {"y", 8.4 * 16}, {"point", true},    {"width", 0},
-                                  {"height", 0}};
-    return meadowMap(mapColumns, mapRows,
-                     {mapProperty("maxTime", "float", 1e6), mapProperty("start", "object", 1)},
-                     {{{"type", "tilelayer"},
-                       {"name", "Ground"},
-                       {"width", mapColumns},
-                       {"height", mapRows},
-                       {"data", data}},
-                      {{"type", "objectgroup"}, {"name", "Objects"}, {"objects", {start}}}});
+    return flatMeadowMap(mapColumns, mapRows, groundTopRow, nlohmann::json::array());
 }
 
 /// How the hero meets the enemy: dropped from `height` over its head, `offset` to the side of

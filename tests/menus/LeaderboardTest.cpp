@@ -156,7 +156,8 @@ TEST_F(LocalBoards, KeepsEachPlayersBestInItsFileAndShowsTheBestFirst) {
     const std::vector<engine::LeaderboardEntry> expected{{"Cy", 200}, {"Ann", 90}, {"Bea", 50}};
     EXPECT_EQ(boards.board("B"), expected);
     EXPECT_EQ(open().board("B"), expected) << "read back from the file";
-    EXPECT_EQ(boards.describeBoards(), "1.  Cy   200\n2.  Ann   90\n3.  Bea   50");
+    EXPECT_EQ(boards.describeBoards(),
+              "1.  Cy   200   unverified\n2.  Ann   90   unverified\n3.  Bea   50   unverified");
 
     game->loadScene("Menu");
     game.frames(1);
@@ -232,13 +233,16 @@ TEST_F(LocalBoards, ABoardOfTimesRanksTheLowestFirstAndSaysSoInItsFile) {
     EXPECT_EQ(open().board("T"), tries[2].board) << "read back, undeclared";
     EXPECT_EQ(open().standing("Nobody's", 10).place, 0);
     EXPECT_EQ(open().standing("T", 10).best, 650);
-    EXPECT_EQ(open().describeBoards(), "1.  Ann   0.65 s\n2.  Bea   0.70 s\n3.  Cy   0.95 s")
+    EXPECT_EQ(open().describeBoards(),
+              "1.  Ann   0.65 s   unverified\n2.  Bea   0.70 s   unverified\n3.  Cy   0.95 s   "
+              "unverified")
         << "times shown as seconds";
     // Two columns side by side: the boards split evenly, in order.
     boards.reportScore(40, "P", nullptr);
-    EXPECT_EQ(boards.describeBoards(0, 2), "P\n1.  Ann   40");
+    EXPECT_EQ(boards.describeBoards(0, 2), "P\n1.  Ann   40   unverified");
     EXPECT_EQ(boards.describeBoards(1, 2),
-              "T\n1.  Ann   0.65 s\n2.  Bea   0.70 s\n3.  Cy   0.95 s");
+              "T\n1.  Ann   0.65 s   unverified\n2.  Bea   0.70 s   unverified\n3.  Cy   0.95 s   "
+              "unverified");
 }
 
 }  // namespace

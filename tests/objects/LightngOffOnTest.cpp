@@ -53,13 +53,20 @@ TEST_F(LightngOffOnTest, APauseHoldsTheCycle) {
     EXPECT_FALSE(flashing());
 }
 
+/// A lightning rod `phase` seconds into its cycle, whose glow warns 1.2 s before a strike.
+nlohmann::json rodWithWarning(float phase) {
+    nlohmann::json scene = nlohmann::json::parse(R"([{"name": "Rod",
+        "components": [{"class": "LightngOffOn", "fields": {"On": "Rod/Flash"}},
+                       {"class": "StrikeWarning", "fields": {"glow": "Rod/Glow", "lead": 1.2}}],
+        "children": [{"name": "Flash"}, {"name": "Glow"}]}])");
+    scene[0]["components"][0]["fields"]["phase"] = phase;
+    return scene;
+}
+
 // A rod glows for the last 1.2 s of each rest and goes dark as its bolt falls.
 TEST(LightngOffOnWarning, ARodWarnsOfEachStrikeForTheLastMomentsOfTheRest) {
     SmallWorld rod;
-    rod.load(nlohmann::json::parse(R"([{"name": "Rod",
-        "components": [{"class": "LightngOffOn", "fields": {"On": "Rod/Flash"}},
-                       {"class": "StrikeWarning", "fields": {"glow": "Rod/Glow", "lead": 1.2}}],
-        "children": [{"name": "Flash"}, {"name": "Glow"}]}])"));
+    rod.load(rodWithWarning(0));
     struct Moment {
         double time;
         bool glowing;
@@ -71,6 +78,49 @@ TEST(LightngOffOnWarning, ARodWarnsOfEachStrikeForTheLastMomentsOfTheRest) {
         EXPECT_EQ(rod.object("Rod/Glow").activeSelf(), moment.glowing) << "at " << moment.time;
     }
 }
+
+struct PhaseCase {
+    const char* name;
+    float phase;
+    /// When the flash next comes on and next goes off after the load.
+    double strike;
+    double calm;
+};
+
+class LightningPhase : public testing::TestWithParam<PhaseCase> {};
+
+// A rod whose phase is set runs the same 5 s cycle that many seconds ahead, and its warning
+// glow comes on 1.2 s before its own strike, not the unshifted one.
+TEST_P(LightningPhase, ShiftsTheCycleAndItsWarning) {
+    const PhaseCase& c = GetParam();
+    SmallWorld rod;
+    rod.load(rodWithWarning(c.phase));
+    struct Moment {
+        double time;
+        bool flashing;
+        bool glowing;
+    };
+    const double calmAgain = c.strike < c.calm ? c.calm : c.calm + 5;
+    const Moment moments[] = {{0.05, c.calm < c.strike, false}, {c.strike - 1.3, false, false},
+                              {c.strike - 1.1, false, true},    {c.strike - 0.1, false, true},
+                              {c.strike + 0.1, true, false},    {calmAgain - 0.1, true, false},
+                              {calmAgain + 0.1, false, false},  {c.strike + 3.9, false, true},
+                              {c.strike + 5.1, true, false}};
+    for (const Moment& moment : moments) {
+        if (moment.time < 0.05) continue;  // before the load
+        while (rod.engine().time().time < moment.time) rod.frames(1);
+        EXPECT_EQ(rod.object("Rod/Flash").activeSelf(), moment.flashing) << "at " << moment.time;
+        EXPECT_EQ(rod.object("Rod/Glow").activeSelf(), moment.glowing) << "at " << moment.time;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, LightningPhase,
+                         testing::Values(PhaseCase{"None", 0, 2.5, 5},
+                                         PhaseCase{"IntoTheRest", 1, 1.5, 4},
+                                         PhaseCase{"IntoTheStrike", 3.5, 4, 1.5},
+                                         PhaseCase{"HalfACycleAsANegative", -2.5, 5, 2.5},
+                                         PhaseCase{"MoreThanACycle", 11, 1.5, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LightngOffOnComfort, WithReducedFlashingTheFlashShowsSteadyAtAThirdOfItsStrength) {
     for (const bool reduced : {false, true}) {

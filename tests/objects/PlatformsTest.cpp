@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "objects/DragonRidePLatform.h"
 #include "objects/DroppingPlatform.h"
@@ -9,6 +10,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/render/Animator.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
 #include "support/SmallWorld.h"
 
 namespace {
@@ -24,10 +27,15 @@ json tagged(json object, const std::string& tag) {
     return object;
 }
 
-/// A shuttle placed at `place`, between ends at x 0 and x 4, first heading for `start`.
+/// A shuttle placed at `place`, between ends at x 0 and x `end2`, first heading for `start`,
+/// waiting `pause` seconds at each end it arrives at.
 json shuttle(const std::string& kind, float place, float speed, const std::string& start = "End1",
-             float end2 = 4) {
-    json fields = {{"pos1", "End1"}, {"pos2", "End2"}, {"speed", speed}, {"startPos", start}};
+             float end2 = 4, float pause = 0) {
+    json fields = {{"pos1", "End1"},
+                   {"pos2", "End2"},
+                   {"speed", speed},
+                   {"startPos", start},
+                   {"endPause", pause}};
     json components = {{{"class", kind}, {"fields", fields}}};
     if (kind == "DragonRidePLatform") {
         const json states = json::parse(R"([{"name": "Wait"}, {"name": "DragonRide"}])");
@@ -42,42 +50,67 @@ json shuttle(const std::string& kind, float place, float speed, const std::strin
             {{"name", "Shuttle"}, {"position", {place, 0, 0}}, {"components", components}}};
 }
 
+/// Where the shuttle is `seconds` after the load.
+struct Sighting {
+    float seconds;
+    float x;
+};
+
 struct ShuttleCase {
     const char* name;
     float place;
     float speed;
     const char* start;
     float end2;
-    float xAfterHalfASecond;
-    float xAfterTwoSeconds;
+    float pause;
+    std::vector<Sighting> sightings;
 };
 
-class Shuttles : public testing::TestWithParam<ShuttleCase> {
-  protected:
-    float x() { return world.object("Shuttle").transform().position().x; }
-    SmallWorld world;
-};
+/// Sighted to two frames (0.15 units at speed 4): a frame ends where it arrives or leaves.
+class Shuttles : public testing::TestWithParam<ShuttleCase> {};
 
 TEST_P(Shuttles, HeadForTheStartThenGoBackAndForth) {
     const ShuttleCase& c = GetParam();
-    world.load(shuttle("MovingPlatform", c.place, c.speed, c.start, c.end2));
-    world.run(0.5f);
-    EXPECT_NEAR(x(), c.xAfterHalfASecond, 0.05f);
-    world.run(1.5f);
-    EXPECT_NEAR(x(), c.xAfterTwoSeconds, 0.05f);
+    SmallWorld world;
+    world.load(shuttle("MovingPlatform", c.place, c.speed, c.start, c.end2, c.pause));
+    for (const Sighting& sighting : c.sightings) {
+        while (world.engine().time().time < sighting.seconds) world.frames(1);
+        EXPECT_NEAR(world.object("Shuttle").transform().position().x, sighting.x, 0.15f)
+            << "at " << sighting.seconds << " s";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, Shuttles,
-                         testing::Values(
-                             // On an end: the other end is the target in the same frame.
-                             ShuttleCase{"FromEndOneOut", 0, 4, "End1", 4, 2, 0},
-                             ShuttleCase{"FromEndTwoBack", 4, 4, "End2", 4, 2, 4},
-                             ShuttleCase{"ToTheStartFirst", 3, 4, "End1", 4, 1, 3},
-                             ShuttleCase{"AStartOffThePathIsWhereItStays", 1, 4, "Elsewhere", 4, 2,
-                                         2},
-                             ShuttleCase{"SpeedZeroNeverMoves", 1, 0, "End2", 4, 1, 1},
-                             ShuttleCase{"EndsTogetherHoldIt", 0, 4, "End1", 0, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Paths, Shuttles,
+    testing::Values(
+        // On an end: the other end is the target in the same frame, and no pause keeps the
+        // round at 2 s.
+        ShuttleCase{"FromEndOneOut", 0, 4, "End1", 4, 0, {{0.5f, 2}, {1.5f, 2}, {2, 0}}},
+        ShuttleCase{"FromEndTwoBack", 4, 4, "End2", 4, 0, {{0.5f, 2}, {2, 4}}},
+        ShuttleCase{"ToTheStartFirst", 3, 4, "End1", 4, 0, {{0.5f, 1}, {2, 3}}},
+        ShuttleCase{"AStartOffThePathIsWhereItStays", 1, 4, "Elsewhere", 4, 1, {{0.5f, 2}, {4, 2}}},
+        ShuttleCase{"SpeedZeroNeverMoves", 1, 0, "End2", 4, 0, {{0.5f, 1}, {2, 1}}},
+        ShuttleCase{"EndsTogetherHoldIt", 0, 4, "End1", 0, 0, {{0.5f, 0}, {2, 0}}},
+        ShuttleCase{"EndsTogetherHoldItWithAPause", 0, 4, "End1", 0, 1, {{0.5f, 0}, {4, 0}}},
+        // It leaves its first end at once, waits a second at the far end (arrived at 1 s) and
+        // again back at the first (arrived at 3 s).
+        ShuttleCase{
+            "WaitsAtBothEnds",
+            0,
+            4,
+            "End1",
+            4,
+            1,
+            {{0.5f, 2}, {1.5f, 4}, {1.95f, 4}, {2.5f, 2}, {3.5f, 0}, {3.95f, 0}, {4.5f, 2}}},
+        // Heading for its first end from between them: it waits there on arrival too.
+        ShuttleCase{"WaitsAtTheStartEndItArrivesAt",
+                    3,
+                    4,
+                    "End1",
+                    4,
+                    1,
+                    {{0.5f, 1}, {0.9f, 0}, {1.5f, 0}, {2.1f, 1.4f}, {3.5f, 4}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Shuttle, TurnsTowardsWhereTheOtherEndIsNow) {
     SmallWorld world;
@@ -187,6 +220,56 @@ TEST_F(Collapsing, TheSampleFallsAndStays) {
     EXPECT_TRUE(falling());
     EXPECT_NE(world.engine().find("Platform"), nullptr);
 }
+
+// The warning before the fall: from the landing the pictures (the platform's own and its
+// children's) tremble and step through their crack frames, while the body stays put and falls
+// exactly when it did before it trembled.
+class CollapsingKinds : public Collapsing, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CollapsingKinds, TrembleAndCrackThroughTheDelayWhileTheBodyStaysThenFallOnTime) {
+    {
+        const char* kind = GetParam();
+        auto ice = std::make_shared<engine::SpriteSheet>(
+            "Ice", 3, 1, std::vector<std::uint32_t>(3, 0xffffffff), 16);
+        ice->setFrames(
+            {{"floe", 0, 0, 1, 1}, {"floe_crack1", 1, 0, 1, 1}, {"floe_crack2", 2, 0, 1, 1}});
+        world.engine().system<engine::SpriteLibrary>()->add(ice);
+        json scene = collapsing(kind);
+        const json picture = {{"class", "SpriteRenderer"}, {"fields", {{"sprite", "Ice:floe"}}}};
+        scene[0]["components"].push_back(picture);
+        scene[0]["children"] = {{{"name", "Left"}, {"components", {picture}}}};
+        world.load(scene);
+        auto& own = world.component<engine::SpriteRenderer>("Platform");
+        auto& child = world.component<engine::SpriteRenderer>("Platform/Left");
+        runTo(0.1f);
+        EXPECT_EQ(own.drawOffset().x, 0);
+
+        feetLandAt(0.1f);
+        float widest = 0;
+        std::vector<std::string> shown;
+        for (float t = 0.12f; t < 0.55f; t += 1 / 60.0f) {
+            runTo(t);
+            EXPECT_FALSE(falling());
+            EXPECT_EQ(world.object("Platform").transform().position().x, 0);
+            EXPECT_EQ(world.object("Platform").transform().position().y, 0);
+            EXPECT_EQ(child.drawOffset().x, own.drawOffset().x);
+            widest = std::max(widest, std::fabs(own.drawOffset().x));
+            if (shown.empty() || shown.back() != own.sprite().name())
+                shown.push_back(own.sprite().name());
+        }
+        EXPECT_GT(widest, 0.5f / 16);
+        EXPECT_LE(widest, 1.0f / 16);
+        EXPECT_EQ(shown,
+                  (std::vector<std::string>{"Ice:floe", "Ice:floe_crack1", "Ice:floe_crack2"}));
+        runTo(0.7f);  // 0.5 s after the landing, as without the tremble
+        EXPECT_TRUE(falling());
+        EXPECT_EQ(own.drawOffset().x, 0);
+        EXPECT_EQ(child.sprite().name(), "Ice:floe_crack2");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, CollapsingKinds,
+                         testing::Values("DroppingPlatform", "SamplePlatform"));
 
 TEST(Fragment, LeavesAlongItsForceAndGoesAfterItsDelay) {
     SmallWorld world;

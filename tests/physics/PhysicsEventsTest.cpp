@@ -127,6 +127,23 @@ TEST_F(TriggerTest, AKinematicTriggerThatStartsToFallKeepsItsPairs) {
                                       "Hero stay Coin"));
 }
 
+// A bolt's flash switched on over a hero standing still: the sleeping body wakes and the two
+// meet in the next step; a body elsewhere sleeps on.
+TEST_F(PhysicsTest, ATriggerSwitchedOnOverASleepingBodyWakesItAndTheyMeet) {
+    engine::PhysicsBody& under = body(box("Hero", {0, 0}).gameObject());
+    engine::PhysicsBody& away = body(box("Far", {5, 0}).gameObject());
+    engine::GameObject& flash = box("Flash", {0.2f, 0}, true).gameObject();
+    flash.setActive(false);
+    steps(120);
+    ASSERT_FALSE(under.isAwake());
+    ASSERT_FALSE(away.isAwake());
+    engine.log().clear();
+    flash.setActive(true);
+    steps(1);
+    EXPECT_THAT(events(), ElementsAre("Flash enter Hero", "Hero enter Flash"));
+    EXPECT_FALSE(away.isAwake());
+}
+
 TEST_F(PhysicsTest, ContactBeginsOnceOnBothObjectsEachWithItsOwnNormal) {
     world.setGravity({0, -9.81f});
     engine::BoxCollider& ground = box("Ground", {0, 0}, false, {10, 1});

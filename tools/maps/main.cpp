@@ -15,9 +15,9 @@
 #include "MapConverter.h"
 #include "TiledProjectWriter.h"
 #include "app/GameClasses.h"
-#include "app/ScratchFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
+#include "platform/core/ScratchFolder.h"
 #include "platform/input/Input.h"
 #include "platform/maps/TiledMapReader.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -33,7 +33,7 @@ int usage() {
 
 int check(const std::vector<std::string>& maps) {
     // A folder of its own: the player's stored checkpoint would start every map's hero there.
-    const ScratchFolder scratch;
+    const engine::ScratchFolder scratch;
     engine::EngineConfig config;
     config.registry = &gameClassRegistry();
     config.dataDir = scratch.path().string();

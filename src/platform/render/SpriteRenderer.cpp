@@ -43,27 +43,31 @@ struct FieldTypeOf<SpriteRenderer::DrawMode> {
     static constexpr FieldType value{FieldKind::String};
 };
 
+Vec2 SpriteRenderer::drawnPosition() const {
+    return transform().position().xy() + drawOffset_;
+}
+
 Rect SpriteRenderer::worldBounds() const {
     const Transform& t = transform();
-    const Vec3 position = t.position();
+    const Vec2 position = drawnPosition();
     const Vec3 scale = t.lossyScale();
     const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
     if (drawMode_ == DrawMode::Tiled)
-        return turnedBox(position.xy(), size_.x * sx / 2, size_.y * sy / 2, t.rotation());
+        return turnedBox(position, size_.x * sx / 2, size_.y * sy / 2, t.rotation());
     if (!sprite_) return {position.x, position.y, 0, 0};
     // Whatever the pivot and flips, the sprite lies within its largest extent from the pivot.
     const Vec2 size = sprite_.worldSize();
     const Vec2 pivot = sprite_.frame().pivot;
     const float hx = size.x * sx * std::max(pivot.x, 1 - pivot.x);
     const float hy = size.y * sy * std::max(pivot.y, 1 - pivot.y);
-    return turnedBox(position.xy(), hx, hy, t.rotation());
+    return turnedBox(position, hx, hy, t.rotation());
 }
 
 void SpriteRenderer::draw(Painter& painter) const {
     const Transform& t = transform();
     const Vec3 scale = t.lossyScale();
     if (drawMode_ == DrawMode::Simple) {
-        painter.drawSprite(sprite_, t.position().xy(), {scale.x, scale.y}, t.rotation(), flipX_,
+        painter.drawSprite(sprite_, drawnPosition(), {scale.x, scale.y}, t.rotation(), flipX_,
                            flipY_, color_);
         return;
     }
@@ -89,7 +93,8 @@ void SpriteRenderer::describe(Describer<SpriteRenderer>& d) {
         .field("flipY", &SpriteRenderer::flipY_)
         .field("color", &SpriteRenderer::color_)
         .field("drawMode", &SpriteRenderer::drawMode_)
-        .field("size", &SpriteRenderer::size_);
+        .field("size", &SpriteRenderer::size_)
+        .field("drawOffset", &SpriteRenderer::drawOffset_);
 }
 
 }  // namespace engine

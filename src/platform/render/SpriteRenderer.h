@@ -12,7 +12,7 @@ namespace engine {
 /// offset; a scrolling background layer is drawn so.
 ///
 /// Scene data: {"sprite": "SHEET:FRAME", "flipX", "flipY", "color", "drawMode": "simple" |
-/// "tiled", "size": [w, h], plus the Renderer fields}.
+/// "tiled", "size": [w, h], "drawOffset": [x, y], plus the Renderer fields}.
 class SpriteRenderer : public Renderer {
   public:
     enum class DrawMode { Simple, Tiled };
@@ -32,6 +32,10 @@ class SpriteRenderer : public Renderer {
     /// The tiled area in world units (before the object's scale).
     Vec2 size() const { return size_; }
     void setSize(Vec2 size) { size_ = size; }
+    /// Shifts the picture from the object's position, in world units, without moving the object
+    /// (a tremble that must leave the object's body where it is).
+    Vec2 drawOffset() const { return drawOffset_; }
+    void setDrawOffset(Vec2 offset) { drawOffset_ = offset; }
 
     Rect worldBounds() const override;
     void draw(Painter& painter) const override;
@@ -43,6 +47,8 @@ class SpriteRenderer : public Renderer {
   private:
     /// What a tiled area repeats: the material's texture, else the sprite.
     const Sprite& tiledTexture() const { return material().texture ? material().texture : sprite_; }
+    /// Where the picture is drawn: the object's position moved by the draw offset.
+    Vec2 drawnPosition() const;
 
     Sprite sprite_;
     bool flipX_ = false;
@@ -50,6 +56,7 @@ class SpriteRenderer : public Renderer {
     Color color_;
     DrawMode drawMode_ = DrawMode::Simple;
     Vec2 size_{1, 1};
+    Vec2 drawOffset_{0, 0};
 };
 
 }  // namespace engine

@@ -2,77 +2,33 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
+#include <set>
 #include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/Engine.h"
 #include "platform/core/FileAccess.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/JsonReader.h"
 #include "platform/core/LoginName.h"
 #include "platform/services/PanelParts.h"
 #include "platform/services/ServiceSettings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Notices.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
 
 namespace {
 
-/// Room for many thousands of scores.
-constexpr std::uintmax_t fileLimit = 4u << 20;
-
 std::string localPlayerName(const std::string& configured) {
     return configured.empty() ? loginName() : configured;
 }
 
-/// The boards of a file's text; throws std::runtime_error saying what is wrong.
-std::map<std::string, Board> parseBoards(const std::string& text) {
-    nlohmann::json document;
-    try {
-        document = JsonReader::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error(std::string("not JSON: ") + e.what());
-    }
-    if (!document.is_object() || !document.contains("boards") || !document["boards"].is_object())
-        throw std::runtime_error("no \"boards\" object");
-    std::map<std::string, Board> boards;
-    auto eachNamed = [&](const char* list, auto apply) {
-        if (!document.contains(list)) return;
-        const auto& ids = document[list];
-        if (!ids.is_array())
-            throw std::runtime_error(std::string("\"") + list + "\" is not a list");
-        for (const auto& id : ids) {
-            if (!id.is_string())
-                throw std::runtime_error(std::string("\"") + list +
-                                         "\" holds something other than a name");
-            apply(boards[id.get<std::string>()]);
-        }
-    };
-    eachNamed("lowerFirst", [](Board& b) { b.setOrder(ScoreOrder::LowerIsBetter); });
-    eachNamed("milliseconds", [](Board& b) { b.setUnit(ScoreUnit::Milliseconds); });
-    for (const auto& [id, entries] : document["boards"].items()) {
-        if (!entries.is_array()) throw std::runtime_error("board " + id + " is not a list");
-        Board& board = boards[id];
-        for (std::size_t index = 0; index < entries.size(); ++index) {
-            const auto& entry = entries[index];
-            if (!entry.is_object() || !entry.contains("player") || !entry["player"].is_string() ||
-                !entry.contains("score") || !entry["score"].is_number_integer())
-                throw std::runtime_error("board " + id +
-                                         " has an entry without a player name and a whole score");
-            const auto& score = entry["score"];
-            if (score.is_number_unsigned() &&
-                score.get<std::uint64_t>() >
-                    static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-                throw std::runtime_error("board " + id + ": the score " + score.dump() +
-                                         " of entry " + std::to_string(index + 1) +
-                                         " is larger than a score can be");
-            board.submit(entry["player"].get<std::string>(), score.get<std::int64_t>());
-        }
-    }
-    return boards;
+std::string entryLine(const std::string& board, const LeaderboardEntry& entry) {
+    return board + ", " + entry.player + " " + std::to_string(entry.score);
+}
+
+bool sameEntry(const LeaderboardEntry& a, const LeaderboardEntry& b) {
+    return a.player == b.player && a.score == b.score && a.run == b.run;
 }
 
 }  // namespace
@@ -85,11 +41,16 @@ LocalLeaderboard::LocalLeaderboard(Engine& engine, LocalLeaderboardSettings sett
     load();
 }
 
+LocalLeaderboard::~LocalLeaderboard() {
+    worker_.reset();
+    takeVerdicts(true);
+}
+
 void LocalLeaderboard::load() {
     if (!FileAccess::holdsAnyFile(file_)) return;
     try {
-        const FileAccess::Bytes bytes = FileAccess::readAllBytes(file_, fileLimit);
-        boards_ = parseBoards(std::string(bytes.begin(), bytes.end()));
+        const FileAccess::Bytes bytes = FileAccess::readAllBytes(file_, BoardFile::sizeLimit);
+        boards_ = BoardFile::parse(std::string(bytes.begin(), bytes.end()));
     } catch (const std::exception& e) {
         refuseFile(e.what());
     }
@@ -128,6 +89,110 @@ void LocalLeaderboard::reportScore(std::int64_t score, const std::string& board,
     answer(save());
 }
 
+void LocalLeaderboard::reportRun(std::int64_t score, const std::string& board,
+                                 const std::string& run, Done done) {
+    auto answer = [&](bool succeeded) {
+        if (done) done(succeeded);
+    };
+    if (!signedIn_) {
+        engine_.log().write("Score not reported to " + board + ": no player is signed in");
+        return answer(false);
+    }
+    LeaderboardEntry entry{player_, score};
+    if (!Board(boards_[board]).submit(entry)) return answer(true);  // no better than the kept one
+    try {
+        entry.run = BoardFile::keepRun(file_, run);
+    } catch (const std::exception& e) {
+        engine_.log().write("Run of a score not kept: " + std::string(e.what()));
+        return reportScore(score, board, std::move(done));
+    }
+    if (!checker_) {
+        boards_[board].submit(entry);
+        return answer(save());
+    }
+    entry.check = EntryCheck::Checking;
+    pending_.push_back({board, entry});
+    check(board, entry, true);
+    answer(true);
+}
+
+void LocalLeaderboard::setEntryChecker(EntryChecker checker) {
+    checker_ = std::move(checker);
+    if (!checker_) return;
+    for (auto& [id, board] : boards_)
+        for (LeaderboardEntry entry : board.entries())
+            if (!entry.run.empty() && entry.check == EntryCheck::Unverified) {
+                entry.check = EntryCheck::Checking;
+                board.settle(entry);
+                check(id, entry, false);
+            }
+}
+
+void LocalLeaderboard::check(const std::string& board, const LeaderboardEntry& entry,
+                             bool reported) {
+    if (!worker_) worker_ = std::make_unique<WorkerThread>();
+    worker_->post(
+        [this, board, entry, reported, checker = checker_, file = file_,
+         unit = boards_[board].unit()] {
+            Verdict verdict{{board, entry}, reported};
+            try {
+                const EntryVerdict found = BoardFile::check(file, board, unit, entry, checker);
+                verdict.checked.entry.check = found.check;
+                verdict.checked.entry.why = found.why;
+            } catch (const std::exception& e) {
+                verdict.checked.entry.check = EntryCheck::Refused;
+                verdict.checked.entry.why = e.what();
+            }
+            const std::lock_guard<std::mutex> hold(verdictsLock_);
+            verdicts_.push_back(std::move(verdict));
+        },
+        reported);
+}
+
+bool LocalLeaderboard::checking() const {
+    const std::lock_guard<std::mutex> hold(verdictsLock_);
+    if (!pending_.empty() || !verdicts_.empty()) return true;
+    for (const auto& [id, board] : boards_)
+        for (const LeaderboardEntry& e : board.entries())
+            if (e.check == EntryCheck::Checking) return true;
+    return false;
+}
+
+void LocalLeaderboard::beginFrame() {
+    takeVerdicts(false);
+}
+
+void LocalLeaderboard::takeVerdicts(bool quietly) {
+    std::vector<Verdict> ended;
+    {
+        const std::lock_guard<std::mutex> hold(verdictsLock_);
+        ended.swap(verdicts_);
+    }
+    for (const Verdict& verdict : ended) take(verdict, quietly);
+}
+
+void LocalLeaderboard::take(const Verdict& verdict, bool quietly) {
+    const std::string& board = verdict.checked.board;
+    const LeaderboardEntry& entry = verdict.checked.entry;
+    if (entry.check == EntryCheck::Refused) {
+        engine_.log().write("Board entry refused: " + entryLine(board, entry) + ": " + entry.why);
+        if (verdict.reported && !quietly)
+            Notices::tell(engine_, "Your result on " + board + " was refused: " + entry.why);
+    }
+    if (verdict.reported) {
+        std::erase_if(pending_, [&](const Pending& p) {
+            return p.board == board && sameEntry(p.entry, entry);
+        });
+        if (entry.check == EntryCheck::Verified && boards_[board].submit(entry)) save();
+    } else {
+        boards_[board].settle(entry);
+    }
+    if (quietly) return;
+    showRows();
+    showPick();
+    boardChanged.emit(board);
+}
+
 void LocalLeaderboard::setPlayerName(const std::string& name) {
     if (name.empty() || name == player_) return;
     bool moved = false;
@@ -142,27 +207,34 @@ bool LocalLeaderboard::save() {
                             " could not be moved aside");
         return false;
     }
-    nlohmann::json boards = nlohmann::json::object();
-    nlohmann::json lowerFirst = nlohmann::json::array();
-    nlohmann::json milliseconds = nlohmann::json::array();
-    for (const auto& [id, board] : boards_) {
-        nlohmann::json list = nlohmann::json::array();
-        for (const LeaderboardEntry& e : board.entries())
-            list.push_back({{"player", e.player}, {"score", e.score}});
-        boards[id] = std::move(list);
-        if (board.order() == ScoreOrder::LowerIsBetter) lowerFirst.push_back(id);
-        if (board.unit() == ScoreUnit::Milliseconds) milliseconds.push_back(id);
-    }
-    nlohmann::json document{{"boards", boards}};
-    if (!lowerFirst.empty()) document["lowerFirst"] = std::move(lowerFirst);
-    if (!milliseconds.empty()) document["milliseconds"] = std::move(milliseconds);
     try {
-        FileAccess::writeAllText(file_, document.dump(2) + "\n");
-        return true;
+        FileAccess::writeAllText(file_, BoardFile::text(boards_));
     } catch (const std::exception& e) {
         engine_.log().write("Error writing the leaderboard: " + std::string(e.what()));
         return false;
     }
+    pruneRuns();
+    return true;
+}
+
+// The runs of entries that a better score replaced go once the file no longer names them.
+void LocalLeaderboard::pruneRuns() const {
+    std::set<std::string> named;
+    for (const auto& [id, board] : boards_)
+        for (const LeaderboardEntry& e : board.entries()) named.insert(e.run + ".track");
+    for (const Pending& p : pending_) named.insert(p.entry.run + ".track");
+    std::error_code error;
+    for (const auto& file :
+         std::filesystem::directory_iterator(BoardFile::runsFolderOf(file_), error))
+        if (file.path().extension() == ".track" && !named.contains(file.path().filename()))
+            std::filesystem::remove(file.path(), error);
+}
+
+Board LocalLeaderboard::shown(const std::string& id, const Board& board) const {
+    Board seen = board;
+    for (const Pending& p : pending_)
+        if (p.board == id) seen.submit(p.entry);
+    return seen;
 }
 
 std::vector<LeaderboardEntry> LocalLeaderboard::board(const std::string& id) const {
@@ -178,23 +250,28 @@ void LocalLeaderboard::declareBoard(const std::string& board, ScoreOrder order, 
 
 BoardStanding LocalLeaderboard::standing(const std::string& board, std::size_t count) const {
     const auto it = boards_.find(board);
-    return it == boards_.end() ? BoardStanding{} : it->second.standing(player_, count);
+    return it == boards_.end() ? BoardStanding{}
+                               : shown(board, it->second).standing(player_, count);
 }
 
 std::string LocalLeaderboard::describeBoards(std::size_t column, std::size_t columns) const {
-    std::vector<std::pair<const std::string*, const Board*>> shown;
+    std::vector<std::pair<const std::string*, Board>> listed;
     for (const auto& [id, board] : boards_)
-        if (!board.entries().empty()) shown.emplace_back(&id, &board);
-    const std::size_t perColumn = (shown.size() + columns - 1) / std::max<std::size_t>(columns, 1);
+        if (Board seen = shown(id, board); !seen.entries().empty())
+            listed.emplace_back(&id, std::move(seen));
+    const std::size_t perColumn = (listed.size() + columns - 1) / std::max<std::size_t>(columns, 1);
     std::string lines;
-    for (std::size_t i = column * perColumn; i < std::min(shown.size(), (column + 1) * perColumn);
+    for (std::size_t i = column * perColumn; i < std::min(listed.size(), (column + 1) * perColumn);
          ++i) {
-        const auto& [id, board] = shown[i];
-        if (shown.size() > 1) lines += *id + "\n";
+        const auto& [id, board] = listed[i];
+        if (listed.size() > 1) lines += *id + "\n";
         int rank = 0;
-        for (const LeaderboardEntry& e : board->entries())
-            lines += std::to_string(++rank) + ".  " + e.player + "   " +
-                     showScore(e.score, board->unit()) + "\n";
+        for (const LeaderboardEntry& e : board.entries()) {
+            const bool refused = e.check == EntryCheck::Refused;
+            lines += (refused ? std::string("–") : std::to_string(++rank)) + ".  " + e.player +
+                     "   " + showScore(e.score, board.unit()) + "   " + markOf(e.check) + "\n";
+            if (refused) lines += "      " + e.why + "\n";
+        }
     }
     if (lines.empty()) return column == 0 ? "No scores yet" : "";
     return lines.substr(0, lines.size() - 1);
@@ -206,17 +283,80 @@ void LocalLeaderboard::showLeaderboardUI() {
         GameObject& view = engine_.instantiate(engine_.templates().get(settings_.view), {});
         engine_.keepAcrossLoads(view);
         view_ = view;
-        GameObject* rows = findPart(view, "Rows");
-        if (!rows) throw std::runtime_error("the view " + settings_.view + " has no Rows");
-        GameObject* second = findPart(view, "Rows2");
-        rows->requireComponent<Text>().setText(describeBoards(0, second ? 2 : 1));
-        if (second) second->requireComponent<Text>().setText(describeBoards(1, 2));
+        if (!findPart(view, "Rows"))
+            throw std::runtime_error("the view " + settings_.view + " has no Rows");
+        showRows();
         if (GameObject* close = findPart(view, "Close"))
             close->requireComponent<Button>().addClickListener([this] { closeView(); });
+        wirePick(view);
     } catch (const std::exception& e) {
         engine_.log().write("Error showing the leaderboard: " + std::string(e.what()));
         closeView();
     }
+}
+
+std::vector<LocalLeaderboard::Pending> LocalLeaderboard::watchable() const {
+    std::vector<Pending> runs;
+    for (const auto& [id, board] : boards_) {
+        const Board seen = shown(id, board);
+        for (const LeaderboardEntry& e : seen.entries())
+            if (!e.run.empty() && e.check != EntryCheck::Refused) runs.push_back({id, e});
+    }
+    return runs;
+}
+
+void LocalLeaderboard::showRows() {
+    if (!view_) return;
+    GameObject* rows = findPart(*view_, "Rows");
+    GameObject* second = findPart(*view_, "Rows2");
+    if (rows) rows->requireComponent<Text>().setText(describeBoards(0, second ? 2 : 1));
+    if (second) second->requireComponent<Text>().setText(describeBoards(1, 2));
+}
+
+void LocalLeaderboard::wirePick(GameObject& view) {
+    auto on = [&](const char* part, std::function<void()> act) {
+        if (GameObject* button = findPart(view, part))
+            button->requireComponent<Button>().addClickListener(std::move(act));
+    };
+    on("Previous", [this] { movePick(-1); });
+    on("Next", [this] { movePick(1); });
+    on("Watch", [this] { watchPicked(); });
+    showPick();
+}
+
+void LocalLeaderboard::showPick() {
+    GameObject* pick = view_ ? findPart(*view_, "Pick") : nullptr;
+    if (!pick) return;
+    const std::vector<Pending> runs = watcher_ ? watchable() : std::vector<Pending>{};
+    for (const char* part : {"Previous", "Next", "Watch"})
+        if (GameObject* button = findPart(*view_, part)) button->setActive(!runs.empty());
+    if (runs.empty()) {
+        pick->requireComponent<Text>().setText(watcher_ ? "No runs to watch yet" : "");
+        return;
+    }
+    picked_ %= runs.size();
+    const Pending& chosen = runs[picked_];
+    pick->requireComponent<Text>().setText(
+        "Run " + std::to_string(picked_ + 1) + " of " + std::to_string(runs.size()) + ":  " +
+        chosen.board + ", " + chosen.entry.player + "  " +
+        showScore(chosen.entry.score, boards_.at(chosen.board).unit()) + "  " +
+        markOf(chosen.entry.check));
+}
+
+void LocalLeaderboard::movePick(int by) {
+    const std::size_t count = watchable().size();
+    if (count == 0) return;
+    picked_ = (picked_ + (by < 0 ? count - 1 : 1)) % count;
+    showPick();
+}
+
+void LocalLeaderboard::watchPicked() {
+    const std::vector<Pending> runs = watchable();
+    if (runs.empty() || !watcher_) return;
+    const std::filesystem::path run =
+        BoardFile::runFileOf(file_, runs[picked_ % runs.size()].entry.run);
+    closeView();
+    watcher_(run);
 }
 
 void LocalLeaderboard::closeView() {

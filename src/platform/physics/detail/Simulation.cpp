@@ -1,7 +1,9 @@
 #include "platform/physics/detail/Simulation.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_collision.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_world_callbacks.h>
 
 #include <algorithm>
 #include <cmath>
@@ -289,6 +291,42 @@ void Simulation::addCollider(Collider& collider) {
     } catch (...) {
         if (!record.component && record.colliders.empty()) deleteRecord(record);
         throw;
+    }
+    // Box2D leaves a pair of a sleeping body and a still trigger untouched: a flash switched on
+    // over a hero standing still would never meet it.
+    if (collider.isTrigger()) wakeBodiesUnder(collider);
+}
+
+namespace {
+
+/// Wakes every body but `own` with a shape overlapping `shape`.
+class WakeOverlapping : public b2QueryCallback {
+  public:
+    WakeOverlapping(const b2Fixture& shape, const b2Body& own) : shape_(shape), own_(own) {}
+
+    bool ReportFixture(b2Fixture* fixture) override {
+        b2Body& body = *fixture->GetBody();
+        if (&body != &own_ && body.GetType() != b2_staticBody && !body.IsAwake() &&
+            b2TestOverlap(shape_.GetShape(), 0, fixture->GetShape(), 0, own_.GetTransform(),
+                          body.GetTransform()))
+            body.SetAwake(true);
+        return true;
+    }
+
+  private:
+    const b2Fixture& shape_;
+    const b2Body& own_;
+};
+
+}  // namespace
+
+void Simulation::wakeBodiesUnder(const Collider& collider) {
+    const ColliderAttachment* attachment = collider.attachmentIfAny();
+    if (!attachment || !attachment->body) return;
+    for (const b2Fixture* fixture : attachment->fixtures) {
+        WakeOverlapping wake(*fixture, *attachment->body->body);
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
+            world_.QueryAABB(&wake, fixture->GetAABB(child));
     }
 }
 

@@ -35,7 +35,8 @@ class Simulation {
     void addBody(PhysicsBody& component);
     void removeBody(PhysicsBody& component);
     void applySettings(PhysicsBody& component);
-    /// Throws std::invalid_argument from the collider's geometry; nothing is added then.
+    /// Throws std::invalid_argument from the collider's geometry; nothing is added then. A
+    /// trigger that appears over a sleeping body wakes it, so the two meet in the next step.
     void addCollider(Collider& collider);
     void removeCollider(Collider& collider);
     void rebuildCollider(Collider& collider);
@@ -56,6 +57,8 @@ class Simulation {
     BodyRecord& homeFor(Collider& collider);
     Affine2 placementOf(const Collider& collider, const BodyRecord& record) const;
     void attach(Collider& collider, BodyRecord& record);
+    /// Wakes the bodies whose shapes overlap one of the collider's.
+    void wakeBodiesUnder(const Collider& collider);
     void detach(Collider& collider);
     /// Moves a collider to the body it now belongs on, keeping its touching pairs.
     void rehome(Collider& collider);

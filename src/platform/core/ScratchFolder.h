@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
 
+namespace engine {
+
 /// A new, empty folder under the system's temporary folder for the life of a run, removed with
 /// everything in it at the end: where a headless run keeps its save and settings when it is
 /// given no data folder, so that it never touches the player's own.
@@ -17,3 +19,5 @@ class ScratchFolder {
   private:
     std::filesystem::path path_;
 };
+
+}  // namespace engine

@@ -1,8 +1,10 @@
-#include "app/ScratchFolder.h"
+#include "platform/core/ScratchFolder.h"
 
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+
+namespace engine {
 
 ScratchFolder::ScratchFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "pawtrials-XXXXXX").string();
@@ -16,3 +18,5 @@ ScratchFolder::~ScratchFolder() {
     std::error_code error;
     std::filesystem::remove_all(path_, error);
 }
+
+}  // namespace engine
