@@ -11,7 +11,7 @@ import { Browser } from '../../tests/web/lib/browser.mjs';
 import { DesktopGame, settledMenuFrame } from '../../tests/web/lib/desktop.mjs';
 import { writePng } from '../../tests/web/lib/pictures.mjs';
 import { serveFolder } from '../../tests/web/lib/server.mjs';
-import { storedFile, storeFileBeside } from '../../tests/web/lib/storage.mjs';
+import { storeFile } from '../../tests/web/lib/storage.mjs';
 
 const [site, desktopGame, desktopCpuPercent, desktopFps] = process.argv.slice(2);
 if (!desktopFps) {
@@ -22,7 +22,7 @@ const loads = Number(process.env.WEB_SPEED_LOADS ?? 3);
 const fightSeconds = Number(process.env.WEB_SPEED_SECONDS ?? 20);
 const settleSeconds = 3;
 /// Level 5 from a checkpoint at the toad king's sign, as tools/window-cpu.sh starts its fight.
-const bossSettings = '{"strings": {"SelectedPlayer": "Cat"}, "floats": {"CPX": 92.6, "CPY": -1.5}}\n';
+const bossSettings = readFileSync(new URL('../level-5-boss-fight.json', import.meta.url));
 const goal = 2;
 
 const clockTicks = Number(execFileSync('getconf', ['CLK_TCK']).toString());
@@ -111,13 +111,18 @@ async function bossFight(url) {
     const browser = await Browser.launch();
     try {
         const game = await browser.open();
-        await game.load(url); // a first visit writes the save; the fight's settings go beside it
-        let stored = false;
-        for (let tries = 0; tries < 600 && !stored; ++tries) {
-            stored = await storeFileBeside(game.page, 'game.dat', 'settings.json', Buffer.from(bossSettings));
-            if (!stored) await sleep(100);
+        // A first visit: the game names its save's path as it starts; the fight's settings go
+        // beside it, in the browser's storage, for the next load.
+        await game.load(url);
+        let save;
+        for (let tries = 0; tries < 600 && !save; ++tries) {
+            save = game.console.find((line) => line.startsWith('/') && line.endsWith('/game.dat'));
+            if (!save) await sleep(100);
         }
-        if (!stored) throw new Error('the page stored no save within a minute');
+        if (!save) throw new Error('the game named no save within a minute');
+        const settings = save.replace(/game\.dat$/, 'settings.json');
+        if (!(await storeFile(game.page, settings, bossSettings)))
+            throw new Error(`the page has no storage for ${settings}`);
         await game.page.evaluateOnNewDocument(instrument, ['--scene', '5']);
         await game.reload();
         await game.page.waitForFunction(() => window.gameStartedAt !== undefined, { timeout: 120000 });

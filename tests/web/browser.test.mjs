@@ -62,7 +62,8 @@ async function enterLevelOne(coins, name) {
 test('the page shows the menu as the desktop build draws the same frame', async (t) => {
     await game.load(server.url);
     const seconds = await game.waitForPicture(expected.menu, { name: 'menu', seconds: 120, keepFolder: keep });
-    t.diagnostic(`the menu shown ${seconds.toFixed(1)} s after the page loaded`);
+    writePng(await game.canvasPicture(), path.join(keep, 'menu.png'));
+    t.diagnostic(`the menu shown ${seconds.toFixed(1)} s after the page loaded; pictures in ${keep}`);
 });
 
 test("level 1's first seconds played by keys move the coin counter", async () => {
@@ -93,4 +94,5 @@ test('a reload finds the save the level kept in the browser storage', async () =
     const keptCoins = crop(await desktop.pictureAt(levelOneShownFrame, { lines: intoLevelOne, save }), coinPanel);
     assert.ok(!isSameFrame(differenceOf(keptCoins, crop(expected.freshLevel, coinPanel))));
     await enterLevelOne(keptCoins, 'level-1-kept-coins');
+    writePng(await game.canvasPicture(), path.join(keep, 'level-1-after-reload.png'));
 });
