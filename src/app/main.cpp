@@ -34,6 +34,7 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/web/BrowserLoop.h"
 #endif
+#include "replays/BoardRunWatcher.h"
 #include "replays/GhostRace.h"
 #include "replays/PoseTrace.h"
 #include "replays/ReplaySession.h"
@@ -215,6 +216,7 @@ int main(int argc, char** argv) {
         // replay itself checks nothing (it would only start one more).
         if (!run.replay) RunCheck::install(engine, engine::ownProgram());
         ReplaySession::install(engine);
+        BoardRunWatcher::install(engine);
         if (!run.replay) GhostRace::install(engine, line->headless);
         if (!line->posesFile.empty())
             run.poses = &engine.addSystem(std::make_unique<PoseTrace>(engine));
