@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds the project into build/ (or the folder given as BUILD_DIR), through ccache
-# when it is installed.
+# when it is installed; BUILD_TARGETS names some targets to build instead of all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -12,4 +12,5 @@ if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@" >/dev/null
-cmake --build "$build_dir"
+# shellcheck disable=SC2086  # BUILD_TARGETS is a list of names
+cmake --build "$build_dir" ${BUILD_TARGETS:+--target $BUILD_TARGETS}

@@ -2,7 +2,9 @@
 # Builds the game for the web with Debian's emscripten. The engine's libraries are built for the
 # web from Debian's own source packages (apt-get source) into build-web/deps, which later runs
 # reuse; emscripten's own ports, which download from the internet, are never used.
-#   tools/web.sh            build the libraries, then configure and compile the game
+#   tools/web.sh            build the libraries, the assets and the game; print the folder to serve
+#   tools/web.sh --serve    build, then serve that folder on 127.0.0.1 (WEB_PORT, 8028 by default)
+#   tools/web.sh --test     build, then run the web build's smoke test under Node
 #   tools/web.sh --deps     build only the libraries
 set -euo pipefail
 shopt -s inherit_errexit
@@ -15,7 +17,8 @@ deps=$build_dir/deps
 prefix=$deps/prefix
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-3}
 
-tools/install-deps.sh emscripten dpkg-dev
+# vorbis-tools: the page's music is Ogg Vorbis; python3: --serve's web server.
+tools/install-deps.sh emscripten dpkg-dev vorbis-tools python3
 
 suites=$(. /etc/os-release && echo "$VERSION_CODENAME")
 sudo_cmd=()
@@ -164,12 +167,73 @@ build_libraries() {
 build_libraries
 [ "${1:-}" = --deps ] && exit 0
 
+# The page packs the assets the game reads while it runs, laid out here from the desktop build's:
+# its generated pictures, sounds and seed save, and the scenes, maps and settings it links from
+# the source. The editor's own files stay out; the fonts the desktop finds among the system's
+# come in; the music is Ogg Vorbis (a tenth of its WAV's size, in a page downloaded whole), made
+# once per track into a cache. Timestamps are kept, so the game is packed again only when an
+# asset changed.
+desktop_build=$root/${DESKTOP_BUILD_DIR:-build}
+stage_assets() {
+    BUILD_DIR=$desktop_build BUILD_TARGETS="art_assets icons pawtrials_seed_save" tools/build.sh
+    local from=$desktop_build/assets stage=$build_dir/assets.new ogg=$build_dir/ogg
+    rm -rf "$stage"
+    mkdir -p "$stage/fonts" "$stage/sounds" "$ogg"
+    for folder in animators frames maps scenes settings sprites streaming templates; do
+        cp -rL --preserve=timestamps "$from/$folder" "$stage/"
+    done
+    rm -rf "$stage/maps/art" "$stage/maps/.tiled" "$stage/maps/PawTrials.tiled-project" \
+        "$stage"/maps/*.tiled-session
+    for font in DejaVuSans DejaVuSans-Bold; do
+        cp --preserve=timestamps "/usr/share/fonts/truetype/dejavu/$font.ttf" "$stage/fonts/"
+    done
+    local wav name
+    for wav in "$from"/sounds/*.wav; do
+        name=$(basename "$wav" .wav)
+        if [ -n "$(find "$root/assets/sounds" -name "$name.song" -print -quit)" ]; then
+            [ "$ogg/$name.ogg" -nt "$wav" ] || oggenc -Q -q 4 -o "$ogg/$name.ogg" "$wav"
+            cp --preserve=timestamps "$ogg/$name.ogg" "$stage/sounds/"
+        else
+            cp --preserve=timestamps "$wav" "$stage/sounds/"
+        fi
+    done
+    rm -rf "$build_dir/assets"
+    mv "$stage" "$build_dir/assets"
+}
+stage_assets
+
 # The game finds the libraries through their pkg-config files in the prefix.
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
 # The game reports bad files by exceptions it catches; emcc compiles them out unless asked.
+site=$build_dir/site
 offline emcmake cmake -S "$root" -B "$build_dir/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DPAWTRIALS_BENCH=OFF \
     -DCMAKE_CXX_FLAGS="-isystem $root/tools/web/include -Wno-deprecated-experimental-coroutine -fexceptions" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fexceptions"
+    -DCMAKE_EXE_LINKER_FLAGS="-fexceptions" \
+    -DPAWTRIALS_WEB_ASSETS="$build_dir/assets" -DPAWTRIALS_WEB_SITE="$site" >/dev/null
 offline cmake --build "$build_dir/game" -j "$jobs"
-echo "The web build is in $build_dir/game (pawtrials.js, pawtrials.wasm)"
+
+# What a visitor downloads, as a server that compresses sends it (gzip -9).
+report_sizes() {
+    local file raw packed total=0
+    for file in index.html page.js pawtrials.js pawtrials.wasm pawtrials.data; do
+        raw=$(stat -c %s "$site/$file")
+        packed=$(gzip -9c "$site/$file" | wc -c)
+        total=$((total + packed))
+        printf '  %-15s %9d bytes, %9d compressed\n' "$file" "$raw" "$packed"
+    done
+    awk -v total="$total" 'BEGIN { printf "  the page downloads %d bytes compressed (%.1f MB)\n", total, total / 1e6 }'
+}
+report_sizes
+echo "The web build's page is in $site: serve that folder (tools/web.sh --serve)"
+
+case "${1:-}" in
+    --serve)
+        port=${WEB_PORT:-8028}
+        echo "Paw Trials is at http://127.0.0.1:$port/ (Ctrl+C stops the server)"
+        exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
+        ;;
+    --test)
+        exec tools/web/smoke-test.sh "$site"
+        ;;
+esac

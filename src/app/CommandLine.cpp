@@ -81,8 +81,9 @@ bool CommandLine::readOption(const std::string& option, const std::string& text,
         dataDir = text;
     } else if (option == "--platform") {
         platform = text;
-        if (platform != "desktop" && platform != "android" && platform != "iphone")
-            error = "--platform takes desktop, android or iphone, not '" + platform + "'";
+        if (platform != "desktop" && platform != "android" && platform != "iphone" &&
+            platform != "web")
+            error = "--platform takes desktop, android, iphone or web, not '" + platform + "'";
     } else if (option == "--renderer") {
         renderer = engine::rendererChoiceNamed(text);
         if (!renderer) error = "--renderer takes auto, gpu or software, not '" + text + "'";
@@ -162,7 +163,8 @@ std::string CommandLine::problem() const {
 }
 
 std::string CommandLine::usage() {
-    return "usage: pawtrials [--scene NAME] [--data-dir DIR] [--platform desktop|android|iphone]\n"
+    return "usage: pawtrials [--scene NAME] [--data-dir DIR] [--platform "
+           "desktop|android|iphone|web]\n"
            "                 [--record FILE] [--frames N] [--renderer auto|gpu|software]\n"
            "       pawtrials --headless --scene NAME --frames N [--input FILE] [--log FILE]\n"
            "                 [--data-dir DIR] [--screenshot FILE --at FRAME]...\n"

@@ -7,8 +7,8 @@
 #include "platform/window/GameWindow.h"
 
 /// The game's command line:
-///   pawtrials [--scene NAME] [--data-dir DIR] [--platform desktop|android|iphone] [--record FILE]
-///             [--frames N] [--renderer auto|gpu|software]
+///   pawtrials [--scene NAME] [--data-dir DIR] [--platform desktop|android|iphone|web]
+///             [--record FILE] [--frames N] [--renderer auto|gpu|software]
 ///   pawtrials --headless --scene NAME --frames N [--input FILE] [--log FILE] [--data-dir DIR]
 ///             [--screenshot FILE --at FRAME]... [--screenshot-every N --out DIR]
 ///   pawtrials --replay FILE [--headless --frames N] [--data-dir DIR]
@@ -24,7 +24,11 @@ struct CommandLine {
     std::string recordFile;  ///< window: where the player's input is written as a track
     std::string replayFile;  ///< a kept run to watch (window) or check (headless), in its level
     std::string dataDir;     ///< empty: the standard persistent-data folder
+#ifdef __EMSCRIPTEN__
+    std::string platform = "web";  // the web build's page
+#else
     std::string platform = "desktop";
+#endif
     /// Window runs; none given: the player's setting (auto by default).
     std::optional<engine::RendererChoice> renderer;
     bool help = false;

@@ -31,6 +31,9 @@
 #include "platform/ui/ScriptedPointer.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/GameWindow.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserLoop.h"
+#endif
 #include "replays/BoardRunWatcher.h"
 #include "replays/ReplaySession.h"
 #include "replays/RunArchive.h"
@@ -43,6 +46,7 @@ constexpr float headlessFrameSeconds = engine::InputScript::defaultStep;
 engine::Platform platformNamed(const std::string& name) {
     if (name == "android") return engine::Platform::Android;
     if (name == "iphone") return engine::Platform::IPhone;
+    if (name == "web") return engine::Platform::Web;
     return engine::Platform::Desktop;
 }
 
@@ -77,6 +81,46 @@ void startReplay(engine::Engine& engine, const KeptRun& run, const std::string& 
     engine.random().setSeed(run.seed);
 }
 
+/// Everything a run of the game holds until it ends. On the web it outlives main, which hands
+/// it to the browser's frame callback.
+struct GameRun {
+    std::optional<engine::ScratchFolder> scratch;
+    std::optional<KeptRun> replay;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<engine::GameWindow> window;
+    std::unique_ptr<engine::SdlInputFeed> inputFeed;
+    std::optional<engine::InputScript> track;
+
+    /// Runs the whole game (headless, or the window's loop), then shuts it down; the exit code.
+    int play(const CommandLine& line) {
+        int exitCode = 0;
+        try {
+            if (line.headless)
+                exitCode = runHeadless(line, *engine, track);
+            else
+                window->run(line.frames);
+        } catch (const engine::AssetError& e) {
+            std::fprintf(stderr, "pawtrials: %s\n", e.what());
+            exitCode = 2;
+        }
+        // However the run ended, the scene goes down through its hooks: the level saves.
+        engine->shutdown();
+        return exitCode;
+    }
+
+    /// One window frame, for a host with its own clock; once the game has ended (or a missing
+    /// asset ended it) it shuts down as play does and returns false.
+    bool playFrame() {
+        try {
+            if (window->runOneFrame()) return true;
+        } catch (const engine::AssetError& e) {
+            std::fprintf(stderr, "pawtrials: %s\n", e.what());
+        }
+        engine->shutdown();
+        return false;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,11 +136,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Application::quitOnTerminationSignals();
-    std::optional<engine::ScratchFolder> scratch;
-    std::optional<KeptRun> replay;
+    auto owned = std::make_unique<GameRun>();
+    GameRun& run = *owned;
     if (!line->replayFile.empty()) {
         try {
-            replay = readKeptRun(line->replayFile);
+            run.replay = readKeptRun(line->replayFile);
         } catch (const std::runtime_error& e) {
             std::fprintf(stderr, "pawtrials: %s\n", e.what());
             return 2;
@@ -104,21 +148,20 @@ int main(int argc, char** argv) {
     }
     // A replay plays from a fresh save, as a level does the first time; the player's own
     // progress is never touched by watching a run.
-    if ((line->headless || replay) && line->dataDir.empty()) {
-        scratch.emplace();
+    if ((line->headless || run.replay) && line->dataDir.empty()) {
+        run.scratch.emplace();
         std::fprintf(stderr,
                      "pawtrials: no --data-dir: this run keeps its save and settings in %s, "
                      "removed when it ends\n",
-                     scratch->path().c_str());
+                     run.scratch->path().c_str());
     }
     engine::EngineConfig config;
     config.registry = &gameClassRegistry();
-    config.dataDir = scratch ? scratch->path().string() : line->dataDir;
+    config.dataDir = run.scratch ? run.scratch->path().string() : line->dataDir;
     config.logFile = line->logFile;
     config.lockDataFolder = true;
-    std::unique_ptr<engine::Engine> built;
     try {
-        built = std::make_unique<engine::Engine>(std::move(config));
+        run.engine = std::make_unique<engine::Engine>(std::move(config));
     } catch (const engine::DataFolderInUse& e) {
         std::fprintf(stderr,
                      "pawtrials: %s; close it first, or give this game a folder of its own with "
@@ -129,21 +172,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pawtrials: %s\n", e.what());
         return 2;
     }
-    engine::Engine& engine = *built;
+    engine::Engine& engine = *run.engine;
     engine.application().setPlatform(platformNamed(line->platform));
     engine::installPresentation(engine, line->headless ? engine::PresentationMode::Headless
                                                        : engine::PresentationMode::Window);
-    std::unique_ptr<engine::GameWindow> window;
-    std::unique_ptr<engine::SdlInputFeed> inputFeed;
-    std::optional<engine::InputScript> track;
     if (!line->headless) {
         std::string error;
         const engine::WindowLook look{"Paw Trials", PAWTRIALS_APP_ID,
                                       engine.assets().find("icons/window.png")};
         const engine::RendererChoice renderer =
             line->renderer.value_or(PlayerSettings::rendererIn(engine.settings(), &engine.log()));
-        window = engine::GameWindow::open(engine, look, renderer, error);
-        if (!window) {
+        run.window = engine::GameWindow::open(engine, look, renderer, error);
+        if (!run.window) {
             std::fprintf(stderr,
                          "pawtrials: %s; run without a display with --headless --frames N\n",
                          error.c_str());
@@ -151,7 +191,7 @@ int main(int argc, char** argv) {
         }
         // A played game pauses and aims differently each time; headless runs and played-back
         // input tracks stay repeatable.
-        if (line->inputFile.empty() && !replay) engine.random().setSeed(std::random_device{}());
+        if (line->inputFile.empty() && !run.replay) engine.random().setSeed(std::random_device{}());
     }
     try {
         engine.loadProjectSettings();
@@ -162,37 +202,38 @@ int main(int argc, char** argv) {
         PlayerSettings::read(engine, &engine.log()).applyTo(engine);
         // Board entries are proven by replaying their runs in another of this program; a
         // replay itself checks nothing (it would only start one more).
-        if (!replay) RunCheck::install(engine, engine::ownProgram());
+        if (!run.replay) RunCheck::install(engine, engine::ownProgram());
         ReplaySession::install(engine);
         BoardRunWatcher::install(engine);
-        if (replay) {
-            startReplay(engine, *replay, line->replayFile);
+        if (run.replay) {
+            startReplay(engine, *run.replay, line->replayFile);
             engine.system<engine::TrackPlayback>()->play(
-                engine::InputScript::parse(replay->track, line->replayFile),
-                [&engine] { engine.application().quit(); });
+                engine::InputScript::parse(run.replay->track, line->replayFile),
+                [&game = engine] { game.application().quit(); });
             if (auto* notices = engine.system<engine::Notices>())
                 notices->show("replay", std::numeric_limits<float>::max());
         }
-        if (window) {
-            inputFeed = std::make_unique<engine::SdlInputFeed>(input);
-            window->addEventHandler([&](const SDL_Event& event) { inputFeed->handleEvent(event); });
+        if (run.window) {
+            run.inputFeed = std::make_unique<engine::SdlInputFeed>(input);
+            run.window->addEventHandler(
+                [&run](const SDL_Event& event) { run.inputFeed->handleEvent(event); });
         } else {
             engine.addSystem(std::make_unique<engine::ScriptedPointer>(
                 input, *engine.system<engine::UiSystem>()));
         }
         if (!line->inputFile.empty()) {
-            track = engine::InputScript::load(line->inputFile);
-            input.playScript(*track);
+            run.track = engine::InputScript::load(line->inputFile);
+            input.playScript(*run.track);
         }
-        const auto gameView = [&engine] {
-            const auto& target = engine.system<engine::RenderSystem>()->target();
+        const auto gameView = [&game = engine] {
+            const auto& target = game.system<engine::RenderSystem>()->target();
             return engine::Vec2{static_cast<float>(target.width()),
                                 static_cast<float>(target.height())};
         };
         const engine::Vec2 trackSize{engine::headlessWidth, engine::headlessHeight};
         engine.addSystem(
             std::make_unique<engine::RunRecorder>(input, engine.time(), gameView, trackSize));
-        const std::string scene = replay ? replay->level
+        const std::string scene = run.replay ? run.replay->level
                                   : line->scene.empty() && !engine.buildList().empty()
                                       ? engine.buildList().front()
                                       : line->scene;
@@ -204,17 +245,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pawtrials: %s\n", e.what());
         return 2;
     }
-    int exitCode = 0;
-    try {
-        if (line->headless)
-            exitCode = runHeadless(*line, engine, track);
-        else
-            window->run(line->frames);
-    } catch (const engine::AssetError& e) {
-        std::fprintf(stderr, "pawtrials: %s\n", e.what());
-        exitCode = 2;
+#ifdef __EMSCRIPTEN__
+    // In a browser page the frames come from the browser's animation callback: main returns and
+    // the run lives on in that callback.
+    if (run.window) {
+        engine::BrowserLoop::start(
+            [kept = std::shared_ptr<GameRun>(std::move(owned))] { return kept->playFrame(); });
+        return 0;
     }
-    // However the run ended, the scene goes down through its hooks: the level saves.
-    engine.shutdown();
-    return exitCode;
+#endif
+    return run.play(*line);
 }

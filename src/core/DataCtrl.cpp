@@ -59,6 +59,7 @@ void DataCtrl::CopyDB() {
             break;
         }
         case engine::Platform::Desktop:
+        case engine::Platform::Web:
             break;
     }
 }

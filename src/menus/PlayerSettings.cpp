@@ -102,7 +102,7 @@ PlayerSettings PlayerSettings::read(engine::Engine& engine, engine::Log* log) {
     if (engine.assets().exists(inputFile))
         bindings = engine::InputBindings::fromJson(engine.assets().readJson(inputFile), inputFile);
     PlayerSettings settings(engine.settings(), ControlBindings(std::move(bindings)));
-    if (engine.application().isMobilePlatform()) settings.touchButtons_ = TouchButtons::Always;
+    if (engine.application().playsByTouch()) settings.touchButtons_ = TouchButtons::Always;
     settings.readFrom(log);
     return settings;
 }

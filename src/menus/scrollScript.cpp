@@ -5,7 +5,7 @@
 #include "platform/ui/ScrollView.h"
 
 void scrollScript::onFirstFrame() {
-    if (!engine().application().isMobilePlatform()) return;
+    if (!engine().application().playsByTouch()) return;
     engine::GameObject* object = find(scrollViewObject);
     if (!object) throw engine::MissingReference(std::string("no object ") + scrollViewObject);
     auto& view = object->requireComponent<engine::ScrollView>();

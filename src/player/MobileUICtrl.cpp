@@ -12,8 +12,8 @@ void MobileUICtrl::onFirstFrame() {
 
 void MobileUICtrl::onFrame() {
     using Mode = PlayerSettings::TouchButtons;
-    const Mode mode = PlayerSettings::touchButtonsIn(engine().settings(),
-                                                     engine().application().isMobilePlatform());
+    const Mode mode =
+        PlayerSettings::touchButtonsIn(engine().settings(), engine().application().playsByTouch());
     showButtons(mode == Mode::Always ||
                 (mode == Mode::OnTouch && engine::Input::of(engine()).touchSeen()));
 }

@@ -130,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         FirstRun{"Android", Platform::Android, Seed::Valid, true, 2, true, false},
         FirstRun{"IPhone", Platform::IPhone, Seed::Valid, true, 1, true, false},
         FirstRun{"Desktop", Platform::Desktop, Seed::Valid, false, 0, false, false},
+        FirstRun{"Web", Platform::Web, Seed::Valid, false, 0, false, false},
         FirstRun{"IPhoneWithoutSeed", Platform::IPhone, Seed::Missing, false, 0, false, true},
         FirstRun{"AndroidWithoutSeed", Platform::Android, Seed::Missing, false, 0, false, true},
         FirstRun{"AndroidWithBrokenSeed", Platform::Android, Seed::Broken, false, 0, false, true},

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "menus/PlayerSettings.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/StoredSettings.h"
@@ -114,6 +116,23 @@ TEST(PlayerSettings, TouchButtonsShowOnATouchOnTheDesktopAndAlwaysOnAPhone) {
     ShippedGame phone;
     phone->application().setPlatform(engine::Platform::Android);
     EXPECT_EQ(PlayerSettings::read(*phone).touchButtons(), PlayerSettings::TouchButtons::Always);
+}
+
+// In a browser the device decides: a phone's or a tablet's shows them from the start, a
+// computer's once it is touched. A touch screen on the desktop build changes nothing.
+TEST(PlayerSettings, TouchButtonsInABrowserShowAlwaysOnATouchScreenOnly) {
+    using Mode = PlayerSettings::TouchButtons;
+    for (const auto& [platform, touchScreen, expected] :
+         {std::tuple{engine::Platform::Web, true, Mode::Always},
+          std::tuple{engine::Platform::Web, false, Mode::OnTouch},
+          std::tuple{engine::Platform::Desktop, true, Mode::OnTouch}}) {
+        ShippedGame game;
+        game->application().setPlatform(platform);
+        game->application().setTouchScreen(touchScreen);
+        EXPECT_EQ(PlayerSettings::read(*game).touchButtons(), expected)
+            << static_cast<int>(platform) << " touch screen " << touchScreen;
+        EXPECT_FALSE(game->application().isMobilePlatform());
+    }
 }
 
 }  // namespace

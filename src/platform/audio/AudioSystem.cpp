@@ -8,8 +8,10 @@
 #include "platform/audio/MixerAudioDevice.h"
 #include "platform/audio/MixerLibrary.h"
 #include "platform/audio/MixerSession.h"
+#include "platform/audio/OggVorbisLength.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FileAccess.h"
 #include "platform/render/AssetError.h"
 
 namespace engine {
@@ -69,8 +71,12 @@ AudioClip AudioSystem::load(const std::string& name) {
     if (file.empty())
         throw AssetError("missing sound '" + name + "' (sounds/" + name + ".wav or .ogg)");
     openDevice();
-    // The silent device needs only lengths, which a WAV file tells without any sound device.
+    // The silent device needs only lengths, which a WAV file and an Ogg Vorbis stream tell
+    // without any sound device.
     if (silent_ && file.extension() == ".wav") return AudioClip(name, wavSeconds(file), nullptr);
+    if (silent_ && file.extension() == ".ogg")
+        return AudioClip(
+            name, OggVorbisLength::seconds(FileAccess::readAllBytes(file), file.string()), nullptr);
     // Every other clip is decoded by the mixer; a silent run opens it on SDL's silent driver.
     if (!session_) session_ = MixerSession::open(true);
     Mix_Chunk* chunk = MixerLibrary::get().loadWavRw(SDL_RWFromFile(file.c_str(), "rb"), 1);

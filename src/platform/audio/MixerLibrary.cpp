@@ -1,11 +1,21 @@
 #include "platform/audio/MixerLibrary.h"
 
+#ifndef __EMSCRIPTEN__
 #include "platform/core/LoadedLibrary.h"
+#endif
 
 namespace engine {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// A browser page loads no libraries: the web build links SDL_mixer in.
+MixerLibrary load() {
+    return {&::Mix_OpenAudio,  &::Mix_CloseAudio, &::Mix_AllocateChannels, &::Mix_QuerySpec,
+            &::Mix_LoadWAV_RW, &::Mix_FreeChunk,  &::Mix_PlayChannelTimed, &::Mix_HaltChannel,
+            &::Mix_Playing,    &::Mix_Volume,     &::Mix_SetPanning};
+}
+#else
 MixerLibrary load() {
     const LoadedLibrary library("libSDL2_mixer-2.0.so.0", "sound mixer");
     MixerLibrary mixer{};
@@ -22,6 +32,7 @@ MixerLibrary load() {
     library.bind(mixer.setPanning, "Mix_SetPanning");
     return mixer;
 }
+#endif
 
 }  // namespace
 

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "platform/audio/MixerLibrary.h"
+#ifndef __EMSCRIPTEN__
 #include "platform/core/LoadedLibrary.h"
+#endif
 
 namespace engine {
 
@@ -15,6 +17,9 @@ constexpr int sampleRate = 44100;
 constexpr int chunkSize = 1024;
 constexpr int mixingChannels = 32;
 
+#ifdef __EMSCRIPTEN__
+void quietAlsa() {}  // a browser plays through Web Audio
+#else
 void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
 // Without a sound device the ALSA library writes its own lines of failed lookups to the
@@ -31,6 +36,7 @@ void quietAlsa() {
         // No ALSA here: nothing to quieten.
     }
 }
+#endif
 
 }  // namespace
 

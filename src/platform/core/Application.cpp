@@ -13,6 +13,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <SDL.h>
+#include <emscripten.h>
 #endif
 
 extern char** environ;
@@ -36,6 +37,13 @@ std::filesystem::path defaultDataDir() {
 }
 
 #ifdef __EMSCRIPTEN__
+// A phone's or a tablet's browser: its main pointer is coarse, a finger.
+// clang-format off
+EM_JS(bool, browserPointsByTouch, (), {
+    return typeof matchMedia == 'function' && matchMedia('(pointer: coarse)').matches;
+});
+// clang-format on
+
 /// A page has no processes to start: the browser opens the address in a new tab.
 bool openWithSystemHandler(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
@@ -66,6 +74,13 @@ bool openWithSystemHandler(const std::string& url) {
 Application::Application(std::filesystem::path dataDir, const AssetLocator& assets)
     : persistentData_(dataDir.empty() ? defaultDataDir() : std::move(dataDir)),
       assets_(assets),
+#ifdef __EMSCRIPTEN__
+      platform_(Platform::Web),
+      touchScreen_(browserPointsByTouch()),
+#else
+      platform_(Platform::Desktop),
+      touchScreen_(false),
+#endif
       urlOpener_(openWithSystemHandler) {
     std::error_code error;
     std::filesystem::create_directories(persistentData_, error);

@@ -7,9 +7,10 @@ namespace engine {
 
 class AssetLocator;
 
-/// The platform the game acts as. The desktop build answers Desktop; tests and the command line
-/// may make it act as a phone where the game's file handling differs.
-enum class Platform { Desktop, Android, IPhone };
+/// The platform the game acts as. The desktop build answers Desktop, the web build Web (which
+/// keeps its files as the desktop does); tests and the command line may make it act as a phone
+/// where the game's file handling differs.
+enum class Platform { Desktop, Android, IPhone, Web };
 
 /// How the game window should look; the window follows every change at its next frame.
 struct Display {
@@ -37,7 +38,17 @@ class Application {
 
     Platform platform() const { return platform_; }
     void setPlatform(Platform platform) { platform_ = platform; }
-    bool isMobilePlatform() const { return platform_ != Platform::Desktop; }
+    bool isMobilePlatform() const {
+        return platform_ == Platform::Android || platform_ == Platform::IPhone;
+    }
+    /// Whether the game is played mainly by touch: on a phone, or in the browser of a device
+    /// whose main pointer is a touch screen (a phone's or a tablet's); the on-screen buttons
+    /// show from the start there.
+    bool playsByTouch() const {
+        return isMobilePlatform() || (platform_ == Platform::Web && touchScreen_);
+    }
+    /// Whether the device's main pointer is a touch screen; the web build asks the browser.
+    void setTouchScreen(bool touchScreen) { touchScreen_ = touchScreen; }
 
     const Display& display() const { return display_; }
     void setDisplay(const Display& display) { display_ = display; }
@@ -63,7 +74,8 @@ class Application {
   private:
     std::filesystem::path persistentData_;
     const AssetLocator& assets_;
-    Platform platform_ = Platform::Desktop;
+    Platform platform_;
+    bool touchScreen_;
     Display display_;
     bool quitRequested_ = false;
     std::function<bool(const std::string&)> urlOpener_;

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 std::filesystem::path executableDir() {
@@ -31,12 +32,19 @@ std::vector<std::filesystem::path> sharedDataRoots(std::string_view game) {
 }
 
 }  // namespace
+#endif
 
 AssetLocator AssetLocator::standard(std::string_view game) {
+#ifdef __EMSCRIPTEN__
+    // The web build's page brings the assets in its packed data, unpacked here before main.
+    (void)game;
+    return AssetLocator({webRoot});
+#else
     const auto here = executableDir();
     std::vector<std::filesystem::path> roots{here / "assets", here / ".." / "share" / game};
     for (auto& root : sharedDataRoots(game)) roots.push_back(std::move(root));
     return AssetLocator(std::move(roots));
+#endif
 }
 
 std::filesystem::path AssetLocator::find(std::string_view relative) const {

@@ -21,8 +21,11 @@ class AssetLocator {
 
     /// The default roots: "<executable dir>/assets" (a build folder: what the build made, with
     /// links to the source folders), then "<executable dir>/../share/GAME" (an installed game,
-    /// wherever its prefix is), then GAME under each folder of $XDG_DATA_DIRS.
+    /// wherever its prefix is), then GAME under each folder of $XDG_DATA_DIRS. The web build has
+    /// one, webRoot.
     static AssetLocator standard(std::string_view game = "pawtrials");
+    /// Where the web build's packed assets lie in the page's file system.
+    static constexpr const char* webRoot = "/assets";
 
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
     void addRoot(std::filesystem::path root) { roots_.push_back(std::move(root)); }

@@ -13,6 +13,10 @@
 #include <string_view>
 #include <system_error>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserStorage.h"
+#endif
+
 namespace engine {
 
 namespace {
@@ -86,10 +90,16 @@ std::filesystem::path asideName(const std::filesystem::path& path) {
 }
 
 void syncFolder(const std::filesystem::path& folder) {
+#ifdef __EMSCRIPTEN__
+    // A page's files are in memory until the browser's storage has them.
+    (void)folder;
+    BrowserStorage::keep();
+#else
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;  // the rename has happened; a folder that cannot be synced is no error
     ::fsync(fd);
     ::close(fd);
+#endif
 }
 
 /// Whether path is a regular file whose content is exactly bytes; false when it cannot be read.
@@ -216,6 +226,7 @@ void FileAccess::copy(const std::filesystem::path& from, const std::filesystem::
 std::filesystem::path FileAccess::moveAside(const std::filesystem::path& path) {
     const std::filesystem::path aside = asideName(path);
     if (::rename(path.c_str(), aside.c_str()) != 0) fail("cannot move aside", path, errno);
+    syncFolder(path.parent_path());
     return aside;
 }
 

@@ -5,7 +5,7 @@ namespace engine {
 
 /// A new, empty folder under the system's temporary folder for as long as it lives, removed with
 /// everything in it at the end: where a headless run, or a run being watched, keeps its save and
-/// settings, or where a board entry's run is replayed, so that it never touches the player's own.
+/// settings, so that it never touches the player's own.
 class ScratchFolder {
   public:
     /// Throws std::runtime_error when no folder can be made.

@@ -18,10 +18,9 @@ namespace engine {
 
 namespace {
 
-constexpr float longestFrame = 0.1f;              // seconds; a stall is not replayed as a jump
-constexpr int fallbackRefreshRate = 60;           // frames a second, when the display does not say
-constexpr int idleFramesPerSecond = 10;           // while the window is unfocused or minimised
-constexpr int viewWidth = 320, viewHeight = 180;  // the game's pixel view; window scales of it
+constexpr float longestFrame = 0.1f;     // seconds; a stall is not replayed as a jump
+constexpr int fallbackRefreshRate = 60;  // frames a second, when the display does not say
+constexpr int idleFramesPerSecond = 10;  // while the window is unfocused or minimised
 
 /// SDL falls back to drivers that show nothing when there is no display; those count as no
 /// display unless asked for by name (SDL_VIDEODRIVER).
@@ -34,6 +33,9 @@ bool showsNothing() {
 /// or empty when there is no GL, asked of a hidden window of its own. (A software GL driver,
 /// once loaded, keeps a thread a core and tens of megabytes until the program ends.)
 std::string glRendererName() {
+#ifdef __EMSCRIPTEN__
+    return "WebGL";  // a page has one canvas: a probe window would take the game's
+#else
     SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!probe) return "";
     std::string name;
@@ -47,6 +49,7 @@ std::string glRendererName() {
     }
     SDL_DestroyWindow(probe);
     return name;
+#endif
 }
 
 /// Whether the machine shows any graphics device (Linux: a DRM node or NVIDIA's own). Without
@@ -354,6 +357,13 @@ void GameWindow::followDisplay() {
     const Display& wanted = engine_.application().display();
     if (shown_ && *shown_ == wanted) return;
     SDL_Window* window = target_.window();
+#ifdef __EMSCRIPTEN__
+    // In a page the canvas is as large as the page makes it and the browser paces the frames:
+    // only full screen is the game's to say.
+    if (!shown_ || shown_->fullscreen != wanted.fullscreen)
+        SDL_SetWindowFullscreen(window, wanted.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#else
+    constexpr int viewWidth = 320, viewHeight = 180;  // the game's pixel view; window scales of it
     if (!shown_ || shown_->vsync != wanted.vsync)
         SDL_RenderSetVSync(target_.renderer(), wanted.vsync ? 1 : 0);
     SDL_SetWindowFullscreen(window, wanted.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -371,6 +381,7 @@ void GameWindow::followDisplay() {
             SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         }
     }
+#endif
     shown_ = wanted;
 }
 
