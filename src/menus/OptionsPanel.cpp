@@ -47,6 +47,7 @@ void OptionsPanel::show(const PlayerSettings& settings) {
     if (vsyncLabel) vsyncLabel->setText("Vsync: " + onOff(display.vsync));
     if (flashingLabel)
         flashingLabel->setText("Reduced flashing: " + onOff(settings.reducedFlashing()));
+    if (ghostLabel) ghostLabel->setText("Ghost: " + onOff(settings.ghost()));
     if (touchLabel)
         touchLabel->setText("Touch buttons: " +
                             std::string(PlayerSettings::nameOf(settings.touchButtons())));
@@ -94,6 +95,10 @@ void OptionsPanel::ToggleFlashing() {
     update([](PlayerSettings& s) { s.setReducedFlashing(!s.reducedFlashing()); });
 }
 
+void OptionsPanel::ToggleGhost() {
+    update([](PlayerSettings& s) { s.setGhost(!s.ghost()); });
+}
+
 void OptionsPanel::NextTouchButtons() {
     using Mode = PlayerSettings::TouchButtons;
     update([](PlayerSettings& s) {
@@ -118,6 +123,7 @@ void OptionsPanel::describe(engine::Describer<OptionsPanel>& d) {
         .field("vsyncLabel", &OptionsPanel::vsyncLabel)
         .field("flashingLabel", &OptionsPanel::flashingLabel)
         .field("touchLabel", &OptionsPanel::touchLabel)
+        .field("ghostLabel", &OptionsPanel::ghostLabel)
         .operation("MusicDown", &OptionsPanel::MusicDown)
         .operation("MusicUp", &OptionsPanel::MusicUp)
         .operation("EffectsDown", &OptionsPanel::EffectsDown)
@@ -127,5 +133,6 @@ void OptionsPanel::describe(engine::Describer<OptionsPanel>& d) {
         .operation("ToggleVsync", &OptionsPanel::ToggleVsync)
         .operation("ToggleFlashing", &OptionsPanel::ToggleFlashing)
         .operation("NextTouchButtons", &OptionsPanel::NextTouchButtons)
+        .operation("ToggleGhost", &OptionsPanel::ToggleGhost)
         .operation("ResetControls", &OptionsPanel::ResetControls);
 }
