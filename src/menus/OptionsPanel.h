@@ -11,7 +11,8 @@ class PlayerSettings;
 /// steps of 10 by their − and + buttons), full screen or window, the window's scale (1× to 4× of
 /// 320 × 180, or fit), vsync, reduced flashing and shaking, and when the on-screen touch buttons
 /// show. Every button's operation changes the stored setting, hands it to the engine at once
-/// and shows the new state on the labels, which show the stored state from the first frame.
+/// and shows the new state on the labels, which show the stored state from the first frame. In a
+/// browser page (the web platform) the scale and vsync buttons (the labels' parents) are hidden.
 class OptionsPanel : public engine::Behaviour {
   public:
     engine::Ref<engine::Slider> musicSlider, effectsSlider;
