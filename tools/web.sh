@@ -6,6 +6,7 @@
 #   tools/web.sh --serve    build, then serve that folder on 127.0.0.1 (WEB_PORT, 8028 by default)
 #   tools/web.sh --test     build, then run the web build's smoke test under Node
 #   tools/web.sh --deps     build only the libraries
+# WEB_DEPS_DIR puts the libraries elsewhere (a cache that outlives the work tree).
 set -euo pipefail
 shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
@@ -13,7 +14,9 @@ root=$PWD
 build_dir=${WEB_BUILD_DIR:-build-web}
 mkdir -p "$build_dir"
 build_dir=$(cd "$build_dir" && pwd)
-deps=$build_dir/deps
+deps=${WEB_DEPS_DIR:-$build_dir/deps}
+mkdir -p "$deps"
+deps=$(cd "$deps" && pwd)
 prefix=$deps/prefix
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-3}
 
@@ -63,13 +66,13 @@ export EMCC_CFLAGS="${no_ports[*]}"
 fetch_source() {
     local package=$1
     mkdir -p "$deps/src"
-    local existing
-    existing=$(find "$deps/src" -maxdepth 1 -mindepth 1 -type d -name "$package-*" | head -1)
+    local existing  # PACKAGE-VERSION: libsdl2's folder is not libsdl2-image's
+    existing=$(find "$deps/src" -maxdepth 1 -mindepth 1 -type d -name "$package-[0-9]*" | head -1)
     if [ -z "$existing" ]; then
         # The newest source first; a mirror without the security suite's sources still has the
         # release's own.
         (cd "$deps/src" && { apt-get source -qq "$package" || apt-get source -qq "$package/$suites"; } >&2)
-        existing=$(find "$deps/src" -maxdepth 1 -mindepth 1 -type d -name "$package-*" | head -1)
+        existing=$(find "$deps/src" -maxdepth 1 -mindepth 1 -type d -name "$package-[0-9]*" | head -1)
     fi
     echo "$existing"
 }
@@ -79,7 +82,8 @@ build_library() {
     local package=$1 name=$2
     shift 2
     local stamp=$deps/stamps/$name
-    [ -f "$stamp" ] && return
+    # The stamp names the options too: a library asked for with other options builds again.
+    [ -f "$stamp" ] && [ "$(sed -n 2p "$stamp")" = "$*" ] && return
     local source started
     source=$(fetch_source "$package")
     started=$(date +%s)
@@ -97,8 +101,8 @@ build_library() {
         exit 1
     }
     mkdir -p "$deps/stamps"
-    echo "$(($(date +%s) - started)) s" >"$stamp"
-    echo "  $name took $(cat "$stamp")"
+    printf '%s\n%s\n' "$(($(date +%s) - started)) s" "$*" >"$stamp"
+    echo "  $name took $(head -1 "$stamp")"
 }
 
 # zlib's Debian source has no Windows folder its CMake file wants; its own configure script builds
@@ -155,11 +159,14 @@ build_libraries() {
         -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF \
         -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
         -DSDL2MIXER_WAVPACK=OFF
+    # Text is shaped by HarfBuzz as Debian's desktop SDL_ttf shapes it: without it the letters
+    # of a line stand apart differently, and the page's text is not the desktop's.
+    build_library harfbuzz harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF
     build_library libsdl2-ttf sdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF \
-        -DSDL2TTF_HARFBUZZ=OFF
+        -DSDL2TTF_HARFBUZZ=ON
     write_pkg_config SDL2_image "libpng zlib"
     write_pkg_config SDL2_mixer ""
-    write_pkg_config SDL2_ttf "freetype2 libpng zlib"
+    write_pkg_config SDL2_ttf "harfbuzz freetype2 libpng zlib"
     build_library box2d box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF
     build_library nlohmann-json3 nlohmann-json -DJSON_BuildTests=OFF
 }
@@ -202,7 +209,8 @@ stage_assets() {
 }
 stage_assets
 
-# The game finds the libraries through their pkg-config files in the prefix.
+# The game finds the libraries through their pkg-config files in the prefix, read anew at every
+# configure (-U): a library built again may need others (SDL_ttf now HarfBuzz).
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
 # The game reports bad files by exceptions it catches; emcc compiles them out unless asked.
 site=$build_dir/site
@@ -210,7 +218,8 @@ offline emcmake cmake -S "$root" -B "$build_dir/game" -G Ninja -DCMAKE_BUILD_TYP
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DPAWTRIALS_BENCH=OFF \
     -DCMAKE_CXX_FLAGS="-isystem $root/tools/web/include -Wno-deprecated-experimental-coroutine -fexceptions" \
     -DCMAKE_EXE_LINKER_FLAGS="-fexceptions" \
-    -DPAWTRIALS_WEB_ASSETS="$build_dir/assets" -DPAWTRIALS_WEB_SITE="$site" >/dev/null
+    -DPAWTRIALS_WEB_ASSETS="$build_dir/assets" -DPAWTRIALS_WEB_SITE="$site" \
+    -U '__pkg_config_checked_*' >/dev/null
 offline cmake --build "$build_dir/game" -j "$jobs"
 
 # What a visitor downloads, as a server that compresses sends it (gzip -9).

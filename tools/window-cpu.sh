@@ -47,8 +47,9 @@ measure() {
 
 measure Menu Menu
 measure WorldMap WorldMap
-# Level 5 from a checkpoint at the toad king's sign: the fight starts at once.
-measure Boss 5 '{"strings": {"SelectedPlayer": "Cat"}, "floats": {"CPX": 92.6, "CPY": -1.5}}'
+# Level 5 from a checkpoint at the toad king's sign (bench/level-5-boss-fight.json, which
+# tools/web-speed.sh gives the browser too): the fight starts at once.
+measure Boss 5 "$(cat bench/level-5-boss-fight.json)"
 
 # The first frame: a whole window run of one frame from the first scene, five times.
 mkdir -p "$work/first"

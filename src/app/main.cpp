@@ -34,6 +34,9 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/web/BrowserLoop.h"
 #endif
+#include "replays/BoardRunWatcher.h"
+#include "replays/GhostRace.h"
+#include "replays/PoseTrace.h"
 #include "replays/ReplaySession.h"
 #include "replays/RunArchive.h"
 #include "replays/RunCheck.h"
@@ -89,6 +92,8 @@ struct GameRun {
     std::unique_ptr<engine::GameWindow> window;
     std::unique_ptr<engine::SdlInputFeed> inputFeed;
     std::optional<engine::InputScript> track;
+    /// The hero's poses a headless replay writes (--poses), or none.
+    PoseTrace* poses = nullptr;
 
     /// Runs the whole game (headless, or the window's loop), then shuts it down; the exit code.
     int play(const CommandLine& line) {
@@ -104,6 +109,14 @@ struct GameRun {
         }
         // However the run ended, the scene goes down through its hooks: the level saves.
         engine->shutdown();
+        if (poses) {
+            try {
+                engine::FileAccess::writeAllText(line.posesFile, poses->text());
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "pawtrials: %s\n", e.what());
+                exitCode = 2;
+            }
+        }
         return exitCode;
     }
 
@@ -203,6 +216,10 @@ int main(int argc, char** argv) {
         // replay itself checks nothing (it would only start one more).
         if (!run.replay) RunCheck::install(engine, engine::ownProgram());
         ReplaySession::install(engine);
+        BoardRunWatcher::install(engine);
+        if (!run.replay) GhostRace::install(engine, line->headless);
+        if (!line->posesFile.empty())
+            run.poses = &engine.addSystem(std::make_unique<PoseTrace>(engine));
         if (run.replay) {
             startReplay(engine, *run.replay, line->replayFile);
             engine.system<engine::TrackPlayback>()->play(

@@ -13,6 +13,7 @@
 #include "enemies/FishAI.h"
 #include "enemies/FishSpawner.h"
 #include "enemies/GarbageCtrl.h"
+#include "enemies/HangThenFall.h"
 #include "enemies/SimpleMovement.h"
 #include "enemies/SpawnWarning.h"
 #include "enemies/Zombiegrab.h"
@@ -36,6 +37,7 @@ void registerEnemiesClasses(engine::ClassRegistry& registry) {
     registry.add<FishSpawner>("FishSpawner");
     registry.add<food>("food");
     registry.add<GarbageCtrl>("GarbageCtrl");
+    registry.add<HangThenFall>("HangThenFall");
     registry.add<SimpleMovement>("SimpleMovement");
     registry.add<Zombiegrab>("Zombiegrab");
     registry.add<ZombiegrabRightSide>("ZombiegrabRightSide");

@@ -55,6 +55,7 @@ void OptionsPanel::show(const PlayerSettings& settings) {
     if (vsyncLabel) vsyncLabel->setText("Vsync: " + onOff(display.vsync));
     if (flashingLabel)
         flashingLabel->setText("Reduced flashing: " + onOff(settings.reducedFlashing()));
+    if (ghostLabel) ghostLabel->setText("Ghost: " + onOff(settings.ghost()));
     if (touchLabel)
         touchLabel->setText("Touch buttons: " +
                             std::string(PlayerSettings::nameOf(settings.touchButtons())));
@@ -102,6 +103,10 @@ void OptionsPanel::ToggleFlashing() {
     update([](PlayerSettings& s) { s.setReducedFlashing(!s.reducedFlashing()); });
 }
 
+void OptionsPanel::ToggleGhost() {
+    update([](PlayerSettings& s) { s.setGhost(!s.ghost()); });
+}
+
 void OptionsPanel::NextTouchButtons() {
     using Mode = PlayerSettings::TouchButtons;
     update([](PlayerSettings& s) {
@@ -126,6 +131,7 @@ void OptionsPanel::describe(engine::Describer<OptionsPanel>& d) {
         .field("vsyncLabel", &OptionsPanel::vsyncLabel)
         .field("flashingLabel", &OptionsPanel::flashingLabel)
         .field("touchLabel", &OptionsPanel::touchLabel)
+        .field("ghostLabel", &OptionsPanel::ghostLabel)
         .operation("MusicDown", &OptionsPanel::MusicDown)
         .operation("MusicUp", &OptionsPanel::MusicUp)
         .operation("EffectsDown", &OptionsPanel::EffectsDown)
@@ -135,5 +141,6 @@ void OptionsPanel::describe(engine::Describer<OptionsPanel>& d) {
         .operation("ToggleVsync", &OptionsPanel::ToggleVsync)
         .operation("ToggleFlashing", &OptionsPanel::ToggleFlashing)
         .operation("NextTouchButtons", &OptionsPanel::NextTouchButtons)
+        .operation("ToggleGhost", &OptionsPanel::ToggleGhost)
         .operation("ResetControls", &OptionsPanel::ResetControls);
 }

@@ -64,7 +64,7 @@ std::string ReplaySession::start(const KeptRun& run, Return back) {
     back_ = std::move(back);
     stage_ = Stage::Leaving;
     levelLoaded_ = false;
-    returnAt_.reset();
+    returnIn_.reset();
     engine_.log().write("Replay of level " + run.level + ": score " + std::to_string(run.score) +
                         ", " + run.hero);
     engine_.loadScene(betweenScene);
@@ -128,7 +128,7 @@ void ReplaySession::resultsReached(int score) {
     if (stage_ != Stage::Playing) return;
     engine_.log().write("Replay reached its results: score " + std::to_string(score) +
                         " (the run kept " + std::to_string(run_->score) + ")");
-    returnAt_ = engine_.time().time + resultsSeconds;
+    returnIn_ = resultsSeconds;
 }
 
 void ReplaySession::end() {
@@ -161,6 +161,9 @@ void ReplaySession::sceneLoaded(const engine::Scene& scene) {
     }
 }
 
+// Real time: a challenge's results panel holds the game's clock.
 void ReplaySession::endFrame() {
-    if (stage_ == Stage::Playing && returnAt_ && engine_.time().time >= *returnAt_) end();
+    if (stage_ != Stage::Playing || !returnIn_) return;
+    *returnIn_ -= engine_.time().unscaledDeltaTime;
+    if (*returnIn_ <= 0) end();
 }

@@ -93,5 +93,5 @@ class ReplaySession : public engine::System {
     std::uint32_t playerSeed_ = 1;
     engine::Ref<DataCtrl> playerData_;
     bool levelLoaded_ = false;
-    std::optional<double> returnAt_;  // game time when the player comes back after the results
+    std::optional<double> returnIn_;  // real seconds until the player comes back after the results
 };

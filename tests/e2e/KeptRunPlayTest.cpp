@@ -35,7 +35,7 @@ struct KeptLevel {
 // the level's start to the same log, the same save and the very same kept run; a run from
 // another version of the game or of the level refuses to play and says why.
 TEST(KeptRunPlay, AKeptRunReplaysTheLevelItsPlayerFinished) {
-    for (const KeptLevel& level : {KeptLevel{"1", 4700}, KeptLevel{"6", 4630}}) {
+    for (const KeptLevel& level : {KeptLevel{"1", 4700}, KeptLevel{"6", 5500}}) {
         SCOPED_TRACE(std::string("level ") + level.level);
         const std::string name = std::string(level.level) + ".track";
         const std::string track = fixtureTrack("level-" + name);

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "support/FileText.h"
+#include "support/KeptLevelOne.h"
 #include "support/ScriptedRun.h"
 
 namespace {
 
-/// The level-1 track reaches the results panel by this frame.
-constexpr int panelFrame = 4720;
+constexpr int panelFrame = KeptLevelOne::panelFrame;
 
 /// What of the player's a replay must leave as it was: the save, the settings, the kept runs.
 std::map<std::string, std::string> playersFiles(const std::filesystem::path& data) {
@@ -51,13 +51,12 @@ struct WayIn {
 // next steps, or to the level selection) with the save, settings and kept run byte for byte as
 // they were. A run of a level that has changed since says why and plays nothing.
 TEST(WatchKeptRun, AKeptRunIsWatchedInTheGameAndLeavesThePlayersFilesAlone) {
-    const std::string levelTrack = fixtureTrack("level-1.track");
-    ASSERT_FALSE(levelTrack.empty());
-    const ScriptedRun played("1", panelFrame, levelTrack, {});
-    ASSERT_EQ(played.result().exitCode, 0) << played.result().output;
-    const std::string kept = fileText(played.dataFolder() / "runs" / "1.track");
-    const std::string score = kept.substr(kept.find(" score=") + 7);
-    const std::string keptScore = score.substr(0, score.find(' '));
+    const KeptLevelOne level;
+    ASSERT_EQ(level.played.result().exitCode, 0) << level.played.result().output;
+    const std::string& levelTrack = level.track;
+    const ScriptedRun& played = level.played;
+    const std::string& kept = level.kept;
+    const std::string& keptScore = level.score;
     const std::string reached =
         "Replay reached its results: score " + keptScore + " (the run kept " + keptScore + ")";
     const std::string started = "Replay of level 1: score " + keptScore + ", Cat";
@@ -91,7 +90,7 @@ TEST(WatchKeptRun, AKeptRunIsWatchedInTheGameAndLeavesThePlayersFilesAlone) {
         // The panel's way plays the level itself; the menu's starts from the played level's files.
         if (std::string(way.scene) == "Menu") copyFolder(played.dataFolder(), run / "data");
         if (way.levelChanged) {
-            const std::string hash = kept.substr(kept.find(" map=") + 5, 16);
+            const std::string hash = keptRunFact(kept, "map");
             std::ofstream(run / "data" / "runs" / "1.track")
                 << replace(kept, " map=" + hash, " map=0123456789abcdef");
         }

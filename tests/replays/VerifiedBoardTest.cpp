@@ -172,6 +172,32 @@ TEST_F(VerifiedBoards, ShowListsTheBoardAndBadFilesAreNamed) {
     EXPECT_EQ(runProgram("pawtrials-board", "check " + file.string()).exitCode, 2);
 }
 
+// The menu's boards offer the verified entry's run: Watch run plays it in its challenge, to the
+// same result, and brings the player back to the menu; the board is as it was.
+TEST_F(VerifiedBoards, AnEntrysRunIsWatchedFromTheBoards) {
+    std::filesystem::create_directories(folder_ / "data");
+    std::filesystem::copy(data() / "leaderboard-runs", folder_ / "data" / "leaderboard-runs");
+    std::filesystem::copy(data() / "leaderboard.json", folder_ / "data" / "leaderboard.json");
+    // The Leaderboard button, the name prompt's OK, the view's Watch run.
+    std::ofstream(folder_ / "track.txt")
+        << "20 click 640 528\n60 click 520 460\n100 click 780 630\n";
+    const GameRun run =
+        runGame("--headless --scene Menu --frames 4400 --data-dir " + (folder_ / "data").string() +
+                " --input " + (folder_ / "track.txt").string() + " --log " +
+                (folder_ / "log.txt").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> log;
+    std::ifstream in(folder_ / "log.txt");
+    for (std::string line; std::getline(in, line);) log.push_back(line);
+    EXPECT_TRUE(passesThrough(
+        log,
+        {"Replay of level 1Game: score 62, Cat", "Challenge started: Coin Rush",
+         "Replay reached its results: score 62 (the run kept 62)", "Replay ended: back to Menu"}));
+    EXPECT_EQ(nlohmann::json::parse(textOf(folder_ / "data" / "leaderboard.json"))["boards"][board],
+              boardFile()["boards"][board])
+        << "watching is no new result";
+}
+
 /// The game's own boards, checking runs with the built game.
 class BoardsInTheGame : public VerifiedBoards {
   protected:
@@ -256,4 +282,20 @@ TEST_F(BoardsInTheGame, AnEditedBoardFileIsCaughtWhenTheGameReadsIt) {
             "   62   \u2713 verified\n2.  Old   50   unverified\n"
             "\u2013.  Forger   66   \u2717 refused\n      the board says 66 but its run scored 62");
     EXPECT_EQ(read.standing(board, 10).top.size(), 2u) << "a refused entry has no place";
+}
+
+// A check that cannot run (no game to replay with) is no proof of forgery: the result stands,
+// unverified, and the log says why.
+TEST_F(BoardsInTheGame, AResultWhoseCheckCannotRunStandsUnverified) {
+    boards().setEntryChecker(RunCheck("/nowhere/pawtrials"));
+    boards().authenticate(nullptr);
+    game->loadScene("Empty");
+    boards().reportRun(62, board, runText(), nullptr);
+    framesUntilChecked();
+    ASSERT_EQ(boards().board(board).size(), 1u);
+    EXPECT_EQ(boards().board(board)[0].check, engine::EntryCheck::Unverified);
+    EXPECT_TRUE(game->log().contains("Board entry not checked: " + std::string(board) + ", " +
+                                     boards().playerName() +
+                                     " 62: it could not be checked: cannot start "
+                                     "/nowhere/pawtrials: No such file or directory"));
 }

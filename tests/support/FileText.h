@@ -20,3 +20,9 @@ inline std::vector<std::string> fileLines(const std::filesystem::path& file) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
+
+/// A fact of a kept run's first line (`score`, `map`, ...): the word after " NAME=".
+inline std::string keptRunFact(const std::string& kept, const std::string& name) {
+    const size_t from = kept.find(" " + name + "=") + name.size() + 2;
+    return kept.substr(from, kept.find_first_of(" \n", from) - from);
+}
