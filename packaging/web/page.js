@@ -13,7 +13,9 @@
     let lastError = '';
     let stopped = false;
 
+    // The first word on what went wrong stands: later errors are its consequences.
     function show(text) {
+        if (stopped) return;
         stopped = true;
         loading.hidden = true;
         canvas.hidden = true;
@@ -66,7 +68,7 @@
     }
 
     window.addEventListener('error', function (event) {
-        const text = String(event.message || event.error || '');
+        const text = String(event.message || event.error || '').replace(/^Uncaught (Error: )?/, '');
         if (/NetworkError|Failed to fetch|: http/i.test(text) || event.target !== window)
             failedDownload(text || 'a file is missing');
     }, true);
@@ -82,7 +84,8 @@
             if (/^pawtrials: /.test(text)) lastError = text.replace(/^pawtrials: /, '');
         },
         onAbort: function (what) {
-            if (/fetch|download|wasm/i.test(String(what))) failedDownload(String(what));
+            if (/fetching of the wasm/.test(String(what))) failedDownload('pawtrials.wasm');
+            else if (/fetch|download/i.test(String(what))) failedDownload(String(what));
             else show('Paw Trials stopped: ' + (lastError || what) + '. Reload the page to ' +
                 'play again.');
         },

@@ -77,6 +77,8 @@ bool CommandLine::readOption(const std::string& option, const std::string& text,
         recordFile = text;
     } else if (option == "--replay") {
         replayFile = text;
+    } else if (option == "--poses") {
+        posesFile = text;
     } else if (option == "--data-dir") {
         dataDir = text;
     } else if (option == "--platform") {
@@ -101,7 +103,7 @@ bool CommandLine::takesValue(const std::string& option) {
     static const std::set<std::string> withValues{
         "--scene",    "--log",    "--input",      "--record", "--replay",           "--data-dir",
         "--platform", "--frames", "--screenshot", "--at",     "--screenshot-every", "--out",
-        "--renderer"};
+        "--renderer", "--poses"};
     return withValues.contains(option);
 }
 
@@ -150,6 +152,9 @@ std::string CommandLine::problem() const {
     if (!replayFile.empty() && (!inputFile.empty() || !scene.empty() || !recordFile.empty()))
         return "--replay plays a kept run in its own level on its own track (leave out --scene, "
                "--input and --record)";
+    if (!posesFile.empty() && (replayFile.empty() || !headless))
+        return "--poses writes the hero's poses of a kept run played headless (add --headless "
+               "--replay FILE)";
     if (headless && frames < 0) return "--headless needs --frames N";
     if (!screenshots.empty() && !headless)
         return "screenshots are taken in headless runs: add --headless --frames N";
@@ -169,7 +174,8 @@ std::string CommandLine::usage() {
            "       pawtrials --headless --scene NAME --frames N [--input FILE] [--log FILE]\n"
            "                 [--data-dir DIR] [--screenshot FILE --at FRAME]...\n"
            "                 [--screenshot-every N --out DIR]\n"
-           "       pawtrials --replay FILE [--headless --frames N] [--data-dir DIR]\n"
+           "       pawtrials --replay FILE [--headless --frames N [--poses FILE]] [--data-dir "
+           "DIR]\n"
            "       pawtrials --help | --version\n"
            "--replay plays a kept run (runs/LEVEL.track beside the save) in its level: in the\n"
            "window Space pauses, 1, 2 and 4 set the speed, Escape ends it.\n"

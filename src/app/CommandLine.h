@@ -11,7 +11,7 @@
 ///             [--record FILE] [--frames N] [--renderer auto|gpu|software]
 ///   pawtrials --headless --scene NAME --frames N [--input FILE] [--log FILE] [--data-dir DIR]
 ///             [--screenshot FILE --at FRAME]... [--screenshot-every N --out DIR]
-///   pawtrials --replay FILE [--headless --frames N] [--data-dir DIR]
+///   pawtrials --replay FILE [--headless --frames N [--poses FILE]] [--data-dir DIR]
 ///   pawtrials --help | --version
 /// Every option but --screenshot and --at may be given once; --help (or --version) anywhere asks
 /// for the usage (or the version) alone.
@@ -23,6 +23,7 @@ struct CommandLine {
     std::string inputFile;   ///< headless: a scripted input track; empty: no input
     std::string recordFile;  ///< window: where the player's input is written as a track
     std::string replayFile;  ///< a kept run to watch (window) or check (headless), in its level
+    std::string posesFile;   ///< headless replay: where the hero's pose of every frame is written
     std::string dataDir;     ///< empty: the standard persistent-data folder
 #ifdef __EMSCRIPTEN__
     std::string platform = "web";  // the web build's page

@@ -9,6 +9,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/EngineClasses.h"
 #include "player/PlayerClasses.h"
+#include "replays/ReplaysClasses.h"
 #include "results/ResultsClasses.h"
 #include "story/StoryClasses.h"
 #include "worldmap/WorldmapClasses.h"
@@ -25,6 +26,7 @@ void registerAllClasses(engine::ClassRegistry& registry) {
     registerStoryClasses(registry);
     registerWorldmapClasses(registry);
     registerChallengesClasses(registry);
+    registerReplaysClasses(registry);
 }
 
 const engine::ClassRegistry& gameClassRegistry() {

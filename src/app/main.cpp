@@ -20,6 +20,7 @@
 #include "platform/input/InputRecorder.h"
 #include "platform/input/RunRecorder.h"
 #include "platform/input/SdlInputFeed.h"
+#include "platform/input/TrackPlayback.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/AssetError.h"
 #include "platform/render/Presentation.h"
@@ -33,6 +34,10 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/web/BrowserLoop.h"
 #endif
+#include "replays/BoardRunWatcher.h"
+#include "replays/GhostRace.h"
+#include "replays/PoseTrace.h"
+#include "replays/ReplaySession.h"
 #include "replays/RunArchive.h"
 #include "replays/RunCheck.h"
 
@@ -48,13 +53,16 @@ engine::Platform platformNamed(const std::string& name) {
 }
 
 /// Runs the frames of a headless run, each as long as the input track says (a recorded track
-/// names every frame's step), else 1/60 s.
+/// names every frame's step; while a run plays back, its track), else 1/60 s.
 int runHeadless(const CommandLine& line, engine::Engine& engine,
                 const std::optional<engine::InputScript>& track) {
     auto& render = *engine.system<engine::RenderSystem>();
+    const auto& playback = *engine.system<engine::TrackPlayback>();
     line.screenshots.takeDue(0, render);
     for (long frame = 1; frame <= line.frames && !engine.application().quitRequested(); ++frame) {
-        engine.runFrame(track ? track->stepOf(frame, headlessFrameSeconds) : headlessFrameSeconds);
+        const float step =
+            track ? track->stepOf(frame, headlessFrameSeconds) : headlessFrameSeconds;
+        engine.runFrame(playback.playing() ? playback.stepOfNextFrame(step) : step);
         line.screenshots.takeDue(frame, render);
     }
     return 0;
@@ -75,37 +83,6 @@ void startReplay(engine::Engine& engine, const KeptRun& run, const std::string& 
     engine.random().setSeed(run.seed);
 }
 
-/// The window's keys while a run plays back: Space pauses, 1, 2 and 4 set the speed, Escape
-/// ends the replay; the banner says so.
-void controlReplay(const SDL_Event& event, engine::GameWindow::Playback& playback,
-                   engine::Engine& engine) {
-    if (event.type != SDL_KEYDOWN || event.key.repeat) return;
-    auto* notices = engine.system<engine::Notices>();
-    switch (event.key.keysym.sym) {
-        case SDLK_SPACE:
-            playback.paused = !playback.paused;
-            break;
-        case SDLK_1:
-            playback.framesPerDraw = 1;
-            break;
-        case SDLK_2:
-            playback.framesPerDraw = 2;
-            break;
-        case SDLK_4:
-            playback.framesPerDraw = 4;
-            break;
-        case SDLK_ESCAPE:
-            engine.application().quit();
-            return;
-        default:
-            return;
-    }
-    if (notices)
-        notices->show(
-            playback.paused ? "paused" : std::to_string(playback.framesPerDraw) + "\u00d7 speed",
-            1.5f);
-}
-
 /// Everything a run of the game holds until it ends. On the web it outlives main, which hands
 /// it to the browser's frame callback.
 struct GameRun {
@@ -115,7 +92,8 @@ struct GameRun {
     std::unique_ptr<engine::GameWindow> window;
     std::unique_ptr<engine::SdlInputFeed> inputFeed;
     std::optional<engine::InputScript> track;
-    engine::GameWindow::Playback playback;
+    /// The hero's poses a headless replay writes (--poses), or none.
+    PoseTrace* poses = nullptr;
 
     /// Runs the whole game (headless, or the window's loop), then shuts it down; the exit code.
     int play(const CommandLine& line) {
@@ -131,6 +109,14 @@ struct GameRun {
         }
         // However the run ended, the scene goes down through its hooks: the level saves.
         engine->shutdown();
+        if (poses) {
+            try {
+                engine::FileAccess::writeAllText(line.posesFile, poses->text());
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "pawtrials: %s\n", e.what());
+                exitCode = 2;
+            }
+        }
         return exitCode;
     }
 
@@ -229,19 +215,20 @@ int main(int argc, char** argv) {
         // Board entries are proven by replaying their runs in another of this program; a
         // replay itself checks nothing (it would only start one more).
         if (!run.replay) RunCheck::install(engine, engine::ownProgram());
+        ReplaySession::install(engine);
+        BoardRunWatcher::install(engine);
+        if (!run.replay) GhostRace::install(engine, line->headless);
+        if (!line->posesFile.empty())
+            run.poses = &engine.addSystem(std::make_unique<PoseTrace>(engine));
         if (run.replay) {
             startReplay(engine, *run.replay, line->replayFile);
-            run.track = engine::InputScript::parse(run.replay->track, line->replayFile);
-            input.playScript(*run.track);
+            engine.system<engine::TrackPlayback>()->play(
+                engine::InputScript::parse(run.replay->track, line->replayFile),
+                [&game = engine] { game.application().quit(); });
             if (auto* notices = engine.system<engine::Notices>())
                 notices->show("replay", std::numeric_limits<float>::max());
         }
-        if (run.window && run.replay) {
-            run.window->addEventHandler([&run](const SDL_Event& event) {
-                controlReplay(event, run.playback, *run.engine);
-            });
-            run.window->playBack(*run.track, run.playback);
-        } else if (run.window) {
+        if (run.window) {
             run.inputFeed = std::make_unique<engine::SdlInputFeed>(input);
             run.window->addEventHandler(
                 [&run](const SDL_Event& event) { run.inputFeed->handleEvent(event); });
@@ -253,8 +240,8 @@ int main(int argc, char** argv) {
             run.track = engine::InputScript::load(line->inputFile);
             input.playScript(*run.track);
         }
-        const auto gameView = [&engine] {
-            const auto& target = engine.system<engine::RenderSystem>()->target();
+        const auto gameView = [&game = engine] {
+            const auto& target = game.system<engine::RenderSystem>()->target();
             return engine::Vec2{static_cast<float>(target.width()),
                                 static_cast<float>(target.height())};
         };

@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerCtrl.h"
+#include "replays/ReplaySession.h"
 #include "replays/RunArchive.h"
 #include "replays/RunCheck.h"
 
@@ -151,6 +152,9 @@ void ChallengeCtrl::end(Ending how) {
         newBest = ChallengeResults::load(engine()).record(challenge(), *result_);
         const auto run = RunArchive::keepFinishedRun(engine(), *result_, challenge().order());
         RunCheck::report(engine(), challenge().board(), *result_, run);
+        // A watched run (a board entry's) brings the player back once its results have shown.
+        if (auto* replay = ReplaySession::of(engine()); replay && ReplaySession::watching(engine()))
+            replay->resultsReached(static_cast<int>(*result_));
         const Medal medal = challenge().medalFor(*result_);
         log("Challenge result: " + challenge().describe(*result_) + ", medal " +
             (medal == Medal::None ? "none" : std::string(medalName(medal))));

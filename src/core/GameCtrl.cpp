@@ -1,5 +1,6 @@
 #include "core/GameCtrl.h"
 
+#include <array>
 #include <string>
 
 #include "core/DataCtrl.h"
@@ -76,6 +77,7 @@ void GameCtrl::onFirstFrame() {
     timerOn = true;
     isPaused = false;
     HandleFirstBoot();
+    lightFoundKeys();
     noteLevelEntry();
     UpdateHearts();
     ui.bossHealth->gameObject().setActive(false);
@@ -236,15 +238,32 @@ int GameCtrl::LevelScore() const {
 void GameCtrl::UpdateKeyCount(int keyNumber) {
     GameData& progress = record();
     progress.key(keyNumber) = true;
-    const struct {
-        engine::Ref<engine::Image> slot;
-        const engine::Sprite& found;
-    } slots[] = {{ui.key0, ui.key0Full}, {ui.key1, ui.key1Full}, {ui.key2, ui.key2Full}};
-    if (keyNumber >= 0 && keyNumber < keysPerLevel) {
+    if (keyNumber >= 0 && keyNumber < keysPerLevel)
         log("key" + std::to_string(keyNumber) + " found");
-        slots[keyNumber].slot->setSprite(slots[keyNumber].found);
-    }
     if (progress.key(0) && progress.key(1)) ShowSignPlatform();
+}
+
+void GameCtrl::ShowKeyInSlot(int keyNumber) {
+    const std::array<const engine::Sprite*, keysPerLevel> found{&ui.key0Full, &ui.key1Full,
+                                                                &ui.key2Full};
+    slotImage(keyNumber).setSprite(*engine::at(found, keyNumber));
+}
+
+engine::GameObject& GameCtrl::keySlot(int keyNumber) const {
+    return slotImage(keyNumber).gameObject();
+}
+
+engine::Image& GameCtrl::slotImage(int keyNumber) const {
+    const std::array<engine::Ref<engine::Image>, keysPerLevel> slots{ui.key0, ui.key1, ui.key2};
+    return *engine::at(slots, keyNumber);
+}
+
+// A record without key flags (one a test or a hand-made save gives) has nothing to show yet.
+void GameCtrl::lightFoundKeys() {
+    const auto& flags = record().keyFound;
+    if (!flags) return;
+    for (int key = 0; key < keysPerLevel && key < static_cast<int>(flags->size()); ++key)
+        if ((*flags)[static_cast<std::size_t>(key)]) ShowKeyInSlot(key);
 }
 
 void GameCtrl::ShowSignPlatform() {

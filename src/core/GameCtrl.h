@@ -132,9 +132,15 @@ class GameCtrl : public engine::Behaviour {
     /// (restarts after a death keep that entry; a finished or left level, a reset total or
     /// another scene start a new one). The results judge the level's stars and next level on it.
     int LevelScore() const;
-    /// Marks key keyNumber found and fills its slot (keys 0 to 2); shows the sign platform once
-    /// keys 0 and 1 are both found.
+    /// Marks key keyNumber found; shows the sign platform once keys 0 and 1 are both found. The
+    /// slot lights when the key's picture lands in it (KeyFlight), not here.
     void UpdateKeyCount(int keyNumber);
+    /// Lights slot keyNumber (0 to 2) with its found key; it stays lit for the level. The slots
+    /// of keys the record already holds (carried over from an earlier level, or found before a
+    /// death) are lit before the first frame.
+    void ShowKeyInSlot(int keyNumber);
+    /// The HUD slot of key keyNumber (0 to 2), where its picture flies.
+    engine::GameObject& keySlot(int keyNumber) const;
     /// Logs the flags of keys 0 and 1, shows the sign platform and, when the level has a boss
     /// (a BossOneAI, active or not), the boss health bar; stops the timer.
     void ShowSignPlatform();
@@ -213,6 +219,9 @@ class GameCtrl : public engine::Behaviour {
 
   private:
     GameData& record() const;
+    engine::Image& slotImage(int keyNumber) const;
+    /// Lights the slots of the keys the record holds.
+    void lightFoundKeys();
     /// Notes the running total at the level's entry, unless this start is a restart of it.
     void noteLevelEntry();
     bool levelHasBoss() const;

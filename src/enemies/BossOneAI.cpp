@@ -17,7 +17,6 @@ namespace {
 constexpr float earliestFirstShot = 1.0f;
 /// How long a hit shows the boss red.
 constexpr float flashSeconds = 0.1f;
-constexpr engine::Color hitRed{1, 0, 0, 1};
 /// The hit's tint when the player asked for reduced flashing: a blush, not a red flash.
 constexpr engine::Color softHitRed{1, 0.65f, 0.65f, 1};
 constexpr engine::Color neutralWhite{1, 1, 1, 1};
@@ -67,7 +66,7 @@ void BossOneAI::takeHit() {
     if (health < 1) return;
     health -= 1;
     bossHealth->setValue(static_cast<float>(health));
-    sr->setColor(PlayerSettings::reducedFlashingIn(engine().settings()) ? softHitRed : hitRed);
+    sr->setColor(PlayerSettings::reducedFlashingIn(engine().settings()) ? softHitRed : hitTint);
     invoke("RestoreColor", flashSeconds);
 }
 
@@ -130,6 +129,7 @@ void BossOneAI::describe(engine::Describer<BossOneAI>& d) {
         .field("bossBullet", &BossOneAI::bossBullet)
         .field("delayBeforeFiring", &BossOneAI::delayBeforeFiring)
         .field("phases", &BossOneAI::phases)
+        .field("hitTint", &BossOneAI::hitTint)
         .operation("FireBullets", &BossOneAI::FireBullets)
         .operation("Reload", &BossOneAI::Reload)
         .operation("Jump", &BossOneAI::Jump)

@@ -20,9 +20,9 @@
 /// once and then every `jumpDelay` seconds, for good.
 ///
 /// Each hero bullet (tagged "PlayerBullet") that enters it takes one of its `health`, shown on
-/// `bossHealth`, and flashes it red for a tenth of a second; the hit after the last one hands it
-/// to GameCtrl::BulletHitEnemyBoss, which blows it up and drops a big coin. So a boss placed with
-/// health N flashes on N hits and dies on hit N + 1. Bullets fly on through it.
+/// `bossHealth`, and flashes it `hitTint` (red) for a tenth of a second; the hit after the last one
+/// hands it to GameCtrl::BulletHitEnemyBoss, which blows it up and drops a big coin. So a boss
+/// placed with health N flashes on N hits and dies on hit N + 1. Bullets fly on through it.
 ///
 /// A boss may fight in `phases` (listed from full health down): once its health falls to a
 /// phase's `from` it roars, takes the phase's look (an animator state), throws the phase's shots
@@ -48,6 +48,10 @@ class BossOneAI : public engine::Behaviour {
     float delayBeforeFiring = 0;
     /// The stages of the fight, from full health down; empty for a boss of one pattern.
     std::vector<BossPhase> phases;
+    /// The colour a hit tints the boss with. A boss whose look tells its phase takes a light
+    /// red, so the tell still shows while the hero keeps firing; with reduced flashing every
+    /// boss takes a blush.
+    engine::Color hitTint{1, 0, 0, 1};
 
     void onFirstFrame() override;
     void onFrame() override;
@@ -59,7 +63,7 @@ class BossOneAI : public engine::Behaviour {
     void Reload();
     /// One hop: an upward push of `jumpSpeed` for one physics step.
     void Jump();
-    /// Ends a hit's red flash: the sprite back to white.
+    /// Ends a hit's flash: the sprite back to white.
     void RestoreColor();
 
     static void describe(engine::Describer<BossOneAI>& d);

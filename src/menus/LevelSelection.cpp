@@ -9,10 +9,13 @@
 #include "menus/BtnCtrlVesk.h"
 #include "menus/LevelButton.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FileAccess.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiElement.h"
+#include "replays/RunArchive.h"
+#include "replays/WatchRun.h"
 
 void LevelSelection::onCreate() {
     const GameData* progress = DataCtrl::instance ? DataCtrl::instance->data.get() : nullptr;
@@ -64,10 +67,19 @@ void LevelSelection::addButton(int level, int slot) {
         setUp(made.addComponent<BtnCtrl>());
     else
         setUp(made.addComponent<BtnCtrlVesk>());
+    offerKeptRun(made, number);
+}
+
+void LevelSelection::offerKeptRun(engine::GameObject& levelButton, const std::string& level) {
+    if (!watchButton || !engine::FileAccess::exists(RunArchive::of(engine()).fileOf(level))) return;
+    engine::GameObject& watch = instantiate(watchButton, {});
+    watch.transform().setParent(&levelButton.transform(), false);
+    if (auto* way = watch.getComponent<WatchRun>()) way->level = level;
 }
 
 void LevelSelection::describe(engine::Describer<LevelSelection>& d) {
     d.field("button", &LevelSelection::button)
+        .field("watchButton", &LevelSelection::watchButton)
         .field("lockedBtn", &LevelSelection::lockedBtn)
         .field("secondSeries", &LevelSelection::secondSeries)
         .field("columns", &LevelSelection::columns)

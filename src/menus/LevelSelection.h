@@ -15,10 +15,13 @@
 /// named after its level and showing `lockedBtn` while locked. The list's own height grows to
 /// hold the rows, and `scrollHint` shows only when they do not fit the view. When the save holds
 /// records past the last level that has a scene, one locked button after the others says that the
-/// next level is still to come ("15: soon").
+/// next level is still to come ("15: soon"). A level with a kept run gets a small `watchButton`
+/// on its button's corner that plays the run and comes back here.
 class LevelSelection : public engine::Behaviour {
   public:
     engine::ObjectTemplate button;
+    /// A WatchRun button; none: the list offers no runs to watch.
+    engine::ObjectTemplate watchButton;
     engine::Sprite lockedBtn;
     int secondSeries = 8;
     int columns = 6;
@@ -38,6 +41,8 @@ class LevelSelection : public engine::Behaviour {
     /// A button from `button`, named and labelled, in its place of the rows.
     engine::GameObject& placeButton(const std::string& name, const std::string& label, int slot);
     void addButton(int level, int slot);
+    /// The watch button on a level's button, when the level has a kept run.
+    void offerKeptRun(engine::GameObject& levelButton, const std::string& level);
     /// After the last level with a scene: a locked button that says the next level is still to
     /// come, which nothing presses.
     void addComingButton(int level, int slot);

@@ -2,6 +2,8 @@
 
 #include "menus/PlayerSettings.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 
 namespace {
 
@@ -15,6 +17,12 @@ std::string onOff(bool on) {
 }  // namespace
 
 void OptionsPanel::onEnable() {
+    // In a browser page the canvas is as large as the page makes it and the browser paces the
+    // frames: the window's scale and vsync buttons would change nothing there.
+    const bool inPage = engine().application().platform() == engine::Platform::Web;
+    for (const engine::Ref<engine::Text>* label : {&scaleLabel, &vsyncLabel})
+        if (*label && (*label)->transform().parent())
+            (*label)->transform().parent()->gameObject().setActive(!inPage);
     show(PlayerSettings::read(engine()));
 }
 
@@ -47,6 +55,7 @@ void OptionsPanel::show(const PlayerSettings& settings) {
     if (vsyncLabel) vsyncLabel->setText("Vsync: " + onOff(display.vsync));
     if (flashingLabel)
         flashingLabel->setText("Reduced flashing: " + onOff(settings.reducedFlashing()));
+    if (ghostLabel) ghostLabel->setText("Ghost: " + onOff(settings.ghost()));
     if (touchLabel)
         touchLabel->setText("Touch buttons: " +
                             std::string(PlayerSettings::nameOf(settings.touchButtons())));
@@ -94,6 +103,10 @@ void OptionsPanel::ToggleFlashing() {
     update([](PlayerSettings& s) { s.setReducedFlashing(!s.reducedFlashing()); });
 }
 
+void OptionsPanel::ToggleGhost() {
+    update([](PlayerSettings& s) { s.setGhost(!s.ghost()); });
+}
+
 void OptionsPanel::NextTouchButtons() {
     using Mode = PlayerSettings::TouchButtons;
     update([](PlayerSettings& s) {
@@ -118,6 +131,7 @@ void OptionsPanel::describe(engine::Describer<OptionsPanel>& d) {
         .field("vsyncLabel", &OptionsPanel::vsyncLabel)
         .field("flashingLabel", &OptionsPanel::flashingLabel)
         .field("touchLabel", &OptionsPanel::touchLabel)
+        .field("ghostLabel", &OptionsPanel::ghostLabel)
         .operation("MusicDown", &OptionsPanel::MusicDown)
         .operation("MusicUp", &OptionsPanel::MusicUp)
         .operation("EffectsDown", &OptionsPanel::EffectsDown)
@@ -127,5 +141,6 @@ void OptionsPanel::describe(engine::Describer<OptionsPanel>& d) {
         .operation("ToggleVsync", &OptionsPanel::ToggleVsync)
         .operation("ToggleFlashing", &OptionsPanel::ToggleFlashing)
         .operation("NextTouchButtons", &OptionsPanel::NextTouchButtons)
+        .operation("ToggleGhost", &OptionsPanel::ToggleGhost)
         .operation("ResetControls", &OptionsPanel::ResetControls);
 }

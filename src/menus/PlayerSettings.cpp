@@ -19,6 +19,7 @@ constexpr const char* fullscreenKey = "Fullscreen";
 constexpr const char* scaleKey = "WindowScale";
 constexpr const char* vsyncKey = "Vsync";
 constexpr const char* flashingKey = "ReducedFlashing";
+constexpr const char* ghostKey = "Ghost";
 constexpr const char* touchKey = "TouchButtons";
 constexpr const char* rendererKey = "Renderer";
 constexpr int largestScale = 4;
@@ -116,6 +117,7 @@ void PlayerSettings::readFrom(engine::Log* log) {
         reader.wholeNumber(scaleKey, engine::Display::fit, largestScale).value_or(display_.scale);
     display_.vsync = reader.onOff(vsyncKey).value_or(display_.vsync);
     reducedFlashing_ = reader.onOff(flashingKey).value_or(reducedFlashing_);
+    ghost_ = reader.onOff(ghostKey).value_or(ghost_);
     touchButtons_ = reader.name(touchKey, touchButtonsNamed, "always, never or on touch")
                         .value_or(touchButtons_);
     readControls(reader, log);
@@ -158,6 +160,10 @@ void PlayerSettings::readControls(const CheckedReader& reader, engine::Log* log)
 
 bool PlayerSettings::reducedFlashingIn(const engine::StoredSettings& store) {
     return CheckedReader(store, nullptr).onOff(flashingKey).value_or(false);
+}
+
+bool PlayerSettings::ghostIn(const engine::StoredSettings& store) {
+    return CheckedReader(store, nullptr).onOff(ghostKey).value_or(false);
 }
 
 PlayerSettings::TouchButtons PlayerSettings::touchButtonsIn(const engine::StoredSettings& store,
@@ -216,6 +222,11 @@ void PlayerSettings::setDisplay(const engine::Display& display) {
 void PlayerSettings::setReducedFlashing(bool reduced) {
     reducedFlashing_ = reduced;
     store_.setFloat(flashingKey, reduced ? 1.0f : 0.0f);
+}
+
+void PlayerSettings::setGhost(bool shown) {
+    ghost_ = shown;
+    store_.setFloat(ghostKey, shown ? 1.0f : 0.0f);
 }
 
 void PlayerSettings::setTouchButtons(TouchButtons mode) {

@@ -16,7 +16,8 @@ class CheckedReader;
 
 /// The player's own settings, kept in the stored settings (settings.json) beside the hero choice
 /// and written at once on every change: music and effects volumes (0 to 100), the screen, the
-/// comfort switches, when the on-screen touch buttons show, and the controls. Every value is
+/// comfort switches, when the on-screen touch buttons show, the ghost of a level's best run
+/// ("Ghost", on or off; off by default), and the controls. Every value is
 /// checked as it is read: a value of the wrong kind or out of its range is ignored (the default
 /// stands) with one log line that names it, when read with a log.
 class PlayerSettings {
@@ -28,6 +29,7 @@ class PlayerSettings {
     /// What the level's flashes and touch buttons ask for, read without the controls (a
     /// value that cannot be one reads as its default).
     static bool reducedFlashingIn(const engine::StoredSettings& store);
+    static bool ghostIn(const engine::StoredSettings& store);
     static TouchButtons touchButtonsIn(const engine::StoredSettings& store, bool phone);
     /// How the window draws ("Renderer": auto, gpu or software; auto when unset or unknown,
     /// which the log names); read before the window opens, and --renderer overrides it.
@@ -39,6 +41,7 @@ class PlayerSettings {
     int effectsVolume() const { return effectsVolume_; }
     const engine::Display& display() const { return display_; }
     bool reducedFlashing() const { return reducedFlashing_; }
+    bool ghost() const { return ghost_; }
     TouchButtons touchButtons() const { return touchButtons_; }
     static std::string_view nameOf(TouchButtons mode);
     const ControlBindings& controls() const { return controls_; }
@@ -47,6 +50,7 @@ class PlayerSettings {
     void setEffectsVolume(int volume);
     void setDisplay(const engine::Display& display);
     void setReducedFlashing(bool reduced);
+    void setGhost(bool shown);
     void setTouchButtons(TouchButtons mode);
     /// Gives an action a key or pad button; why not when refused (nothing changes then).
     std::optional<std::string> bindKey(const ControlBindings::Action& action, engine::Key key);
@@ -65,6 +69,7 @@ class PlayerSettings {
     int effectsVolume_ = 100;
     engine::Display display_;
     bool reducedFlashing_ = false;
+    bool ghost_ = false;
     TouchButtons touchButtons_ = TouchButtons::OnTouch;
 
     void readFrom(engine::Log* log);

@@ -3,7 +3,8 @@
 #include "platform/core/ClassRegistry.h"
 
 /// A numbered key. When the hero (tagged "Player") enters its trigger the level marks key
-/// `keyNumber` found and fills its HUD slot, a sparkle shows at that slot, and the key is gone.
+/// `keyNumber` found, the key is gone from the world and its picture flies to its HUD slot
+/// (KeyFlight), which lights as it lands.
 class KeyCtrl : public engine::Behaviour {
   public:
     /// Which of the level's three key slots it fills: 0, 1 or 2 (any other number ends the
@@ -13,4 +14,7 @@ class KeyCtrl : public engine::Behaviour {
     void onTriggerEnter(engine::Collider& other) override;
 
     static void describe(engine::Describer<KeyCtrl>& d);
+
+  private:
+    void sendToSlot();
 };

@@ -15,6 +15,7 @@
 #include "objects/FallingIcicle.h"
 #include "objects/FragmentCtrl.h"
 #include "objects/KeyCtrl.h"
+#include "objects/KeyFlight.h"
 #include "objects/LightngOffOn.h"
 #include "objects/LightningStrike.h"
 #include "objects/MovingPlatform.h"
@@ -53,6 +54,7 @@ void registerObjectsClasses(engine::ClassRegistry& registry) {
     registry.add<FallingIcicle>("FallingIcicle");
     registry.add<FragmentCtrl>("FragmentCtrl");
     registry.add<KeyCtrl>("KeyCtrl");
+    registry.add<KeyFlight>("KeyFlight");
     registry.add<LightngOffOn>("LightngOffOn");
     registry.add<MovingPlatform>("MovingPlatform");
     registry.add<OffwaterFall>("OffwaterFall");

@@ -8,6 +8,7 @@
 #include "platform/core/FileAccess.h"
 #include "platform/core/ScratchFolder.h"
 #include "platform/services/LeaderboardService.h"
+#include "replays/ReplaySession.h"
 #include "replays/RunArchive.h"
 
 namespace {
@@ -59,12 +60,18 @@ EntryVerdict RunCheck::operator()(const std::string& board, engine::ScoreUnit un
 
     const engine::ScratchFolder scratch;
     const std::filesystem::path data = scratch.path() / "data";
-    const int status =
-        engine::runChildProcess(game_,
-                                {"--headless", "--replay", runFile.string(), "--frames",
-                                 std::to_string(run.frames + spareFrames), "--data-dir",
-                                 data.string(), "--log", (scratch.path() / "log.txt").string()},
-                                scratch.path() / "output.txt");
+    int status = 0;
+    try {
+        status = engine::runChildProcess(
+            game_,
+            // Whole paths: no word handed over can read as an option of its own.
+            {"--headless", "--replay", std::filesystem::absolute(runFile).string(), "--frames",
+             std::to_string(run.frames + spareFrames), "--data-dir", data.string(), "--log",
+             (scratch.path() / "log.txt").string()},
+            scratch.path() / "output.txt");
+    } catch (const std::runtime_error& e) {  // no fault of the entry's: it stays unverified
+        return {EntryCheck::Unverified, std::string("it could not be checked: ") + e.what()};
+    }
     if (status != 0) return refused(lastWords(scratch.path() / "output.txt"));
     std::optional<KeptRun> replayed;
     try {
@@ -83,14 +90,20 @@ EntryVerdict RunCheck::operator()(const std::string& board, engine::ScoreUnit un
 }
 
 void RunCheck::install(engine::Engine& engine, std::filesystem::path game) {
+#ifdef __EMSCRIPTEN__
+    // A page starts no processes: its boards keep their runs unverified.
+    (void)engine;
+    (void)game;
+#else
     if (auto* boards = engine.system<engine::LeaderboardService>())
         boards->setEntryChecker(RunCheck(std::move(game)));
+#endif
 }
 
 void RunCheck::report(engine::Engine& engine, const std::string& board, std::int64_t score,
                       const std::optional<KeptRun>& run) {
     auto* boards = engine.system<engine::LeaderboardService>();
-    if (!boards) return;
+    if (!boards || ReplaySession::watching(engine)) return;
     const auto unheeded = [](bool) {};  // failures show in the log
     if (!boards->isAuthenticated()) boards->authenticate(unheeded);
     if (run)

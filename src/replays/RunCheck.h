@@ -37,7 +37,7 @@ class RunCheck {
     /// Has the engine's leaderboard check runs with the game's own program from now on.
     static void install(engine::Engine& engine, std::filesystem::path game);
     /// Reports a finished level's or challenge's score to its board, with its run when there
-    /// is one; signs the player in first when needed.
+    /// is one; signs the player in first when needed. A run being watched reports nothing.
     static void report(engine::Engine& engine, const std::string& board, std::int64_t score,
                        const std::optional<KeptRun>& run);
 

@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UiElement.h"
+#include "replays/ReplaySession.h"
 #include "replays/RunArchive.h"
 #include "replays/RunCheck.h"
 
@@ -23,7 +24,12 @@ constexpr float starShrinkSeconds = 0.5f;
 void ResultsPanel::onFirstFrame() {
     score = GameCtrl::instance->LevelScore();
     txtScore->setText(std::to_string(score));
-    reportToLeaderboard(RunArchive::keepFinishedRun(engine(), score));
+    const std::optional<KeptRun> run = RunArchive::keepFinishedRun(engine(), score);
+    // A run being watched is no new result: it goes to no board, and the replay hears of it.
+    if (auto* replay = ReplaySession::of(engine()); replay && ReplaySession::watching(engine()))
+        replay->resultsReached(score);
+    else
+        reportToLeaderboard(run);
     if (score >= ScoreForThreeStars) {
         recordStars(3);
         showThreeStars = true;

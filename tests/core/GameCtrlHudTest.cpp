@@ -157,8 +157,10 @@ TEST_P(GameCtrlKeys, KeysZeroAndOneShowTheSignPlatform) {
         const bool found = std::count(GetParam().found.begin(), GetParam().found.end(), key) > 0;
         EXPECT_EQ(level.progress().key(key), found || GetParam().carried[key]) << key;
         EXPECT_EQ(level.logged("key" + std::to_string(key) + " found"), found) << key;
-        // Each slot shows its own key once found; a key carried over leaves its slot as placed.
-        EXPECT_EQ(level.picture("Canvas/Key" + std::to_string(key)) == level.keysFull[key], found)
+        // A key carried over shows lit from the level's start; a key found now lights its slot
+        // only when its picture lands there (KeyFlight).
+        EXPECT_EQ(level.picture("Canvas/Key" + std::to_string(key)) == level.keysFull[key],
+                  GetParam().carried[key])
             << key;
     }
     EXPECT_EQ(level.object("SignPlatform").activeSelf(), GetParam().platformShown);

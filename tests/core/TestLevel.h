@@ -196,6 +196,14 @@ class TestLevel {
     static nlohmann::json widget(const std::string& name, const std::string& kind) {
         return {{"name", name}, {"components", {{{"class", kind}}}}};
     }
+    /// A key slot of the HUD, 40 units square, the slots side by side along the top.
+    static nlohmann::json keySlot(int key) {
+        nlohmann::json slot = widget("Key" + std::to_string(key), "Image");
+        slot["components"].push_back(
+            {{"class", "UiElement"},
+             {"fields", {{"anchoredPosition", {400 + 44 * key, 320}}, {"size", {40, 40}}}}});
+        return slot;
+    }
     static nlohmann::json hero(const std::string& name) {
         nlohmann::json hero = nlohmann::json::parse(R"({"tag": "Player",
             "position": [2, 1, 0],
@@ -256,9 +264,9 @@ class TestLevel {
         json hud = json::array({widget("Coins", "Text"),
                                 widget("Score", "Text"),
                                 widget("Timer", "Text"),
-                                widget("Key0", "Image"),
-                                widget("Key1", "Image"),
-                                widget("Key2", "Image"),
+                                keySlot(0),
+                                keySlot(1),
+                                keySlot(2),
                                 widget("Heart1", "Image"),
                                 widget("Heart2", "Image"),
                                 widget("Heart3", "Image"),

@@ -35,8 +35,9 @@ nlohmann::json jsonFile(const std::filesystem::path& file) {
 class ChallengePlaythrough : public testing::TestWithParam<ChallengeRun> {};
 
 // The track plays the challenge to its end: the try starts from its card, ends with its result
-// and medal, keeps the result as the best, reports it to the challenge's board, shows the
-// results panel, and leaves the saved progress as it was.
+// and medal, keeps the result as the best and its run beside it, reports it with its run to the
+// challenge's board, where the run's replay verifies it, shows the results panel, and leaves the
+// saved progress as it was.
 TEST_P(ChallengePlaythrough, EndsWithItsResultMedalKeptBestAndBoardEntry) {
     const ChallengeRun& c = GetParam();
     const std::string number(1, c.scene[0]);
@@ -53,10 +54,16 @@ TEST_P(ChallengePlaythrough, EndsWithItsResultMedalKeptBestAndBoardEntry) {
 
     const nlohmann::json kept = jsonFile(run.dataFolder() / "challenges.json");
     EXPECT_EQ(kept["results"][c.scene], (nlohmann::json{{"best", c.result}, {"tries", 1}}));
+    std::ifstream keptRun(run.dataFolder() / "runs" / (std::string(c.scene) + ".track"));
+    std::string heading;
+    std::getline(keptRun, heading);
+    EXPECT_THAT(heading, testing::StartsWith(std::string("# Paw Trials run: level=") + c.scene));
+    EXPECT_THAT(heading, testing::HasSubstr(" score=" + std::to_string(c.result) + " "));
     const nlohmann::json boards = jsonFile(run.dataFolder() / "leaderboard.json");
     const nlohmann::json& board = boards["boards"][std::string("Challenge ") + c.scene];
     ASSERT_EQ(board.size(), 1u) << boards.dump();
     EXPECT_EQ(board[0]["score"], c.result);
+    EXPECT_TRUE(board[0].contains("run")) << "taken once its run replayed to the same result";
 
     EXPECT_FALSE(std::filesystem::exists(run.dataFolder() / "game.dat"))
         << "a challenge writes no progress";

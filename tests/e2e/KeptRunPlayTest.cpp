@@ -7,23 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "support/FileText.h"
 #include "support/ScriptedRun.h"
 
 namespace {
-
-std::string textOf(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> linesOf(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 /// A log without the lines that name the run's own folder.
 std::vector<std::string> besides(std::vector<std::string> lines, const std::string& folder) {
@@ -48,7 +35,7 @@ struct KeptLevel {
 // the level's start to the same log, the same save and the very same kept run; a run from
 // another version of the game or of the level refuses to play and says why.
 TEST(KeptRunPlay, AKeptRunReplaysTheLevelItsPlayerFinished) {
-    for (const KeptLevel& level : {KeptLevel{"1", 4700}, KeptLevel{"6", 4630}}) {
+    for (const KeptLevel& level : {KeptLevel{"1", 4700}, KeptLevel{"6", 5500}}) {
         SCOPED_TRACE(std::string("level ") + level.level);
         const std::string name = std::string(level.level) + ".track";
         const std::string track = fixtureTrack("level-" + name);
@@ -56,7 +43,7 @@ TEST(KeptRunPlay, AKeptRunReplaysTheLevelItsPlayerFinished) {
         const ScriptedRun played(level.level, level.frames, track, {});
         ASSERT_EQ(played.result().exitCode, 0) << played.result().output;
         const std::filesystem::path file = played.dataFolder() / "runs" / name;
-        const std::string kept = textOf(file);
+        const std::string kept = fileText(file);
         ASSERT_THAT(kept, testing::StartsWith(std::string("# Paw Trials run: level=") +
                                               level.level + " hero="));
         EXPECT_THAT(kept, testing::HasSubstr(" seed=1 "));
@@ -69,11 +56,11 @@ TEST(KeptRunPlay, AKeptRunReplaysTheLevelItsPlayerFinished) {
         const std::vector<std::string> log =
             besides(played.logLines(), played.dataFolder().parent_path().string());
         ASSERT_THAT(log, testing::Contains(testing::StartsWith("Number of Stars Awarded")));
-        EXPECT_EQ(besides(linesOf(watch / "log.txt"), watch.path().string()), log);
+        EXPECT_EQ(besides(fileLines(watch / "log.txt"), watch.path().string()), log);
         const GameRun save =
             runProgram("pawtrials-save", "dump " + (watch / "data" / "game.dat").string());
         EXPECT_EQ(nlohmann::json::parse(save.output), played.savedGame());
-        EXPECT_EQ(textOf(watch / "data" / "runs" / name), kept) << "the same run, kept again";
+        EXPECT_EQ(fileText(watch / "data" / "runs" / name), kept) << "the same run, kept again";
 
         const std::string hash = kept.substr(kept.find(" map=") + 5, 16);
         for (const auto& [edited, why] :

@@ -15,7 +15,7 @@ namespace {
 // at the forecourt, through the crater's pools past both checkpoints into the arena, with no life
 // lost.
 TEST(LevelFive, TheMovingSlabCarriesTheHeroAcrossTheSecondMoatToTheArena) {
-    const ScriptedRun run("5", 3260, fixtureTrack("level-5-slab.track"), {});
+    const ScriptedRun run("5", 3680, fixtureTrack("level-5-slab.track"), {});
     ASSERT_EQ(run.result().exitCode, 0) << run.result().output;
 
     const std::vector<std::string> lines = run.logLines();

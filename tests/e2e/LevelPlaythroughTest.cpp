@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "key2 found", "Dragons moving", "Checkpoint Reached",
                                  "Number of Stars Awarded = 3", "Data Saved"}},
                     Playthrough{"5",
-                                4340,
+                                4630,
                                 {"key0 found", "key1 found", "True True", "key2 found",
                                  "Checkpoint Reached", "Checkpoint Reached", "imaginary Boss enemy",
                                  // the king blown up, then its key taken
@@ -114,16 +114,16 @@ INSTANTIATE_TEST_SUITE_P(
     SecondChapter, LevelPlaythrough,
     testing::Values(
         Playthrough{"6",
-                    4630,
+                    5500,
                     {"key0 found", "key1 found", "True True", "Checkpoint Reached", "key2 found",
                      "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
         Playthrough{"7",
-                    4830,
+                    5730,
                     {"key0 found", "Checkpoint Reached", "Checkpoint Reached", "key1 found",
                      "True True", "Checkpoint Reached", "key2 found", "Checkpoint Reached",
                      "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
         Playthrough{"8",
-                    5860,
+                    4300,
                     {"key0 found", "key1 found", "True True", "Checkpoint Reached", "key2 found",
                      "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
         Playthrough{
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Playthrough{
             "10",
-            6100,
+            6700,
             {"key0 found", "key1 found", "True True", "Checkpoint Reached", "key2 found",
              "playerHIt", "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
         Playthrough{"11",
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"key1 found", "key0 found", "True True", "Checkpoint Reached", "key2 found",
                      "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
         Playthrough{"12",
-                    6600,
+                    7000,
                     {"key0 found", "Checkpoint Reached", "key1 found", "True True", "key2 found",
                      "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}}),
     levelName);
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
     ThirdChapterEnd, LevelPlaythrough,
     testing::Values(
         Playthrough{"13",
-                    6150,
+                    6600,
                     {"key0 found", "key1 found", "True True", "key2 found", "Checkpoint Reached",
                      "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
         Playthrough{"14",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,14 +118,36 @@ TEST_P(FirstShot, ComesWithinItsWindowAndTheNextOnesExactlyADelayApart) {
 INSTANTIATE_TEST_SUITE_P(Delays, FirstShot,
                          testing::Values(FiringCase{3, 1, 3}, FiringCase{0.5f, 0.5f, 1}));
 
-TEST_F(Boss, WithReducedFlashingAHitOnlyBlushes) {
-    enemies.level.engine().settings().setFloat("ReducedFlashing", 1);
-    boss(3);
+// A hit tints the boss red, or the light red of a boss whose look tells its phase; with reduced
+// flashing every boss only blushes.
+struct TintCase {
+    const char* name;
+    bool reducedFlashing;
+    std::optional<engine::Color> hitTint;
+    engine::Color shown;
+};
+
+class HitTint : public Boss, public testing::WithParamInterface<TintCase> {};
+
+TEST_P(HitTint, AHitShowsTheBossesTint) {
+    if (GetParam().reducedFlashing)
+        enemies.level.engine().settings().setFloat("ReducedFlashing", 1);
+    BossOneAI& ai = boss(3);
+    if (GetParam().hitTint) ai.hitTint = *GetParam().hitTint;
     enemies.level.frames(1);
     shoot();
     enemies.secondsUntil([&] { return colour() != white; }, 0.5f);
-    EXPECT_EQ(colour(), (engine::Color{1, 0.65f, 0.65f, 1}));
+    EXPECT_EQ(colour(), GetParam().shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tints, HitTint,
+    testing::Values(
+        TintCase{"Red", false, std::nullopt, red},
+        TintCase{"ItsOwn", false, engine::Color{1, 0.55f, 0.55f, 1}, {1, 0.55f, 0.55f, 1}},
+        TintCase{
+            "ReducedFlashingBlushes", true, engine::Color{1, 0.4f, 0.4f, 1}, {1, 0.65f, 0.65f, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Boss, ShotsLeaveFromTheSpawnPointTakenAtTheStartAndFlyAtTheirSpeed) {
     boss(5, 1.2f);

@@ -13,10 +13,11 @@ class SFXCtrlTest : public testing::Test {
   protected:
     SFXCtrlTest() {
         level.load();
+        level.frames(1);
+        // After the frame, whose UI layout puts each slot over its rectangle.
         level.object("Canvas/Key0").transform().setPosition({1, 1, 0});
         level.object("Canvas/Key1").transform().setPosition({5, 6, 0});
         level.object("Canvas/Key2").transform().setPosition({8, 9, 0});
-        level.frames(1);
         level.audio().clearRecord();
     }
     std::vector<Vec3> placesOf(const std::string& effect) {

@@ -4,10 +4,12 @@
 #include <iterator>
 #include <vector>
 
+#include "challenges/ChallengeCtrl.h"
 #include "core/GameCtrl.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
+#include "platform/input/RunRecorder.h"
 #include "platform/ui/ScriptedPointer.h"
 #include "platform/ui/UiSystem.h"
 #include "support/ShippedGame.h"
@@ -39,6 +41,39 @@ void record(ShippedGame& game, const std::string& track, engine::Vec2 viewSize) 
 std::string readAll(const std::string& path) {
     std::ifstream in(path);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Return on the challenge card's Go is taken by the panel (claimed for the rest of its frame, so
+// it is no jump), yet it is part of the run: the run's track holds it, and the track played
+// again starts the challenge too.
+TEST(RunRecorder, KeepsTheKeyThatWorkedAPanelsButton) {
+    constexpr int frames = 90;
+    std::string track;
+    {
+        ShippedGame game;
+        engine::Input& input = engine::Input::of(*game);
+        const auto& recorder = game->addSystem(std::make_unique<engine::RunRecorder>(
+            input, game->time(),
+            [] {
+                return engine::Vec2{1280, 720};
+            },
+            engine::Vec2{1280, 720}));
+        game->loadScene("1Game");
+        for (int frame = 1; frame <= frames; ++frame) {
+            input.setKey(engine::Key::Return, frame == 60);  // the card has settled
+            game->runFrame(1.0f / 60 + 0.004f * static_cast<float>(frame % 3));
+        }
+        ASSERT_TRUE(ChallengeCtrl::instance->running()) << "Go was pressed";
+        track = recorder.track();
+    }
+    EXPECT_NE(track.find("60 press Return"), std::string::npos) << track;
+    const engine::InputScript script = engine::InputScript::parse(track, "run");
+    ShippedGame replay;
+    engine::Input::of(*replay).playScript(script);
+    replay->loadScene("1Game");
+    for (long frame = 1; frame <= frames; ++frame)
+        replay->runFrame(script.stepOf(frame, 1.0f / 60));
+    EXPECT_TRUE(ChallengeCtrl::instance->running()) << "the replay pressed Go too";
 }
 
 // A session in the window: real frames of uneven length, keys pressed and released (one of

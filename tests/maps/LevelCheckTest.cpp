@@ -252,6 +252,10 @@ INSTANTIATE_TEST_SUITE_P(
                   [](auto& map) { setProperty(map, "ScoreForTwoStars", 100); },
                   {"the star thresholds are out of order: ScoreForOneStar 49, ScoreForTwoStars "
                    "100, ScoreForThreeStars 90 (one star ≤ two ≤ three)"}},
+        BrokenMap{"ScoresThatEarnNoStar",
+                  [](auto& map) { setProperty(map, "ScoreForOneStar", 30); },
+                  {"scores 31 to 49 earn no star: ScoreForOneStar is 30, ScoreForTwoStars − 1 is "
+                   "49"}},
         BrokenMap{"TheNextLevelOutOfReach",
                   [](auto& map) { setProperty(map, "ScoreForNextLevel", 500); },
                   {"ScoreForNextLevel 500 cannot be reached: the coins placed make 100 (10 coins, "

@@ -245,4 +245,39 @@ TEST_F(LocalBoards, ABoardOfTimesRanksTheLowestFirstAndSaysSoInItsFile) {
               "unverified");
 }
 
+// The view offers the entries that carry a run one at a time; Watch closes the view and hands the
+// picked entry's run file to the game's watcher. Without a watcher nothing is offered.
+TEST_F(LocalBoards, TheViewOffersTheRunsToWatch) {
+    auto boards = open();
+    boards.authenticate(nullptr);
+    boards.reportRun(300, "Level 1", "# a run of level 1\n", nullptr);
+    boards.reportRun(41350, "Challenge 2Game", "# a run of 2Game\n", nullptr);
+    boards.reportScore(90, "Level 2", nullptr);
+    game->loadScene("Menu");
+    game.frames(1);
+    auto pick = [&] {
+        return game.object("LeaderboardView/Backdrop/Panel/Pick")
+            .requireComponent<engine::Text>()
+            .text();
+    };
+    boards.showLeaderboardUI();
+    EXPECT_EQ(pick(), "");
+    EXPECT_FALSE(game.object("LeaderboardView/Backdrop/Panel/Watch").activeSelf());
+    game.click("LeaderboardView/Backdrop/Panel/Close");
+    game.frames(1);
+
+    std::vector<std::filesystem::path> watched;
+    boards.setRunWatcher([&](const std::filesystem::path& run) { watched.push_back(run); });
+    boards.showLeaderboardUI();
+    EXPECT_EQ(pick(), "Run 1 of 2:  Challenge 2Game, Ann  41350  unverified");
+    game.click("LeaderboardView/Backdrop/Panel/Previous");
+    EXPECT_EQ(pick(), "Run 2 of 2:  Level 1, Ann  300  unverified");
+    game.click("LeaderboardView/Backdrop/Panel/Watch");
+    game.frames(1);
+    EXPECT_EQ(game->find("LeaderboardView"), nullptr);
+    ASSERT_EQ(watched.size(), 1u);
+    EXPECT_EQ(contents(watched[0]), "# a run of level 1\n");
+    EXPECT_EQ(watched[0].parent_path(), engine::BoardFile::runsFolderOf(file()));
+}
+
 }  // namespace

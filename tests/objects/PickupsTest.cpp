@@ -133,19 +133,33 @@ struct KeyOrder {
 
 class NumberedKeys : public Pickups, public testing::WithParamInterface<KeyOrder> {};
 
-TEST_P(NumberedKeys, FillTheirSlotsAndShowTheSignPlatformOnceKeysZeroAndOneAreFound) {
-    place<KeyCtrl>("First", {6, 1, 0}).keyNumber = GetParam().first;
-    place<KeyCtrl>("Second", {9, 1, 0}).keyNumber = GetParam().second;
+// Each key's picture flies to its own slot, which lights as it lands and stays lit; the other
+// slots stay as they were.
+TEST_P(NumberedKeys, FlyToTheirOwnSlotsAndShowTheSignPlatformOnceKeysZeroAndOneAreFound) {
+    const int first = GetParam().first, second = GetParam().second;
+    const auto lit = [this](int key) {
+        return level.picture("Canvas/Key" + std::to_string(key)) == level.keysFull[key];
+    };
+    place<KeyCtrl>("First", {6, 1, 0}).keyNumber = first;
+    place<KeyCtrl>("Second", {9, 1, 0}).keyNumber = second;
     heroTo({6, 1, 0});
     EXPECT_FALSE(exists("First"));
-    EXPECT_TRUE(level.progress().keyFound->at(GetParam().first));
-    EXPECT_EQ(level.copies("sfx_bullet_pickup").size(), 1u);
+    EXPECT_TRUE(level.progress().keyFound->at(first));
+    EXPECT_EQ(level.copies("KeyFlight").size(), 1u) << "the key's picture is on its way";
+    EXPECT_FALSE(lit(first)) << "not lit before the picture lands";
+    EXPECT_TRUE(level.copies("sfx_bullet_pickup").empty());
+    level.run(0.8f);
+    for (int key = 0; key < 3; ++key) EXPECT_EQ(lit(key), key == first) << key;
+    EXPECT_TRUE(level.copies("KeyFlight").empty());
+    ASSERT_EQ(level.copies("sfx_bullet_pickup").size(), 1u);
     EXPECT_EQ(level.copies("sfx_bullet_pickup")[0]->transform().position(),
-              level.object("Canvas/Key" + std::to_string(GetParam().first)).transform().position())
+              level.object("Canvas/Key" + std::to_string(first)).transform().position())
         << "the sparkle shows at the key's slot";
     EXPECT_FALSE(level.object("SignPlatform").activeSelf());
     heroTo({9, 1, 0});
     EXPECT_EQ(level.object("SignPlatform").activeSelf(), GetParam().signAfterBoth);
+    level.run(0.8f);
+    for (int key = 0; key < 3; ++key) EXPECT_EQ(lit(key), key == first || key == second) << key;
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, NumberedKeys,

@@ -78,6 +78,18 @@ TEST(RunArchive, KeepsTheBestRunOfALevel) {
     }
 }
 
+// A challenge's run is kept by the challenge's own order: a timed one keeps the lower time.
+TEST(RunArchive, KeepsAChallengesBestByItsOwnOrder) {
+    TempFolder folder;
+    const RunArchive archive(folder.path());
+    constexpr auto lower = engine::ScoreOrder::LowerIsBetter;
+    ASSERT_TRUE(archive.keep(runOf(20317, 20), lower));
+    EXPECT_FALSE(archive.keep(runOf(21317, 21), lower)) << "slower";
+    EXPECT_TRUE(archive.keep(runOf(19000, 19), lower)) << "faster";
+    EXPECT_FALSE(archive.keep(runOf(18000, 18))) << "a level's order: a lower score is worse";
+    EXPECT_EQ(archive.best("3")->score, 19000);
+}
+
 // The file reads back as it was written, and a file that leaves out a fact is refused, naming it.
 TEST(KeptRun, ReadsBackAndNamesAMissingFact) {
     const KeptRun run = runOf(1234, 77.25);

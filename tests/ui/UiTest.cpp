@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../render/PresentationFixture.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -102,6 +103,29 @@ TEST_F(UiTest, CornerAnchoredImageStaysInItsCornerAfterAResize) {
     const engine::Vec3 at = engine().find("Badge")->transform().position();
     EXPECT_NEAR(at.x, (r.center().x - 320) / 16, 0.01);
     EXPECT_NEAR(at.y, (240 - r.center().y) / 16, 0.01);
+}
+
+// The anchored position from a UI object's centre to where a world point is drawn: nothing
+// from the object to itself, one world unit's pixels (in canvas units) to the point beside it.
+TEST_F(UiTest, CanvasOffsetToAWorldPointCountsFromTheObjectsCentre) {
+    load(
+        {camera(), counter(),
+         canvas({element(
+             "Badge",
+             {{"anchorMin", {1, 1}}, {"anchorMax", {1, 1}}, {"pivot", {1, 1}}, {"size", {100, 50}}},
+             {{{"class", "Image"}}})})});
+    engine().runFrame(0.02f);
+    const engine::GameObject& badge = *engine().find("Badge");
+    const engine::Vec3 centre = badge.transform().position();
+    const auto self = ui().canvasOffsetTo(badge, centre);
+    ASSERT_TRUE(self.has_value());
+    EXPECT_NEAR(self->x, 0, 0.01);
+    EXPECT_NEAR(self->y, 0, 0.01);
+    const float unit = engine::Camera::main(engine())->scale(720);  // canvas scale 1 here
+    const auto beside = ui().canvasOffsetTo(badge, centre + engine::Vec3{1, -2, 0});
+    EXPECT_NEAR(beside->x, unit, 0.01);
+    EXPECT_NEAR(beside->y, -2 * unit, 0.01);
+    EXPECT_FALSE(ui().canvasOffsetTo(*engine().find("Counter"), centre)) << "not on a canvas";
 }
 
 TEST_F(UiTest, ClickOnAButtonRunsItsBoundOperationWithItsArgument) {

@@ -418,6 +418,14 @@ class LevelCheck::Survey {
                          std::to_string(panel.ScoreForOneStar) + ", ScoreForTwoStars " +
                          std::to_string(panel.ScoreForTwoStars) + ", ScoreForThreeStars " +
                          std::to_string(panel.ScoreForThreeStars) + " (one star ≤ two ≤ three)");
+        else if (panel.ScoreForOneStar < panel.ScoreForTwoStars - 1)
+            // One star goes to scores up to its value, two from theirs: a score between wins
+            // nothing and unlocks nothing.
+            find("", "scores " + std::to_string(panel.ScoreForOneStar + 1) + " to " +
+                         std::to_string(panel.ScoreForTwoStars - 1) +
+                         " earn no star: ScoreForOneStar is " +
+                         std::to_string(panel.ScoreForOneStar) + ", ScoreForTwoStars − 1 is " +
+                         std::to_string(panel.ScoreForTwoStars - 1));
         const auto levels = all<GameCtrl>();
         if (levels.empty()) return;
         int coins = 0, bigCoins = 0;

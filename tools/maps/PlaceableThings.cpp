@@ -38,6 +38,7 @@ const std::vector<PlaceableThing>& placeableThings() {
         {"enemy_walker", Enemy, "Hedgehog"},
         {"enemy_spawner", Enemy, "Enemy spawner"},
         {"burrow", Enemy, "Burrow"},
+        {"rock_chute", Enemy, "Rock chute"},
         {"canyon_beetle", Enemy, "Canyon beetle"},
         {"fish_spawner", Enemy, "Fish pond"},
         {"bomber_bee", Enemy, "Bee"},

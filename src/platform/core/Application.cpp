@@ -86,6 +86,12 @@ Application::Application(std::filesystem::path dataDir, const AssetLocator& asse
     std::filesystem::create_directories(persistentData_, error);
 }
 
+void Application::setPersistentDataPath(std::filesystem::path folder) {
+    persistentData_ = std::move(folder);
+    std::error_code error;
+    std::filesystem::create_directories(persistentData_, error);
+}
+
 std::filesystem::path Application::streamingAssetsPath() const {
     for (const auto& root : assets_.roots()) {
         std::error_code error;

@@ -30,6 +30,9 @@ class Application {
 
     /// Folder for the player's files (save file, stored settings); created on demand.
     const std::filesystem::path& persistentDataPath() const { return persistentData_; }
+    /// Moves the player's files to another folder (created when missing); see
+    /// Engine::switchDataFolder.
+    void setPersistentDataPath(std::filesystem::path folder);
     /// Folder of the files packaged with the game ("<first asset root>/streaming").
     std::filesystem::path streamingAssetsPath() const;
 

@@ -65,6 +65,11 @@ Engine::Engine(EngineConfig config)
                    " unfinished temporary file(s) that an earlier run left in " + folder.string());
 }
 
+void Engine::switchDataFolder(const std::filesystem::path& folder) {
+    application_.setPersistentDataPath(folder);
+    settings_->useFile(folder / "settings.json");
+}
+
 Engine::~Engine() {
     shutdown();
     systemsByType_.clear();

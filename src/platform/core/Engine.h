@@ -86,6 +86,11 @@ class Engine {
     Layers& layers() { return layers_; }
     const Layers& layers() const { return layers_; }
     SceneLoader& sceneLoader() { return loader_; }
+    /// Keeps the player's files (the persistent-data folder and the stored settings read from
+    /// its settings.json) in another folder from now on: a run watched in the middle of a game
+    /// plays on files of its own and then hands the player's back. The lock stays on the folder
+    /// the engine started with.
+    void switchDataFolder(const std::filesystem::path& folder);
 
     /// Adds a subsystem; the engine owns it. Systems run in the order added.
     template <class T>

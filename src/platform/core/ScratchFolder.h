@@ -3,9 +3,9 @@
 
 namespace engine {
 
-/// A new, empty folder under the system's temporary folder for the life of a run, removed with
-/// everything in it at the end: where a headless run keeps its save and settings when it is
-/// given no data folder, so that it never touches the player's own.
+/// A new, empty folder under the system's temporary folder for as long as it lives, removed with
+/// everything in it at the end: where a headless run, or a run being watched, keeps its save and
+/// settings, so that it never touches the player's own.
 class ScratchFolder {
   public:
     /// Throws std::runtime_error when no folder can be made.

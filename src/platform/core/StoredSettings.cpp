@@ -24,6 +24,12 @@ StoredSettings::StoredSettings(std::filesystem::path file, Log& log)
     if (FileAccess::holdsAnyFile(file_)) load();
 }
 
+void StoredSettings::useFile(std::filesystem::path file) {
+    file_ = std::move(file);
+    values_.clear();
+    if (FileAccess::holdsAnyFile(file_)) load();
+}
+
 void StoredSettings::load() {
     nlohmann::json document;
     try {

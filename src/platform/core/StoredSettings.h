@@ -33,6 +33,9 @@ class StoredSettings {
     void deleteAll();
 
     const std::filesystem::path& file() const { return file_; }
+    /// Forgets the values and reads those of another file instead (as the constructor does);
+    /// every later change goes to that file.
+    void useFile(std::filesystem::path file);
 
   private:
     void load();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/core/Engine.h"
+#include "platform/input/TrackPlayback.h"
 
 namespace engine {
 
@@ -93,6 +94,10 @@ bool Input::key(Key k) const {
 
 bool Input::keyDown(Key k) const {
     return !pressesClaimed_ && (keys_.down(indexOf(k)) || aliasState(k, &SwitchBank::down));
+}
+
+bool Input::keyWentDown(Key k) const {
+    return keys_.down(indexOf(k));
 }
 
 std::optional<Key> Input::anyKeyDown() const {
@@ -190,6 +195,27 @@ void Input::playScript(const InputScript& script) {
             script_[i].action == InputScript::Action::Scene ? i : nextSceneLine_[i + 1];
 }
 
+void Input::playScriptFromNextLoad(const InputScript& script) {
+    playScript(script);
+    scriptWaitsForLoad_ = true;
+}
+
+void Input::stopScript() {
+    releaseWhatTheScriptHolds();
+    script_.clear();
+    releasesNextFrame_.clear();
+    nextScriptLine_ = 0;
+    scriptWaitsForLoad_ = false;
+}
+
+void Input::releaseDevices() {
+    for (size_t k = 0; k < keys_.size(); ++k) keys_.set(k, false);
+    for (size_t b = 0; b < pads_.size(); ++b) pads_.set(b, false);
+    std::fill(sticks_.begin(), sticks_.end(), 0.0f);
+    setPointerButton(false);
+    for (Finger& finger : fingers_) finger.phase = Touch::Phase::Ended;
+}
+
 void Input::releaseWhatTheScriptHolds() {
     for (size_t b = 0; b < scriptButtons_.size(); ++b) scriptButtons_.set(b, false);
     std::fill(scriptAxes_.begin(), scriptAxes_.end(), 0.0f);
@@ -254,6 +280,7 @@ void Input::applyDueScriptLines() {
             apply(releaseOf(release));
     }
     releasesNextFrame_.clear();
+    if (scriptWaitsForLoad_) return;
     // A part of the script ends once the next part's scene has loaded.
     if (nextScriptLine_ < script_.size()) {
         const size_t next = nextSceneLine_[nextScriptLine_];
@@ -294,6 +321,10 @@ void Input::beginFrame() {
 void Input::sceneLoaded(const Scene& scene) {
     lastLoaded_ = scene.name();
     lastLoad_ = {clock_.frameCount, clock_.time, lastLoad_.load + 1};
+    if (scriptWaitsForLoad_) {
+        scriptWaitsForLoad_ = false;
+        scriptOrigin_ = lastLoad_;
+    }
 }
 
 Input& installInput(Engine& engine) {
@@ -301,6 +332,7 @@ Input& installInput(Engine& engine) {
     const std::string file = "settings/input.json";
     if (engine.assets().exists(file))
         input.setBindings(InputBindings::fromJson(engine.assets().readJson(file), file));
+    engine.addSystem(std::make_unique<TrackPlayback>(engine, input));
     return input;
 }
 

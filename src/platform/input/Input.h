@@ -49,6 +49,9 @@ class Input : public System {
     bool buttonUp(std::string_view name) const;
     bool key(Key k) const;
     bool keyDown(Key k) const;
+    /// Whether the key itself went down in this frame, claimed or not: what a recording of the
+    /// session writes (the press that worked a panel's button is part of the run).
+    bool keyWentDown(Key k) const;
     bool keyUp(Key k) const;
     /// The first key (in Key order) or pad button that went down in this frame: what a
     /// "press the new key" prompt waits for.
@@ -87,7 +90,15 @@ class Input : public System {
     /// scene, and once that has loaded, the lines before it still waiting are dropped). Throws
     /// InputScriptError naming the line of an unknown button, key or axis.
     void playScript(const InputScript& script);
+    /// Plays a script whose frames and times count from the next scene load, as a kept run's
+    /// track does from its level's load (a run watched in the middle of a game).
+    void playScriptFromNextLoad(const InputScript& script);
+    /// Stops the script playing and lets go of what it holds.
+    void stopScript();
     bool playsScript() const { return !script_.empty(); }
+    /// Lets go of every key, pad button, stick and the pointer the devices hold, so that a
+    /// played-back track starts with nothing of the player's held.
+    void releaseDevices();
     /// Told each script line as it takes effect (a recorder of the run follows it).
     void onScriptLine(std::function<void(const InputScript::Line&)> listener) {
         scriptLineListener_ = std::move(listener);
@@ -144,6 +155,7 @@ class Input : public System {
     std::vector<Key> scriptKeys_;
     std::vector<GamepadButton> scriptPads_;
     Moment scriptOrigin_;
+    bool scriptWaitsForLoad_ = false;    // playScriptFromNextLoad: no line is due before it
     std::vector<size_t> nextSceneLine_;  // for each line, the first 'scene' line from it on
     std::string lastLoaded_;
     Moment lastLoad_;
@@ -152,7 +164,8 @@ class Input : public System {
 };
 
 /// Adds the input system to an engine with the bindings of assets/settings/input.json (none
-/// when the project has no such file). Throws std::runtime_error for a malformed file.
+/// when the project has no such file), and the TrackPlayback that plays tracks through it. Throws
+/// std::runtime_error for a malformed file.
 Input& installInput(Engine& engine);
 
 }  // namespace engine

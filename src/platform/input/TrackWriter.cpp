@@ -32,7 +32,7 @@ void TrackWriter::writeFrame(std::ostream& out, long frame, float step) {
 void TrackWriter::writeKeys(std::ostream& out, long frame) const {
     for (size_t i = 0; i < static_cast<size_t>(Key::Count); ++i) {
         const Key key = static_cast<Key>(i);
-        const bool down = input_.keyDown(key), up = input_.keyUp(key);
+        const bool down = input_.keyWentDown(key), up = input_.keyUp(key);
         if (!down && !up) continue;
         const char* action = down && up ? "tap" : down ? "press" : "release";
         out << frame << ' ' << action << ' ' << nameOf(key) << '\n';
@@ -42,7 +42,7 @@ void TrackWriter::writeKeys(std::ostream& out, long frame) const {
 void TrackWriter::writeHeldKeys(std::ostream& out, long frame) const {
     for (size_t i = 0; i < static_cast<size_t>(Key::Count); ++i) {
         const Key key = static_cast<Key>(i);
-        if (input_.key(key) && !input_.keyDown(key))
+        if (input_.key(key) && !input_.keyWentDown(key))
             out << frame << " press " << nameOf(key) << '\n';
     }
 }

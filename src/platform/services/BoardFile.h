@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// What checking a board entry's run found: verified, or refused with the reason.
+/// What checking a board entry's run found: verified, refused with the reason, or unverified
+/// when the check itself could not run (the reason says why).
 struct EntryVerdict {
     EntryCheck check = EntryCheck::Unverified;
     std::string why;

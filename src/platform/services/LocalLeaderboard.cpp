@@ -178,12 +178,16 @@ void LocalLeaderboard::take(const Verdict& verdict, bool quietly) {
         engine_.log().write("Board entry refused: " + entryLine(board, entry) + ": " + entry.why);
         if (verdict.reported && !quietly)
             Notices::tell(engine_, "Your result on " + board + " was refused: " + entry.why);
+    } else if (entry.check == EntryCheck::Unverified) {
+        engine_.log().write("Board entry not checked: " + entryLine(board, entry) + ": " +
+                            entry.why);
     }
     if (verdict.reported) {
         std::erase_if(pending_, [&](const Pending& p) {
             return p.board == board && sameEntry(p.entry, entry);
         });
-        if (entry.check == EntryCheck::Verified && boards_[board].submit(entry)) save();
+        // A result whose check could not run is kept, unverified: it is no forgery.
+        if (entry.check != EntryCheck::Refused && boards_[board].submit(entry)) save();
     } else {
         boards_[board].settle(entry);
     }

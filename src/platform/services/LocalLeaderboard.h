@@ -46,11 +46,13 @@ struct LocalLeaderboardSettings {
 /// replays it in a child process): the entry shows as "checking…" meanwhile and is taken, as
 /// verified, only when the replay gives its score; a refused one is logged ("Board entry
 /// refused: BOARD, PLAYER SCORE: WHY") and told to the player, and the player's old entry
-/// stands. Entries read from the file that carry a run are checked again in the background as
-/// soon as the checker is set (a verified mark is never read from a file that can be edited);
-/// a refused one stays listed, last and unplaced. Verdicts reach the boards at the start of a
-/// frame; going away, the board waits for the checks of reported scores (each well under a
-/// second) and drops the rest. Without a checker a run is kept and its entry unverified.
+/// stands. A check that cannot run at all (no program to replay with) leaves the entry
+/// unverified and logged ("Board entry not checked: …"), never refused. Entries read from the file
+/// that carry a run are checked again in the background as soon as the checker is set (a verified
+/// mark is never read from a file that can be edited); a refused one stays listed, last and
+/// unplaced. Verdicts reach the boards at the start of a frame; going away, the board waits for the
+/// checks of reported scores (each well under a second) and drops the rest. Without a checker a run
+/// is kept and its entry unverified.
 ///
 /// The view shows the boards in its Text "Rows", or, when it has a second Text "Rows2", split
 /// evenly over the two, side by side, each entry with its mark. With a run watcher set and

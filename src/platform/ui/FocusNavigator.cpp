@@ -101,6 +101,10 @@ FocusNavigator::Step FocusNavigator::readStep() {
     return held;
 }
 
+void FocusNavigator::sceneLoaded(const Scene&) {
+    pointerLast_ = false;
+}
+
 void FocusNavigator::beginFrame() {
     FocusGroup* group = topmostGroup();
     const std::vector<Button*> buttons = group ? buttonsOf(*group) : std::vector<Button*>{};

@@ -46,6 +46,10 @@ class FocusNavigator : public System, public DrawPass {
     std::vector<Button*> reachable() const;
 
     void beginFrame() override;
+    /// A scene starts without the pointer's memory of the one before: what the player pressed
+    /// before a level loaded is not part of its run, so the run plays back the same from a
+    /// fresh start (a replay, a board's check).
+    void sceneLoaded(const Scene& scene) override;
     void draw(Painter& painter) override;
 
   private:

@@ -36,6 +36,10 @@ void Notices::show(std::string text, float seconds) {
         shown_.push_back({std::move(text), seconds});
 }
 
+void Notices::hide(std::string_view text) {
+    std::erase_if(shown_, [&](const Shown& s) { return s.text == text; });
+}
+
 std::vector<std::string> Notices::showing() const {
     std::vector<std::string> texts;
     for (const Shown& s : shown_) texts.push_back(s.text);

@@ -25,6 +25,8 @@ class Notices : public System, public DrawPass {
 
     /// Shows text for `seconds` of real time.
     void show(std::string text, float seconds = defaultSeconds);
+    /// Takes a notice down before its time.
+    void hide(std::string_view text);
     /// The texts showing now, oldest first.
     std::vector<std::string> showing() const;
 

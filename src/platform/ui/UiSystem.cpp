@@ -219,6 +219,19 @@ float UiSystem::pixelsPerUnit(const GameObject& object) const {
     return canvas ? scaleOf(*canvas) : 0;
 }
 
+std::optional<Vec2> UiSystem::canvasOffsetTo(const GameObject& object, Vec3 world) const {
+    Rect rect;
+    const Canvas* canvas = placeInCanvas(object, rect);
+    const Camera* camera = Camera::main(engine_);
+    if (!canvas || !camera) return std::nullopt;
+    const Vec2 size = targetSize();
+    const Vec2 pixels =
+        camera->worldToScreen(world, static_cast<int>(size.x), static_cast<int>(size.y));
+    const float scale = scaleOf(*canvas);
+    const Vec2 point{pixels.x / scale, (size.y - pixels.y) / scale};
+    return point - rect.center();
+}
+
 void UiSystem::lateFrame() {
     const float seconds = engine_.time().unscaledDeltaTime;
     for (const CanvasLayout& canvas : layout()) {

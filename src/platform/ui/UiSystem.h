@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -58,6 +59,10 @@ class UiSystem : public System, public DrawPass {
     Vec2 targetSize() const;
     /// Target pixels per canvas unit of the canvas the object lies in (0 outside any canvas).
     float pixelsPerUnit(const GameObject& object) const;
+    /// Where a world point is drawn (through the main camera), in canvas units from the centre
+    /// of a UI object's rectangle (y up): the anchored position that puts a child centred on
+    /// the object over that point. Empty outside any canvas or without a main camera.
+    std::optional<Vec2> canvasOffsetTo(const GameObject& object, Vec3 world) const;
 
     void lateFrame() override;
     void draw(Painter& painter) override;

@@ -9,6 +9,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/InputScript.h"
+#include "platform/input/TrackPlayback.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/WindowTarget.h"
@@ -169,16 +170,37 @@ bool GameWindow::runOneFrame() {
     return true;
 }
 
-void GameWindow::playBack(const InputScript& track, const Playback& playback) {
-    track_ = &track;
-    playback_ = &playback;
+void GameWindow::advance(float realSeconds) {
+    auto* playback = engine_.system<TrackPlayback>();
+    if (!playback || !playback->playing())
+        return engine_.runFrame(std::min(realSeconds, longestFrame));
+    if (playback->paused()) return;
+    for (int i = playback->framesPerDraw(); i > 0 && playback->playing(); --i)
+        engine_.runFrame(playback->stepOfNextFrame(InputScript::defaultStep));
 }
 
-void GameWindow::advance(float realSeconds) {
-    if (!track_) return engine_.runFrame(std::min(realSeconds, longestFrame));
-    if (playback_->paused) return;
-    for (int i = 0; i < playback_->framesPerDraw; ++i)
-        engine_.runFrame(track_->stepOf(++trackFrame_, InputScript::defaultStep));
+void GameWindow::controlPlayback(const SDL_Event& event, TrackPlayback& playback) {
+    const bool key = event.type == SDL_KEYDOWN && !event.key.repeat;
+    const SDL_Keycode code = key ? event.key.keysym.sym : SDLK_UNKNOWN;
+    const int pad = event.type == SDL_CONTROLLERBUTTONDOWN ? event.cbutton.button : -1;
+    engine_.handleEvent([&] {
+        if (code == SDLK_SPACE || pad == SDL_CONTROLLER_BUTTON_A ||
+            pad == SDL_CONTROLLER_BUTTON_START)
+            playback.togglePause();
+        else if (code == SDLK_1)
+            playback.setSpeed(1);
+        else if (code == SDLK_2)
+            playback.setSpeed(2);
+        else if (code == SDLK_4)
+            playback.setSpeed(4);
+        else if (pad == SDL_CONTROLLER_BUTTON_LEFTSHOULDER)
+            playback.setSpeed(playback.framesPerDraw() / 2);
+        else if (pad == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)
+            playback.setSpeed(std::min(playback.framesPerDraw() * 2, 4));
+        else if (code == SDLK_ESCAPE || pad == SDL_CONTROLLER_BUTTON_B ||
+                 pad == SDL_CONTROLLER_BUTTON_BACK)
+            playback.end();
+    });
 }
 
 bool GameWindow::minimised() const {
@@ -215,6 +237,14 @@ bool GameWindow::handle(const SDL_Event& event) {
         toggleFullscreen();
     const SDL_Event moved = inView(event);
     forwardPointer(moved);
+    // A track playing back is the game's only input: the player's keys and pad drive the
+    // playback (a key let go still reaches the input, so that nothing stays held after it).
+    auto* playback = engine_.system<TrackPlayback>();
+    if (playback && playback->playing() && event.type != SDL_KEYUP &&
+        event.type != SDL_CONTROLLERBUTTONUP) {
+        controlPlayback(moved, *playback);
+        return true;
+    }
     for (const EventHandler& handler : handlers_) handler(moved);
     return true;
 }
@@ -265,9 +295,15 @@ void GameWindow::forwardPointer(const SDL_Event& event) {
         return static_cast<long long>(f.fingerId) + 1;
     };
     auto at = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
+    // While a track plays back, a press reaches only the playback's own buttons.
+    const auto* playback = engine_.system<TrackPlayback>();
+    auto reachesUi = [playback](Vec2 point) {
+        return !playback || !playback->playing() || playback->takesPointer(point);
+    };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID &&
+                reachesUi(at(event.button.x, event.button.y)))
                 ui->pointerDown(at(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
@@ -282,7 +318,8 @@ void GameWindow::forwardPointer(const SDL_Event& event) {
             ui->wheel({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
             break;
         case SDL_FINGERDOWN:
-            ui->pointerDown(finger(event.tfinger), fingerPointer(event.tfinger));
+            if (reachesUi(finger(event.tfinger)))
+                ui->pointerDown(finger(event.tfinger), fingerPointer(event.tfinger));
             break;
         case SDL_FINGERMOTION:
             ui->pointerMove(finger(event.tfinger), fingerPointer(event.tfinger));

@@ -14,9 +14,8 @@ union SDL_Event;
 
 namespace engine {
 
-class InputScript;
-
 class Engine;
+class TrackPlayback;
 class WindowTarget;
 
 /// How the desktop shows the window: its title, the name that ties it to the game's menu entry
@@ -67,21 +66,15 @@ class GameWindow {
     /// game asks to quit. The first frame's time is counted from the window's opening.
     bool runOneFrame();
 
-    /// How a played-back track runs: frames of the track a drawn frame (1, 2 or 4: the
-    /// speed), none while paused.
-    struct Playback {
-        int framesPerDraw = 1;
-        bool paused = false;
-    };
-    /// Plays the game on a track instead of real time: every frame takes the step the track
-    /// gives it (1/60 s for a frame it names none), `playback` frames a drawn frame, so a
-    /// recorded run plays in the window as it does headless. Both must outlive the loop.
-    void playBack(const InputScript& track, const Playback& playback);
-
   private:
     GameWindow(Engine& engine, WindowTarget& target);
-    /// One drawn frame's worth of game: real time, or the track's frames.
+    /// One drawn frame's worth of game: real time, or the frames of a track playing back
+    /// (TrackPlayback).
     void advance(float realSeconds);
+    /// A key or pad button of the player while a track plays back: Space (the pad's South or
+    /// Start) pauses, 1, 2 and 4 (the shoulders: slower, faster) set the speed, Escape (Back or
+    /// East) ends it.
+    void controlPlayback(const SDL_Event& event, TrackPlayback& playback);
     /// Makes the window what Application::display asks for, when that changed since last time
     /// (F11 flips its full screen).
     void followDisplay();
@@ -104,9 +97,6 @@ class GameWindow {
     WindowTarget& target_;
     std::optional<Display> shown_;  // what the window was last made to be
     std::vector<EventHandler> handlers_;
-    const InputScript* track_ = nullptr;
-    const Playback* playback_ = nullptr;
-    long trackFrame_ = 0;
     std::uint64_t lastFrame_;  // the performance counter when the last frame began
 };
 

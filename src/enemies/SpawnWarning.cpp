@@ -1,4 +1,4 @@
-#include "enemies/BurrowWarning.h"
+#include "enemies/SpawnWarning.h"
 
 #include "menus/PlayerSettings.h"
 #include "platform/core/Engine.h"
@@ -12,13 +12,13 @@ constexpr double shakeSwapsPerSecond = 16;
 
 }  // namespace
 
-void BurrowWarning::onFirstFrame() {
+void SpawnWarning::onFirstFrame() {
     spawner = &gameObject().requireComponent<Spawner>();
     stillMound = PlayerSettings::reducedFlashingIn(engine().settings());
     onFrame();
 }
 
-void BurrowWarning::onFrame() {
+void SpawnWarning::onFrame() {
     const bool shown = warning();
     dirt->setActive(shown);
     const bool leftSide = static_cast<long>(time().time * shakeSwapsPerSecond) % 2 == 0;
@@ -26,14 +26,14 @@ void BurrowWarning::onFrame() {
     mound->transform().setLocalPosition({offset, 0, 0});
 }
 
-bool BurrowWarning::warning() const {
+bool SpawnWarning::warning() const {
     const float toSpawn = spawner->secondsToNextSpawn();
     return toSpawn > 0 && toSpawn <= lead;
 }
 
-void BurrowWarning::describe(engine::Describer<BurrowWarning>& d) {
-    d.field("mound", &BurrowWarning::mound)
-        .field("dirt", &BurrowWarning::dirt)
-        .field("lead", &BurrowWarning::lead)
-        .field("shake", &BurrowWarning::shake);
+void SpawnWarning::describe(engine::Describer<SpawnWarning>& d) {
+    d.field("mound", &SpawnWarning::mound)
+        .field("dirt", &SpawnWarning::dirt)
+        .field("lead", &SpawnWarning::lead)
+        .field("shake", &SpawnWarning::shake);
 }
