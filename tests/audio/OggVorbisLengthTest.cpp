@@ -16,8 +16,10 @@ void append(Bytes& bytes, const std::string& text) {
     bytes.insert(bytes.end(), text.begin(), text.end());
 }
 
+/// Fields wider than the value (the three bit rates) get zeros past its eight bytes.
 void appendLittleEndian(Bytes& bytes, std::uint64_t value, int count) {
-    for (int i = 0; i < count; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    for (int i = 0; i < count; ++i)
+        bytes.push_back(i < 8 ? static_cast<std::uint8_t>(value >> (8 * i)) : 0);
 }
 
 /// One Ogg page holding payload as one segment (under 255 bytes), ending at granule.
