@@ -2,8 +2,11 @@
 // the menu (a first visit: nothing cached), and the frame time of level 5's boss fight against
 // the desktop window's on the same fight (tools/window-cpu.sh's Boss figures, handed in).
 //   node bench/web/speed.mjs SITE_DIR DESKTOP_GAME DESKTOP_CPU_PERCENT DESKTOP_FPS
-// tools/web-speed.sh builds both and runs it. Prints "web-... NAME: VALUE" lines and
-// "ratio web-boss-frame: X" (the browser's CPU for a frame over the desktop's) with its goal.
+// tools/web-speed.sh builds both and runs it. Prints "web-... NAME: VALUE" lines and, for the
+// page's own renderer (auto: WebGL) and the game's software drawing, "ratio
+// web-boss-frame-work-RENDERER: X" (a frame's work on the page's thread over the desktop's CPU
+// for a frame) and "ratio web-boss-frame-RENDERER: X" (every browser process's CPU for a frame
+// over the desktop's), each with its goal.
 import { execFileSync } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
@@ -105,9 +108,9 @@ async function timeToMenu(url, menu) {
     return times;
 }
 
-/// The boss fight in the page: its frames' work on the page's thread, their pace, and the CPU
-/// the whole browser spends on them.
-async function bossFight(url) {
+/// The boss fight in the page, drawn by `renderer` (the game's --renderer): its frames' work on
+/// the page's thread, their pace, and the CPU the whole browser spends on them.
+async function bossFight(url, renderer) {
     const browser = await Browser.launch();
     try {
         const game = await browser.open();
@@ -123,7 +126,7 @@ async function bossFight(url) {
         const settings = save.replace(/game\.dat$/, 'settings.json');
         if (!(await storeFile(game.page, settings, bossSettings)))
             throw new Error(`the page has no storage for ${settings}`);
-        await game.page.evaluateOnNewDocument(instrument, ['--scene', '5']);
+        await game.page.evaluateOnNewDocument(instrument, ['--scene', '5', '--renderer', renderer]);
         await game.reload();
         await game.page.waitForFunction(() => window.gameStartedAt !== undefined, { timeout: 120000 });
         await sleep(settleSeconds * 1000);
@@ -155,16 +158,22 @@ try {
     const menu = await desktop.pictureAt(settledMenuFrame);
     const menuTimes = await timeToMenu(server.url, menu);
     console.log(`web-menu-seconds: ${median(menuTimes).toFixed(2)} (loads: ${menuTimes.map((t) => t.toFixed(2)).join(' ')})`);
-    const fight = await bossFight(server.url);
     const desktopPerFrame = (Number(desktopCpuPercent) / 100) * (1000 / Number(desktopFps));
-    console.log(`web-fps Boss: ${fight.fps.toFixed(1)}`);
-    console.log(`web-frame-work Boss: ${fight.workMedian.toFixed(2)} ms median, ${fight.work95.toFixed(2)} ms at 95 %`);
-    console.log(`web-cpu-per-frame Boss: ${fight.cpuPerFrame.toFixed(2)} ms (every browser process)`);
     console.log(`desktop-cpu-per-frame Boss: ${desktopPerFrame.toFixed(2)} ms (${desktopCpuPercent} % at ${desktopFps} fps)`);
-    console.log(`ratio web-boss-frame: ${(fight.cpuPerFrame / desktopPerFrame).toFixed(2)}`);
-    console.log(`ratio web-boss-frame-work: ${(fight.workMedian / desktopPerFrame).toFixed(2)}`);
-    console.log(`goal web-boss-frame: ${goal.toFixed(2)}`);
-    if (process.env.WEB_SPEED_PICTURE) writePng(fight.picture, process.env.WEB_SPEED_PICTURE);
+    // auto is what a player's page draws with (WebGL); software is the game's own drawing,
+    // shown on the canvas without GL.
+    for (const renderer of ['auto', 'software']) {
+        const fight = await bossFight(server.url, renderer);
+        const name = `Boss ${renderer}`;
+        console.log(`web-fps ${name}: ${fight.fps.toFixed(1)}`);
+        console.log(`web-frame-work ${name}: ${fight.workMedian.toFixed(2)} ms median, ${fight.work95.toFixed(2)} ms at 95 %`);
+        console.log(`web-cpu-per-frame ${name}: ${fight.cpuPerFrame.toFixed(2)} ms (every browser process)`);
+        console.log(`ratio web-boss-frame-${renderer}: ${(fight.cpuPerFrame / desktopPerFrame).toFixed(2)}`);
+        console.log(`ratio web-boss-frame-work-${renderer}: ${(fight.workMedian / desktopPerFrame).toFixed(2)}`);
+        console.log(`goal web-boss-frame-${renderer}: ${goal.toFixed(2)}`);
+        if (process.env.WEB_SPEED_PICTURE)
+            writePng(fight.picture, process.env.WEB_SPEED_PICTURE.replace(/(\.png)?$/, `-${renderer}.png`));
+    }
 } finally {
     desktop.close();
     await server.close();

@@ -2,6 +2,8 @@
 
 #include "menus/PlayerSettings.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 
 namespace {
 
@@ -15,6 +17,12 @@ std::string onOff(bool on) {
 }  // namespace
 
 void OptionsPanel::onEnable() {
+    // In a browser page the canvas is as large as the page makes it and the browser paces the
+    // frames: the window's scale and vsync buttons would change nothing there.
+    const bool inPage = engine().application().platform() == engine::Platform::Web;
+    for (const engine::Ref<engine::Text>* label : {&scaleLabel, &vsyncLabel})
+        if (*label && (*label)->transform().parent())
+            (*label)->transform().parent()->gameObject().setActive(!inPage);
     show(PlayerSettings::read(engine()));
 }
 

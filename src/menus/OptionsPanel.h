@@ -12,7 +12,8 @@ class PlayerSettings;
 /// 320 × 180, or fit), vsync, reduced flashing and shaking, when the on-screen touch buttons
 /// show, and the ghost of the level's best run. Every button's operation changes the stored
 /// setting, hands it to the engine at once and shows the new state on the labels, which show the
-/// stored state from the first frame.
+/// stored state from the first frame. In a browser page (the web platform) the scale and vsync
+/// buttons (the labels' parents) are hidden.
 class OptionsPanel : public engine::Behaviour {
   public:
     engine::Ref<engine::Slider> musicSlider, effectsSlider;

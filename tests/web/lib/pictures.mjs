@@ -1,9 +1,9 @@
 // Pictures of the game as RGBA pixels, and how far two of them differ. Two pictures count as the
 // same frame within the class of the window picture test (tests/window): only the edges of
 // blended pictures (text) differ, fewer than one pixel in 50, each by a rounding. The window's
-// pixel format rounds them by at most 2 of 255; the page draws with WebGL, whose blending rounds
-// where SDL's software blending truncates, one step more (the menu: 54 of its 921,600 pixels
-// off by 3, none by more).
+// pixel format rounds them by at most 2 of 255; the page's letters one step more, as SDL_ttf
+// and SDL blend their edges with plain C code in WebAssembly where the desktop's use SSE2 (the
+// menu: 54 of its 921,600 pixels off by 3, none by more).
 import { readFileSync, writeFileSync } from 'node:fs';
 import { PNG } from 'pngjs';
 
