@@ -123,7 +123,8 @@ TEST(InputRecorder, ATrackRecordedInTheWindowReplaysTheRunToTheFrame) {
     EXPECT_TRUE(GameCtrl::instance->isPaused) << "the recorded tap on the pause button paused";
 }
 
-// The same run played with a pad: its buttons are in the track, so the track replays it.
+// The same run played with a pad, its buttons and its stick: both are in the track, so the track
+// replays it.
 TEST(InputRecorder, ASessionPlayedWithAPadReplaysToTheFrame) {
     TempFolder folder;
     const std::string track = (folder / "pad.track").string();
@@ -139,6 +140,8 @@ TEST(InputRecorder, ASessionPlayedWithAPadReplaysToTheFrame) {
             if (frame == 40) input.setGamepadButton(engine::GamepadButton::South, true);
             if (frame == 41) input.setGamepadButton(engine::GamepadButton::South, false);
             if (frame == 100) input.setGamepadButton(engine::GamepadButton::DpadRight, false);
+            if (frame == 120) input.setGamepadAxis(engine::GamepadAxis::LeftX, 0.8f);
+            if (frame == 160) input.setGamepadAxis(engine::GamepadAxis::LeftX, 0.1f);  // let go
             game->runFrame(1.0f / 60 + 0.004f * static_cast<float>(frame % 5));
             played.push_back(heroAt(*game));
         }
@@ -153,6 +156,7 @@ TEST(InputRecorder, ASessionPlayedWithAPadReplaysToTheFrame) {
         ASSERT_EQ(heroAt(*replay), played[static_cast<size_t>(frame - 1)]) << "frame " << frame;
     }
     EXPECT_GT(played.back().x, played.front().x + 3) << "the hero ran on the pad";
+    EXPECT_GT(played[159].x, played[119].x + 1) << "and on the stick";
 }
 
 TEST(InputRecorder, KeepsThePointerInThePixelsOfTheHeadlessPictureWhateverTheWindowsSize) {

@@ -56,6 +56,16 @@ float Input::stickValue(GamepadAxis axis) const {
     return std::abs(v) < bindings_.stickDeadZone ? 0.0f : signOf(v);
 }
 
+float Input::sticksOnAxis(std::string_view axis) const {
+    const int index = bindings_.axisIndex(axis);
+    if (index < 0) return 0;
+    const AxisBinding& b = bindings_.axes[static_cast<size_t>(index)];
+    float sum = 0;
+    for (GamepadAxis stick : b.sticks)
+        sum += b.invertSticks ? -stickValue(stick) : stickValue(stick);
+    return sum;
+}
+
 float Input::axisRaw(std::string_view axis) const {
     const int index = bindings_.axisIndex(axis);
     if (index < 0) return 0;
@@ -65,9 +75,7 @@ float Input::axisRaw(std::string_view axis) const {
            static_cast<float>(any(keys_, b.negativeKeys, &SwitchBank::held));
     sum += static_cast<float>(any(pads_, b.positiveButtons, &SwitchBank::held)) -
            static_cast<float>(any(pads_, b.negativeButtons, &SwitchBank::held));
-    for (GamepadAxis stick : b.sticks)
-        sum += b.invertSticks ? -stickValue(stick) : stickValue(stick);
-    return signOf(sum);
+    return signOf(sum + sticksOnAxis(axis));
 }
 
 bool Input::buttonState(std::string_view name, bool (SwitchBank::*read)(size_t) const) const {

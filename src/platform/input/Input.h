@@ -59,6 +59,9 @@ class Input : public System {
     bool padButtonWentUp(GamepadButton b) const;
     /// A game pad's button as an input track names it: "PadSouth", "PadDpadLeft", "PadStart".
     static std::string trackNameOf(GamepadButton b);
+    /// What the pad's sticks alone give a bound axis (before the sum's sign is taken): what a
+    /// recording writes as the axis, so a replay's axis sums to the same.
+    float sticksOnAxis(std::string_view axis) const;
     /// The first key (in Key order) or pad button that went down in this frame: what a
     /// "press the new key" prompt waits for.
     std::optional<Key> anyKeyDown() const;

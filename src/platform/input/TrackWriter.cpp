@@ -1,5 +1,6 @@
 #include "platform/input/TrackWriter.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/input/Input.h"
@@ -30,6 +31,7 @@ void TrackWriter::writeFrame(std::ostream& out, long frame, float step) {
 
 void TrackWriter::writeInput(std::ostream& out, long frame) {
     writeKeys(out, frame);
+    writeSticks(out, frame, false);
     writePointer(out, frame);
 }
 
@@ -62,7 +64,7 @@ void TrackWriter::writeKeys(std::ostream& out, long frame) const {
     }
 }
 
-void TrackWriter::writeHeldKeys(std::ostream& out, long frame) const {
+void TrackWriter::writeHeldKeys(std::ostream& out, long frame) {
     for (size_t i = 0; i < countOf<Key>(); ++i) {
         const Key key = static_cast<Key>(i);
         if (input_.key(key) && !input_.keyWentDown(key))
@@ -72,6 +74,19 @@ void TrackWriter::writeHeldKeys(std::ostream& out, long frame) const {
         const auto button = static_cast<GamepadButton>(i);
         if (input_.padButtonHeld(button) && !input_.padButtonWentDown(button))
             out << frame << " press " << Input::trackNameOf(button) << '\n';
+    }
+    writeSticks(out, frame, true);
+}
+
+void TrackWriter::writeSticks(std::ostream& out, long frame, bool whereHeld) {
+    const auto& axes = input_.bindings().axes;
+    lastSticks_.resize(axes.size());
+    for (size_t i = 0; i < axes.size(); ++i) {
+        // A track holds an axis within -1 and 1; two sticks pushed the same way read as one.
+        const float value = std::clamp(input_.sticksOnAxis(axes[i].name), -1.0f, 1.0f);
+        const bool write = whereHeld ? value != 0 : value != lastSticks_[i];
+        if (write) out << frame << " axis " << axes[i].name << ' ' << exact(value) << '\n';
+        lastSticks_[i] = value;
     }
 }
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/core/Vec.h"
 
@@ -26,7 +27,7 @@ class TrackWriter {
     void writeInput(std::ostream& out, long frame);
     /// A press of every key and pad button held at the moment but not pressed in this frame (what a
     /// scene that has just loaded finds held).
-    void writeHeldKeys(std::ostream& out, long frame) const;
+    void writeHeldKeys(std::ostream& out, long frame);
     /// Only the frame's step line.
     static void writeStep(std::ostream& out, long frame, float step);
 
@@ -36,11 +37,15 @@ class TrackWriter {
   private:
     void writeKeys(std::ostream& out, long frame) const;
     void writePointer(std::ostream& out, long frame);
+    /// The sticks' share of each bound axis, as an axis line when it changed (or, whereHeld,
+    /// wherever it is not 0: what a scene that has just loaded finds held).
+    void writeSticks(std::ostream& out, long frame, bool whereHeld);
 
     const Input& input_;
     std::function<Vec2()> viewSize_;
     Vec2 trackSize_;
     Vec2 lastPointer_{-1, -1};
+    std::vector<float> lastSticks_;  // by bound axis
 };
 
 }  // namespace engine
