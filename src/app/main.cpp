@@ -40,6 +40,7 @@
 #include "replays/ReplaySession.h"
 #include "replays/RunArchive.h"
 #include "replays/RunCheck.h"
+#include "replays/RunStartState.h"
 
 namespace {
 
@@ -74,13 +75,14 @@ KeptRun readKeptRun(const std::string& file) {
     return KeptRun::parse(std::string(bytes.begin(), bytes.end()), file);
 }
 
-/// Sets the engine up to play a kept run: its hero, its seed, its track; throws KeptRunError
-/// naming why a run from another version of the game or of its level cannot play.
+/// Sets the engine up to play a kept run: its hero, its seed, what it began with; throws
+/// KeptRunError naming why a run from another version of the game or of its level cannot play.
 void startReplay(engine::Engine& engine, const KeptRun& run, const std::string& file) {
     if (const std::string why = RunArchive::whyItCannotPlay(engine, run); !why.empty())
         throw KeptRunError(file + " cannot be played: " + why);
     engine.settings().setString(storedSetting::selectedPlayer, run.hero);
     engine.random().setSeed(run.seed);
+    RunStartState::setUp(engine, run);
 }
 
 /// Everything a run of the game holds until it ends. On the web it outlives main, which hands
@@ -216,6 +218,7 @@ int main(int argc, char** argv) {
         // replay itself checks nothing (it would only start one more).
         if (!run.replay) RunCheck::install(engine, engine::ownProgram());
         ReplaySession::install(engine);
+        RunStartState::install(engine);
         BoardRunWatcher::install(engine);
         if (!run.replay) GhostRace::install(engine, line->headless);
         if (!line->posesFile.empty())

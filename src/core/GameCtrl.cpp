@@ -24,6 +24,7 @@
 #include "platform/ui/UiElement.h"
 #include "player/DefaultHeroChoice.h"
 #include "player/PlayerCtrl.h"
+#include "replays/RunStartState.h"
 
 engine::Ref<GameCtrl> GameCtrl::instance;
 
@@ -78,6 +79,7 @@ void GameCtrl::onFirstFrame() {
     timerOn = true;
     isPaused = false;
     HandleFirstBoot();
+    RunStartState::beginLevel(engine(), record());
     lightFoundKeys();
     noteLevelEntry();
     UpdateHearts();

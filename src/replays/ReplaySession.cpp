@@ -12,6 +12,7 @@
 #include "platform/ui/Notices.h"
 #include "platform/ui/UiSystem.h"
 #include "replays/RunArchive.h"
+#include "replays/RunStartState.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void ReplaySession::enterRun() {
     if (engine::FileAccess::exists(settings))
         engine::FileAccess::copy(settings, scratch_->path() / "settings.json");
     engine_.switchDataFolder(scratch_->path());
-    storedSetting::forgetCheckpoint(engine_.settings());
+    RunStartState::setUp(engine_, *run_);
     engine_.settings().setString(storedSetting::selectedPlayer, run_->hero);
     playerSeed_ = engine_.random().seed();
     engine_.random().setSeed(run_->seed);

@@ -94,6 +94,7 @@ std::optional<KeptRun> RunArchive::finishedRun(engine::Engine& engine, std::int6
     run.score = score;
     run.frames = recorder->frames();
     run.seconds = recorder->seconds();
+    run.start = KeptRun::Start::read(recorder->startFacts(), level);
     run.track = recorder->track();
     return run;
 }

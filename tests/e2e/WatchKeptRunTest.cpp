@@ -42,14 +42,28 @@ struct WayIn {
     /// The kept run is edited first to come from another version of the level.
     bool levelChanged;
     std::vector<std::string> stages;
+    /// The kept run is replaced first by this one (none: the level's own).
+    std::string keptInstead = "";
 };
+
+/// A run of level 1 begun at its second checkpoint, stored before the level loaded: the
+/// level-1 track after its death, to the results panel with 505 points.
+std::string runFromTheCheckpoint(const std::string& kept) {
+    const std::string track = fixtureTrack("level-1-death.track");
+    std::string header = kept.substr(0, kept.find('\n'));
+    header = replace(header, " score=" + keptRunFact(kept, "score"), " score=505");
+    return header +
+           " keys=000 lives=3 carriedScore=0 carriedCoins=0 checkpoint=197.75232,-2.4350004\n" +
+           track.substr(track.rfind("scene 1\n") + 8);
+}
 
 }  // namespace
 
 // The kept run of level 1 is watched from the results panel and from the level selection: it
 // plays in its level to the same results, and the player comes back (to the card of the run's
 // next steps, or to the level selection) with the save, settings and kept run byte for byte as
-// they were. A run of a level that has changed since says why and plays nothing.
+// they were. A run begun at a checkpoint stored for its level plays from that checkpoint to its
+// own results. A run of a level that has changed since says why and plays nothing.
 TEST(WatchKeptRun, AKeptRunIsWatchedInTheGameAndLeavesThePlayersFilesAlone) {
     const KeptLevelOne level;
     ASSERT_EQ(level.played.result().exitCode, 0) << level.played.result().output;
@@ -83,6 +97,14 @@ TEST(WatchKeptRun, AKeptRunIsWatchedInTheGameAndLeavesThePlayersFilesAlone) {
          true,
          {"Notice: This run cannot be played: level 1 has changed since the run was played (its "
           "data differs)"}},
+        {"a run begun at a stored checkpoint",
+         "Menu",
+         "20 click 640 300\n60 click 329 108\n",
+         3000,
+         false,
+         {"Replay of level 1: score 505, Cat",
+          "Replay reached its results: score 505 (the run kept 505)", "Replay ended: back to Menu"},
+         runFromTheCheckpoint(kept)},
     };
     for (const WayIn& way : ways) {
         SCOPED_TRACE(way.what);
@@ -94,6 +116,8 @@ TEST(WatchKeptRun, AKeptRunIsWatchedInTheGameAndLeavesThePlayersFilesAlone) {
             std::ofstream(run / "data" / "runs" / "1.track")
                 << replace(kept, " map=" + hash, " map=0123456789abcdef");
         }
+        if (!way.keptInstead.empty())
+            std::ofstream(run / "data" / "runs" / "1.track") << way.keptInstead;
         const auto before = std::string(way.scene) == "Menu" ? playersFiles(run / "data")
                                                              : playersFiles(played.dataFolder());
         std::ofstream(run / "track.txt") << way.track;

@@ -108,3 +108,36 @@ TEST(KeptRun, ReadsBackAndNamesAMissingFact) {
     }
     EXPECT_THROW(KeptRun::parse("10 tap Jump\n", "x.track"), KeptRunError);
 }
+
+// What a run began with reads back exactly (a checkpoint's floats to the bit); a run kept
+// before starts were noted still reads, with none; a broken start is named.
+TEST(KeptRun, ReadsWhatTheRunBeganWith) {
+    KeptRun run = runOf(900, 60);
+    const KeptRun old = KeptRun::parse(run.text(), "3.track");
+    EXPECT_FALSE(old.start) << "an old header has no start";
+    run.start = KeptRun::Start{"110", 2, 700, 14, KeptRun::Start::Point{197.7523193f, -2.435f}};
+    const KeptRun back = KeptRun::parse(run.text(), "3.track");
+    EXPECT_EQ(back.start, run.start);
+    EXPECT_NE(run.text().find(" keys=110 lives=2 carriedScore=700 carriedCoins=14 checkpoint="),
+              std::string::npos);
+    struct Broken {
+        const char* from;
+        const char* to;
+        const char* why;
+    };
+    for (const Broken& edit :
+         {Broken{"keys=110", "keys=1x0", "3.track: the run's keys '1x0' are not 0s and 1s"},
+          Broken{"lives=2", "lives=", "3.track: the run does not say its lives"},
+          Broken{"checkpoint=", "checkpoint=x",
+                 "3.track: the run's checkpoint 'x197.75232' is "
+                 "not a number"}}) {
+        std::string broken = run.text();
+        broken.replace(broken.find(edit.from), std::string(edit.from).size(), edit.to);
+        try {
+            KeptRun::parse(broken, "3.track");
+            ADD_FAILURE() << "a broken start was read: " << edit.to;
+        } catch (const KeptRunError& e) {
+            EXPECT_STREQ(e.what(), edit.why);
+        }
+    }
+}

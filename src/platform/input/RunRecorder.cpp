@@ -48,6 +48,7 @@ void RunRecorder::sceneLoaded(const Scene& scene) {
     runFrame_ = loadFrame_;
     steps_.str("");
     lines_.str("");
+    startFacts_.clear();
     frames_ = 0;
     seconds_ = 0;
 }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/System.h"
@@ -35,6 +36,14 @@ class RunRecorder : public System {
     /// The next load, when it loads the scene of this run again, goes on with the run.
     void continueAcrossNextLoad() { continues_ = true; }
 
+    /// Notes what the game's state was when the run began (words the game reads back, kept
+    /// with the run); only while the run is at its first load: a load it goes on over keeps them.
+    void noteStartFacts(std::string facts) {
+        if (loadFrame_ == runFrame_) startFacts_ = std::move(facts);
+    }
+    /// What the game noted the run began with, or "".
+    const std::string& startFacts() const { return startFacts_; }
+
     /// The run's track so far.
     std::string track() const { return steps_.str() + lines_.str(); }
     /// Frames of the run so far (across the loads it went on over), and their game seconds.
@@ -52,6 +61,7 @@ class RunRecorder : public System {
     std::ostringstream lines_;
     std::vector<std::string> scriptLinesOfFrame_;
     std::string scene_;
+    std::string startFacts_;
     bool continues_ = false;
     long runFrame_ = 0;   // the frame count at the run's first load
     long loadFrame_ = 0;  // at its latest
