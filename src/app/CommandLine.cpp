@@ -145,8 +145,6 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
 }
 
 std::string CommandLine::problem() const {
-    if (!inputFile.empty() && !headless)
-        return "--input plays a scripted track in a headless run only (add --headless)";
     if (!recordFile.empty() && headless)
         return "--record writes what the player does in the window (leave out --headless)";
     if (!replayFile.empty() && (!inputFile.empty() || !scene.empty() || !recordFile.empty()))
@@ -170,7 +168,8 @@ std::string CommandLine::problem() const {
 std::string CommandLine::usage() {
     return "usage: pawtrials [--scene NAME] [--data-dir DIR] [--platform "
            "desktop|android|iphone|web]\n"
-           "                 [--record FILE] [--frames N] [--renderer auto|gpu|software]\n"
+           "                 [--record FILE | --input FILE] [--frames N]\n"
+           "                 [--renderer auto|gpu|software]\n"
            "       pawtrials --headless --scene NAME --frames N [--input FILE] [--log FILE]\n"
            "                 [--data-dir DIR] [--screenshot FILE --at FRAME]...\n"
            "                 [--screenshot-every N --out DIR]\n"
@@ -179,6 +178,8 @@ std::string CommandLine::usage() {
            "       pawtrials --help | --version\n"
            "--replay plays a kept run (runs/LEVEL.track beside the save) in its level: in the\n"
            "window Space pauses, 1, 2 and 4 set the speed, Escape ends it.\n"
+           "In a window, --input FILE plays the track frame for frame (Space pauses, 1, 2, 4 set\n"
+           "the speed, Escape hands over early), then the game is the player's.\n"
            "A window run ends after --frames N frames when given. A headless run without\n"
            "--data-dir keeps its save and settings in a temporary folder, removed at its end.\n"
            "--renderer auto (the default) draws on the GPU when there is a real one and else\n"

@@ -8,7 +8,7 @@
 
 /// The game's command line:
 ///   pawtrials [--scene NAME] [--data-dir DIR] [--platform desktop|android|iphone|web]
-///             [--record FILE] [--frames N] [--renderer auto|gpu|software]
+///             [--record FILE | --input FILE] [--frames N] [--renderer auto|gpu|software]
 ///   pawtrials --headless --scene NAME --frames N [--input FILE] [--log FILE] [--data-dir DIR]
 ///             [--screenshot FILE --at FRAME]... [--screenshot-every N --out DIR]
 ///   pawtrials --replay FILE [--headless --frames N [--poses FILE]] [--data-dir DIR]
@@ -20,7 +20,7 @@ struct CommandLine {
     std::string scene;       ///< empty: the first scene of the build list
     long frames = -1;        ///< frames to run (headless: needed; a window: -1 runs until closed)
     std::string logFile;     ///< empty: the log goes to stderr
-    std::string inputFile;   ///< headless: a scripted input track; empty: no input
+    std::string inputFile;   ///< a scripted input track (a window plays it, then hands over)
     std::string recordFile;  ///< window: where the player's input is written as a track
     std::string replayFile;  ///< a kept run to watch (window) or check (headless), in its level
     std::string posesFile;   ///< headless replay: where the hero's pose of every frame is written

@@ -238,7 +238,11 @@ int main(int argc, char** argv) {
         }
         if (!line->inputFile.empty()) {
             run.track = engine::InputScript::load(line->inputFile);
-            input.playScript(*run.track);
+            // A window plays the track frame for frame, at its own steps, then the player plays.
+            if (run.window)
+                engine.system<engine::TrackPlayback>()->playThenHandBack(*run.track);
+            else
+                input.playScript(*run.track);
         }
         const auto gameView = [&game = engine] {
             const auto& target = game.system<engine::RenderSystem>()->target();

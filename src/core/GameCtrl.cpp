@@ -17,6 +17,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/input/RunRecorder.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/ui/FocusNavigator.h"
@@ -449,6 +450,8 @@ void GameCtrl::CheckLives() {
 
 void GameCtrl::RestartLevel() {
     restartingAfterDeath_ = true;
+    // The life lost is part of the level's run: its kept run goes on from the checkpoint.
+    if (auto* recorder = engine().system<engine::RunRecorder>()) recorder->continueAcrossNextLoad();
     engine().reloadScene();
 }
 

@@ -8,8 +8,8 @@
 /// The warning a spawner gives before each copy it makes (a burrow before its beetle, a rock
 /// chute before its boulder): for the last `lead` seconds before each copy of the Spawner on the
 /// same object, the `mound` shakes from side to side and the `dirt` it throws up shows, so a
-/// player sees where the next one comes from before it is there. The player's reduced shaking
-/// keeps the mound still; the dirt still shows.
+/// player sees where the next one comes from before it is there. The player's "Reduced flashing"
+/// (Options) keeps the mound still; the dirt still shows.
 class SpawnWarning : public engine::Behaviour {
   public:
     /// The picture that shakes, a child of the spawner (so the spawn point stays put).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/GameTime.h"
@@ -9,10 +10,10 @@
 
 namespace {
 
-/// The tremble: side to side this many times a second, growing from a half to a whole pixel
-/// (16 pixels a unit) as the fall comes near.
-constexpr float trembleRate = 15.0f;
-constexpr float trembleStart = 0.5f / 16, trembleEnd = 1.0f / 16;
+/// The tremble: side to side this many times a second, its reach growing from a half to a whole
+/// pixel (16 pixels a unit) as the fall comes near.
+constexpr float tremblesPerSecond = 15.0f;
+constexpr float reachAtLanding = 0.5f / 16, reachAtFall = 1.0f / 16;
 
 }  // namespace
 
@@ -42,8 +43,9 @@ void CollapsingPlatform::onFrame() {
     if (!trembling()) return;
     const float since = static_cast<float>(time().time - landedAt);
     const float progress = droppingDelay > 0 ? std::clamp(since / droppingDelay, 0.0f, 1.0f) : 1;
-    const float reach = trembleStart + (trembleEnd - trembleStart) * progress;
-    showPictures({reach * std::sin(2 * 3.14159265f * trembleRate * since), 0}, progress);
+    const float reach = reachAtLanding + (reachAtFall - reachAtLanding) * progress;
+    const float swing = std::sin(2 * std::numbers::pi_v<float> * tremblesPerSecond * since);
+    showPictures({reach * swing, 0}, progress);
 }
 
 void CollapsingPlatform::showPictures(engine::Vec2 offset, float progress) {

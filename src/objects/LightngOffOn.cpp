@@ -50,7 +50,7 @@ void LightngOffOn::OnBolt() {
 }
 
 engine::Routine LightngOffOn::DelayOnOff() {
-    co_await wait(offSeconds - static_cast<float>(time().time - restStart));
+    co_await wait(restLeft());
     On->setActive(true);
     invoke("DelayRepeat", onSeconds);
 }
@@ -60,7 +60,10 @@ void LightngOffOn::DelayRepeat() {
 }
 
 float LightngOffOn::secondsToStrike() const {
-    if (On->activeSelf()) return 0;
+    return On->activeSelf() ? 0 : restLeft();
+}
+
+float LightngOffOn::restLeft() const {
     return std::max(0.0f, offSeconds - static_cast<float>(time().time - restStart));
 }
 

@@ -40,6 +40,8 @@ class LightngOffOn : public engine::Behaviour {
     void toneDown();
     /// Starts the cycle `into` seconds into it (0 ≤ into < 5).
     void startAt(float into);
+    /// Seconds until the rest that began at `restStart` is over (0 once it is).
+    float restLeft() const;
 
     /// Game time when the flash last went off.
     double restStart = 0;

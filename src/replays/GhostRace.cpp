@@ -65,6 +65,10 @@ void GhostRace::sceneLoaded(const engine::Scene& scene) {
     if (const std::optional<KeptRun> run = runToRace(scene.name())) {
         engine_.log().write("Ghost: the best run of level " + run->level + " (score " +
                             std::to_string(run->score) + ")");
+        if (lastTrace_ && lastTrace_->first == run->text()) {
+            poses_ = lastTrace_->second;
+            return;
+        }
         try {
             traceInTheBackground(*run);
         } catch (const std::exception& e) {  // no thread to trace on (a browser without them)
@@ -79,36 +83,38 @@ void GhostRace::traceInTheBackground(const KeptRun& run) {
     tracing_ = true;
     const std::filesystem::path runFile = RunArchive::of(engine_).fileOf(run.level);
     const std::filesystem::path game = engine::ownProgram();
-    worker_->post([this, load = load_, runFile, game, frames = run.frames + spareFrames] {
-        Trace trace{load, {}, ""};
-        try {
-            const engine::ScratchFolder scratch;
-            const std::filesystem::path poses = scratch.path() / "poses.txt";
-            const int status = engine::runChildProcess(
-                game,
-                {"--headless", "--replay", runFile.string(), "--frames", std::to_string(frames),
-                 "--data-dir", (scratch.path() / "data").string(), "--log",
-                 (scratch.path() / "log.txt").string(), "--poses", poses.string()},
-                scratch.path() / "output.txt");
-            if (status != 0)
-                trace.failure = "its replay ended with status " + std::to_string(status);
-            else
-                trace.poses = PoseTrace::parse(textOf(poses), poses.string());
-        } catch (const std::exception& e) {
-            trace.failure = e.what();
-        }
-        const std::lock_guard<std::mutex> hold(lock_);
-        handedBack_ = std::move(trace);
-    });
+    worker_->post(
+        [this, load = load_, text = run.text(), runFile, game, frames = run.frames + spareFrames] {
+            Trace trace{load, text, {}, ""};
+            try {
+                const engine::ScratchFolder scratch;
+                const std::filesystem::path poses = scratch.path() / "poses.txt";
+                const int status = engine::runChildProcess(
+                    game,
+                    {"--headless", "--replay", runFile.string(), "--frames", std::to_string(frames),
+                     "--data-dir", (scratch.path() / "data").string(), "--log",
+                     (scratch.path() / "log.txt").string(), "--poses", poses.string()},
+                    scratch.path() / "output.txt");
+                if (status != 0)
+                    trace.failure = "its replay ended with status " + std::to_string(status);
+                else
+                    trace.poses = PoseTrace::parse(textOf(poses), poses.string());
+            } catch (const std::exception& e) {
+                trace.failure = e.what();
+            }
+            const std::lock_guard<std::mutex> hold(lock_);
+            handedBack_ = std::move(trace);
+        });
 }
 
 bool GhostRace::takeTrace() {
     const std::lock_guard<std::mutex> hold(lock_);
     if (!handedBack_) return false;
     const bool ours = handedBack_->load == load_;
-    if (ours && handedBack_->failure.empty())
+    if (ours && handedBack_->failure.empty()) {
+        lastTrace_.emplace(std::move(handedBack_->run), handedBack_->poses);
         poses_ = std::move(handedBack_->poses);
-    else if (ours)
+    } else if (ours)
         engine_.log().write("Ghost not shown: " + handedBack_->failure);
     handedBack_.reset();
     if (ours) tracing_ = false;

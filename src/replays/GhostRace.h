@@ -46,6 +46,7 @@ class GhostRace : public engine::System {
     /// What the worker hands back for the level loaded `load`th.
     struct Trace {
         long load = 0;
+        std::string run;  // the kept run's text
         std::vector<Pose> poses;
         std::string failure;
     };
@@ -64,6 +65,9 @@ class GhostRace : public engine::System {
     long load_ = 0;         // scene loads so far
     long loadFrame_ = 0;
     std::optional<std::vector<Pose>> poses_;
+    /// The last trace made, for the run whose text it names: a level loaded again (after a
+    /// death, or played again) races the same run without replaying it again.
+    std::optional<std::pair<std::string, std::vector<Pose>>> lastTrace_;
     engine::Ref<engine::GameObject> ghost_;
     std::mutex lock_;
     std::optional<Trace> handedBack_;  // guarded by lock_

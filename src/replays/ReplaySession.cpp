@@ -22,6 +22,8 @@ constexpr const char* controlsTemplate = "replay_controls";
 constexpr const char* controlsBar = "Bar";
 /// How long the watched run's results stay before the player comes back (its stars take ~3 s).
 constexpr double resultsSeconds = 5;
+/// Frames past the run's own end after which a replay without its results gives up (10 s).
+constexpr long overrunFrames = 600;
 
 }  // namespace
 
@@ -63,7 +65,6 @@ std::string ReplaySession::start(const KeptRun& run, Return back) {
     run_ = run;
     back_ = std::move(back);
     stage_ = Stage::Leaving;
-    levelLoaded_ = false;
     returnIn_.reset();
     engine_.log().write("Replay of level " + run.level + ": score " + std::to_string(run.score) +
                         ", " + run.hero);
@@ -145,8 +146,8 @@ void ReplaySession::sceneLoaded(const engine::Scene& scene) {
             if (between) enterRun();
             break;
         case Stage::Playing:
-            if (scene.name() == run_->level && !levelLoaded_) {
-                levelLoaded_ = true;
+            // The level loads again after a death: the run goes on from its checkpoint.
+            if (scene.name() == run_->level) {
                 placeControls();
             } else {
                 engine_.log().write("Replay left its level for " + scene.name());
@@ -163,7 +164,17 @@ void ReplaySession::sceneLoaded(const engine::Scene& scene) {
 
 // Real time: a challenge's results panel holds the game's clock.
 void ReplaySession::endFrame() {
-    if (stage_ != Stage::Playing || !returnIn_) return;
-    *returnIn_ -= engine_.time().unscaledDeltaTime;
-    if (*returnIn_ <= 0) end();
+    if (stage_ != Stage::Playing) return;
+    if (returnIn_) {
+        *returnIn_ -= engine_.time().unscaledDeltaTime;
+        if (*returnIn_ <= 0) end();
+        return;
+    }
+    // A run that plays on well past its own end without its results has gone off its way.
+    const auto* playback = engine_.system<engine::TrackPlayback>();
+    if (playback && playback->framesPlayed() > run_->frames + overrunFrames) {
+        engine_.log().write("Replay went off its run: no results by frame " +
+                            std::to_string(playback->framesPlayed()));
+        end();
+    }
 }

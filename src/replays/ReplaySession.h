@@ -92,6 +92,5 @@ class ReplaySession : public engine::System {
     std::filesystem::path playerFolder_;
     std::uint32_t playerSeed_ = 1;
     engine::Ref<DataCtrl> playerData_;
-    bool levelLoaded_ = false;
     std::optional<double> returnIn_;  // real seconds until the player comes back after the results
 };

@@ -131,3 +131,24 @@ TEST(GhostRace, TheGhostRunsBesideThePlayerAndChangesNothing) {
     EXPECT_EQ(std::memcmp(raced[2].picture->pixels, plain.picture->pixels, bytes), 0)
         << "no kept run, no ghost";
 }
+
+// The intro card of a level with a kept run offers the ghost's switch, which flips the setting
+// the Options page shows; a card whose level has no kept run offers none (a click there is no
+// switch).
+TEST(GhostRace, TheIntroCardSwitchesTheGhostWhenTheLevelHasARun) {
+    for (const bool runKept : {true, false}) {
+        SCOPED_TRACE(runKept ? "a run kept" : "no run kept");
+        const TempFolder run;
+        const std::filesystem::path data = run / "data";
+        std::filesystem::create_directories(data / "runs");
+        if (runKept) std::ofstream(data / "runs" / "1.track") << "# Paw Trials run: level=1\n";
+        std::ofstream(data / "settings.json") << R"({"floats": {"Ghost": 0}, "strings": {}})";
+        // The switch stands below the card, in the middle.
+        std::ofstream(run / "track.txt") << "30 click 640 560\n";
+        const GameRun result = runGame("--headless --scene Intro1 --frames 60 --data-dir " +
+                                       data.string() + " --input " + (run / "track.txt").string());
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_THAT(fileText(data / "settings.json"),
+                    testing::HasSubstr(runKept ? "\"Ghost\": 1.0" : "\"Ghost\": 0"));
+    }
+}

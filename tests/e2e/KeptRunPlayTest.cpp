@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -77,4 +78,36 @@ TEST(KeptRunPlay, AKeptRunReplaysTheLevelItsPlayerFinished) {
             EXPECT_THAT(refused.output, testing::HasSubstr("older.track cannot be played: " + why));
         }
     }
+}
+
+// A level finished after a life lost and a start again at its checkpoint keeps the whole attempt:
+// its run goes on across the load the death made (a part `scene 1`), so `--replay` plays the
+// fall, the checkpoint and the rest to the same results, and the board verifies its entry.
+TEST(KeptRunPlay, ARunWithADeathIsKeptWholeAndItsBoardEntryVerified) {
+    const ScriptedRun played("1", 5200, fixtureTrack("level-1-death.track"), {});
+    ASSERT_EQ(played.result().exitCode, 0) << played.result().output;
+    EXPECT_EQ(played.savedGame()["lives"], 2) << "a life was lost on the way";
+    const std::filesystem::path file = played.dataFolder() / "runs" / "1.track";
+    EXPECT_THAT(fileLines(file), testing::Contains("scene 1")) << "the run goes on after the death";
+    const nlohmann::json boards =
+        nlohmann::json::parse(fileText(played.dataFolder() / "leaderboard.json"));
+    ASSERT_EQ(boards["boards"]["Level 1"].size(), 1u) << "taken once its replay verified it";
+    EXPECT_TRUE(boards["boards"]["Level 1"][0].contains("run"));
+
+    const TempFolder watch;
+    const GameRun replayed =
+        runGame("--headless --replay " + file.string() + " --frames 5200 --data-dir " +
+                (watch / "data").string() + " --log " + (watch / "log.txt").string());
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+    const auto stars = [](const std::vector<std::string>& log) {
+        return *std::find_if(log.begin(), log.end(), [](const std::string& line) {
+            return line.starts_with("Number of Stars Awarded");
+        });
+    };
+    EXPECT_EQ(stars(fileLines(watch / "log.txt")), stars(played.logLines()));
+    EXPECT_EQ(fileText(watch / "data" / "runs" / "1.track"), fileText(file))
+        << "the same run again";
+    const GameRun verified = runProgram(
+        "pawtrials-board", "verify " + (played.dataFolder() / "leaderboard.json").string());
+    EXPECT_EQ(verified.exitCode, 0) << verified.output;
 }

@@ -34,7 +34,8 @@ nlohmann::json rodMap() {
 
 class LightningRod : public testing::Test {
   protected:
-    LightningRod() {
+    // A fixture without its bolt fails here, before a test reads it.
+    void SetUp() override {
         game->settings().setString("SelectedPlayer", "Cat");
         game->loadSceneData(engine::TiledMapReader(*game).convert(rodMap(), "maps/Rod.tmj"), "Rod");
         game->runFrame(1.0f / 60);
@@ -42,6 +43,7 @@ class LightningRod : public testing::Test {
         hero = &cat->requireComponent<PlayerCtrl>();
         for (const auto& object : game->activeScene().objects())
             if (auto* found = object->getComponent<LightngOffOn>()) bolt = found;
+        ASSERT_NE(bolt, nullptr) << "the map's rod has no bolt";
     }
     float heroX() const { return cat->transform().position().x; }
 
@@ -52,7 +54,6 @@ class LightningRod : public testing::Test {
 };
 
 TEST_F(LightningRod, AHeroWalksPastARodsFootWhileItRests) {
-    ASSERT_NE(bolt, nullptr);
     engine::Input::of(*game).setKey(engine::Key::Right, true);
     while (heroX() < rodX + 2 && bolt->secondsToStrike() > 0) game->runFrame(1.0f / 60);
     EXPECT_GT(heroX(), rodX + 2) << "the walk ends at the rod's foot";

@@ -39,7 +39,7 @@ class BurrowWarningInLevelEight : public testing::TestWithParam<bool> {
 };
 
 // Before each beetle the mound shakes and throws up dirt for about a second, so a hero jumping
-// over a burrow sees one coming; the dirt settles when the beetle is out. With reduced shaking
+// over a burrow sees one coming; the dirt settles when the beetle is out. With reduced flashing
 // the mound keeps still, and the dirt alone warns.
 TEST_P(BurrowWarningInLevelEight, TheMoundShakesAndThrowsDirtForASecondBeforeEachBeetle) {
     const bool reduced = GetParam();

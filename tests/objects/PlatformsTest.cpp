@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -227,45 +231,42 @@ TEST_F(Collapsing, TheSampleFallsAndStays) {
 class CollapsingKinds : public Collapsing, public testing::WithParamInterface<const char*> {};
 
 TEST_P(CollapsingKinds, TrembleAndCrackThroughTheDelayWhileTheBodyStaysThenFallOnTime) {
-    {
-        const char* kind = GetParam();
-        auto ice = std::make_shared<engine::SpriteSheet>(
-            "Ice", 3, 1, std::vector<std::uint32_t>(3, 0xffffffff), 16);
-        ice->setFrames(
-            {{"floe", 0, 0, 1, 1}, {"floe_crack1", 1, 0, 1, 1}, {"floe_crack2", 2, 0, 1, 1}});
-        world.engine().system<engine::SpriteLibrary>()->add(ice);
-        json scene = collapsing(kind);
-        const json picture = {{"class", "SpriteRenderer"}, {"fields", {{"sprite", "Ice:floe"}}}};
-        scene[0]["components"].push_back(picture);
-        scene[0]["children"] = {{{"name", "Left"}, {"components", {picture}}}};
-        world.load(scene);
-        auto& own = world.component<engine::SpriteRenderer>("Platform");
-        auto& child = world.component<engine::SpriteRenderer>("Platform/Left");
-        runTo(0.1f);
-        EXPECT_EQ(own.drawOffset().x, 0);
+    const char* kind = GetParam();
+    auto ice = std::make_shared<engine::SpriteSheet>("Ice", 3, 1,
+                                                     std::vector<std::uint32_t>(3, 0xffffffff), 16);
+    ice->setFrames(
+        {{"floe", 0, 0, 1, 1}, {"floe_crack1", 1, 0, 1, 1}, {"floe_crack2", 2, 0, 1, 1}});
+    world.engine().system<engine::SpriteLibrary>()->add(ice);
+    json scene = collapsing(kind);
+    const json picture = {{"class", "SpriteRenderer"}, {"fields", {{"sprite", "Ice:floe"}}}};
+    scene[0]["components"].push_back(picture);
+    scene[0]["children"] = {{{"name", "Left"}, {"components", {picture}}}};
+    world.load(scene);
+    auto& own = world.component<engine::SpriteRenderer>("Platform");
+    auto& child = world.component<engine::SpriteRenderer>("Platform/Left");
+    runTo(0.1f);
+    EXPECT_EQ(own.drawOffset().x, 0);
 
-        feetLandAt(0.1f);
-        float widest = 0;
-        std::vector<std::string> shown;
-        for (float t = 0.12f; t < 0.55f; t += 1 / 60.0f) {
-            runTo(t);
-            EXPECT_FALSE(falling());
-            EXPECT_EQ(world.object("Platform").transform().position().x, 0);
-            EXPECT_EQ(world.object("Platform").transform().position().y, 0);
-            EXPECT_EQ(child.drawOffset().x, own.drawOffset().x);
-            widest = std::max(widest, std::fabs(own.drawOffset().x));
-            if (shown.empty() || shown.back() != own.sprite().name())
-                shown.push_back(own.sprite().name());
-        }
-        EXPECT_GT(widest, 0.5f / 16);
-        EXPECT_LE(widest, 1.0f / 16);
-        EXPECT_EQ(shown,
-                  (std::vector<std::string>{"Ice:floe", "Ice:floe_crack1", "Ice:floe_crack2"}));
-        runTo(0.7f);  // 0.5 s after the landing, as without the tremble
-        EXPECT_TRUE(falling());
-        EXPECT_EQ(own.drawOffset().x, 0);
-        EXPECT_EQ(child.sprite().name(), "Ice:floe_crack2");
+    feetLandAt(0.1f);
+    float widest = 0;
+    std::vector<std::string> shown;
+    for (float t = 0.12f; t < 0.55f; t += 1 / 60.0f) {
+        runTo(t);
+        EXPECT_FALSE(falling());
+        EXPECT_EQ(world.object("Platform").transform().position().x, 0);
+        EXPECT_EQ(world.object("Platform").transform().position().y, 0);
+        EXPECT_EQ(child.drawOffset().x, own.drawOffset().x);
+        widest = std::max(widest, std::fabs(own.drawOffset().x));
+        if (shown.empty() || shown.back() != own.sprite().name())
+            shown.push_back(own.sprite().name());
     }
+    EXPECT_GT(widest, 0.5f / 16);
+    EXPECT_LE(widest, 1.0f / 16);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Ice:floe", "Ice:floe_crack1", "Ice:floe_crack2"}));
+    runTo(0.7f);  // 0.5 s after the landing, as without the tremble
+    EXPECT_TRUE(falling());
+    EXPECT_EQ(own.drawOffset().x, 0);
+    EXPECT_EQ(child.sprite().name(), "Ice:floe_crack2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, CollapsingKinds,

@@ -1,6 +1,7 @@
 #include "platform/input/RunRecorder.h"
 
 #include "platform/core/GameTime.h"
+#include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 
 namespace engine {
@@ -8,7 +9,7 @@ namespace engine {
 RunRecorder::RunRecorder(Input& input, const GameTime& clock, std::function<Vec2()> viewSize,
                          Vec2 trackSize)
     : input_(input), clock_(clock), writer_(input, std::move(viewSize), trackSize) {
-    loadFrame_ = clock_.frameCount;
+    runFrame_ = loadFrame_ = clock_.frameCount;
     input_.onScriptLine([this](const InputScript::Line& line) {
         if (std::string text = InputScript::textOf(line, frameNow()); !text.empty())
             scriptLinesOfFrame_.push_back(std::move(text));
@@ -22,22 +23,31 @@ long RunRecorder::frameNow() const {
 void RunRecorder::beginFrame() {
     const long frame = frameNow();
     if (frame < 1) return;
-    frames_ = frame;
+    frames_ = clock_.frameCount - runFrame_;
     seconds_ += clock_.unscaledDeltaTime;
+    TrackWriter::writeStep(steps_, frames_, clock_.unscaledDeltaTime);
     if (input_.playsScript()) {
-        TrackWriter::writeStep(track_, frame, clock_.unscaledDeltaTime);
-        for (const std::string& line : scriptLinesOfFrame_) track_ << line << '\n';
+        for (const std::string& line : scriptLinesOfFrame_) lines_ << line << '\n';
     } else {
-        if (frame == 1) writer_.writeHeldKeys(track_, frame);
-        writer_.writeFrame(track_, frame, clock_.unscaledDeltaTime);
+        if (frame == 1) writer_.writeHeldKeys(lines_, frame);
+        writer_.writeInput(lines_, frame);
     }
     scriptLinesOfFrame_.clear();
 }
 
-void RunRecorder::sceneLoaded(const Scene&) {
+void RunRecorder::sceneLoaded(const Scene& scene) {
     loadFrame_ = clock_.frameCount;
-    track_.str("");
     scriptLinesOfFrame_.clear();
+    const bool goesOn = continues_ && scene.name() == scene_;
+    continues_ = false;
+    if (goesOn) {
+        lines_ << "scene " << scene_ << '\n';
+        return;
+    }
+    scene_ = scene.name();
+    runFrame_ = loadFrame_;
+    steps_.str("");
+    lines_.str("");
     frames_ = 0;
     seconds_ = 0;
 }

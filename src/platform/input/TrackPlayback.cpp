@@ -1,5 +1,6 @@
 #include "platform/input/TrackPlayback.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -24,17 +25,38 @@ void TrackPlayback::play(const InputScript& track, std::function<void()> onEnd) 
     track_ = track;
     onEnd_ = std::move(onEnd);
     originFrame_.reset();
+    handBackAfter_.reset();
     framesPerDraw_ = 1;
     paused_ = false;
+}
+
+void TrackPlayback::playThenHandBack(const InputScript& track) {
+    play(track, [this] { stop(); });
+    long last = 0;
+    for (const InputScript::Line& line : track.lines()) {
+        if (line.byTime || line.action == InputScript::Action::Scene) return;
+        last = std::max(last, line.frame);
+    }
+    handBackAfter_ = last;
+}
+
+void TrackPlayback::endFrame() {
+    // What the track's last lines hold (a run to the right) it holds on, as in a headless run.
+    if (track_ && handBackAfter_ && framesPlayed() > *handBackAfter_) handBack();
 }
 
 void TrackPlayback::stop() {
     if (!track_) return;
     input_.stopScript();
+    handBack();
+}
+
+void TrackPlayback::handBack() {
     track_.reset();
     onEnd_ = nullptr;
     takesPointer_ = nullptr;
     originFrame_.reset();
+    handBackAfter_.reset();
     paused_ = false;
     framesPerDraw_ = 1;
 }

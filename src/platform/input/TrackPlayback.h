@@ -26,6 +26,11 @@ class TrackPlayback : public System {
     /// Plays `track` from the next scene load on, replacing any track playing; `onEnd` runs when
     /// the player ends the playback (end()). The devices let go of what they hold.
     void play(const InputScript& track, std::function<void()> onEnd);
+    /// Plays `track` as play does, from the next scene load, and hands the game to the player
+    /// once the frame of its last line has passed (a window run on an input track), what the
+    /// track holds then still held. A track that
+    /// waits for scenes or times its lines in seconds plays to the end of the run.
+    void playThenHandBack(const InputScript& track);
     /// Stops the playback and the input's script; nothing runs.
     void stop();
     bool playing() const { return track_.has_value(); }
@@ -51,8 +56,11 @@ class TrackPlayback : public System {
     bool takesPointer(Vec2 screen) const { return takesPointer_ && takesPointer_(screen); }
 
     void sceneLoaded(const Scene& scene) override;
+    void endFrame() override;
 
   private:
+    /// Ends the playback (its steps, pace and hold on the devices), leaving the input's script.
+    void handBack();
     /// Tells the player the new pace ("paused", "2× speed").
     void showPace() const;
 
@@ -61,7 +69,8 @@ class TrackPlayback : public System {
     std::optional<InputScript> track_;
     std::function<void()> onEnd_;
     std::function<bool(Vec2)> takesPointer_;
-    std::optional<long> originFrame_;  // the frame count when the track's scene loaded
+    std::optional<long> originFrame_;    // the frame count when the track's scene loaded
+    std::optional<long> handBackAfter_;  // the track's last frame, when it hands back
     int framesPerDraw_ = 1;
     bool paused_ = false;
 };

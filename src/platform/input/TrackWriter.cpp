@@ -25,6 +25,10 @@ void TrackWriter::writeStep(std::ostream& out, long frame, float step) {
 
 void TrackWriter::writeFrame(std::ostream& out, long frame, float step) {
     writeStep(out, frame, step);
+    writeInput(out, frame);
+}
+
+void TrackWriter::writeInput(std::ostream& out, long frame) {
     writeKeys(out, frame);
     writePointer(out, frame);
 }

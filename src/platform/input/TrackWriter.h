@@ -21,6 +21,8 @@ class TrackWriter {
 
     /// The frame's step line, then what its input changed.
     void writeFrame(std::ostream& out, long frame, float step);
+    /// What the frame's input changed (keys and pointer), without its step.
+    void writeInput(std::ostream& out, long frame);
     /// A press of every key held at the moment but not pressed in this frame (what a scene
     /// that has just loaded finds held).
     void writeHeldKeys(std::ostream& out, long frame) const;

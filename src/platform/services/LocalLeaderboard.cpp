@@ -119,13 +119,15 @@ void LocalLeaderboard::reportRun(std::int64_t score, const std::string& board,
 void LocalLeaderboard::setEntryChecker(EntryChecker checker) {
     checker_ = std::move(checker);
     if (!checker_) return;
-    for (auto& [id, board] : boards_)
-        for (LeaderboardEntry entry : board.entries())
+    for (auto& [id, board] : boards_) {
+        const std::vector<LeaderboardEntry> entries = board.entries();  // settle ranks anew
+        for (LeaderboardEntry entry : entries)
             if (!entry.run.empty() && entry.check == EntryCheck::Unverified) {
                 entry.check = EntryCheck::Checking;
                 board.settle(entry);
                 check(id, entry, false);
             }
+    }
 }
 
 void LocalLeaderboard::check(const std::string& board, const LeaderboardEntry& entry,

@@ -292,8 +292,8 @@ void Simulation::addCollider(Collider& collider) {
         if (!record.component && record.colliders.empty()) deleteRecord(record);
         throw;
     }
-    // Box2D leaves a pair of a sleeping body and a still trigger untouched: a flash switched on
-    // over a hero standing still would never meet it.
+    // Box2D leaves a pair of a sleeping body and a still trigger untouched: a trigger switched
+    // on over a body at rest would never meet it.
     if (collider.isTrigger()) wakeBodiesUnder(collider);
 }
 
