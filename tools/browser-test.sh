@@ -39,8 +39,9 @@ if [ "${1:-}" = --setup ]; then
 fi
 set_up
 out=${PAWTRIALS_WEB_TEST_OUT:-$(mktemp -d /tmp/pawtrials-web-test-XXXXXX)}
+# The test takes under a minute; a browser that hangs must not hold CI for longer than 10.
 if ! (cd tests/web && PAWTRIALS_WEB_DIR=$site PAWTRIALS_WEB_TEST_OUT=$out \
-    node --test browser.test.mjs); then
+    timeout 600 node --test browser.test.mjs); then
     echo "The browser test FAILED: the pictures it compared are in $out" >&2
     exit 1
 fi

@@ -34,14 +34,16 @@ let desktop;
 const expected = {};
 
 before(async () => {
+    // Each part is kept as soon as it stands, so that `after` ends it even when another fails.
     desktop = new DesktopGame(desktopGame);
-    [server, browser, expected.menu, expected.freshLevel] = await Promise.all([
-        serveFolder(webDir),
-        Browser.launch(),
+    const pictures = Promise.all([
         desktop.pictureAt(settledMenuFrame),
         desktop.pictureAt(levelOneShownFrame, { lines: intoLevelOne }),
     ]);
+    server = await serveFolder(webDir);
+    browser = await Browser.launch();
     game = await browser.open();
+    [expected.menu, expected.freshLevel] = await pictures;
 });
 
 after(async () => {
