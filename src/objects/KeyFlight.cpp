@@ -14,13 +14,18 @@ namespace {
 /// The picture starts this much larger than its slot, about the key's size in the world.
 constexpr float startScale = 1.5f;
 
+/// The canvas the slot is drawn on (the slot itself when it is on none).
+engine::GameObject& canvasOf(engine::GameObject& slot) {
+    const auto* canvas = slot.getComponentInParent<engine::Canvas>();
+    return canvas ? canvas->gameObject() : slot;
+}
+
 }  // namespace
 
 void KeyFlight::launch(engine::Engine& game, int keyNumber, const engine::Sprite& picture,
                        engine::Vec3 world) {
     engine::GameObject& slot = GameCtrl::instance->keySlot(keyNumber);
-    const auto* onCanvas = slot.getComponentInParent<engine::Canvas>();
-    engine::GameObject& canvas = onCanvas ? onCanvas->gameObject() : slot;
+    engine::GameObject& canvas = canvasOf(slot);
     engine::GameObject& flying = game.createObject("KeyFlight");
     flying.transform().setParent(&canvas.transform(), false);
     auto& element = flying.addComponent<engine::UiElement>();
@@ -28,13 +33,18 @@ void KeyFlight::launch(engine::Engine& game, int keyNumber, const engine::Sprite
     flying.addComponent<engine::Image>().setSprite(picture);
     auto& flight = flying.addComponent<KeyFlight>();
     flight.keyNumber = keyNumber;
-    // Without a drawn UI (no camera or canvas on screen) the picture starts on its slot.
+    flight.aim(game, canvas, slot, world);
+}
+
+// Without a drawn UI (no camera or canvas on screen) the picture starts on its slot.
+void KeyFlight::aim(const engine::Engine& game, const engine::GameObject& canvas,
+                    const engine::GameObject& slot, engine::Vec3 world) {
     const auto* ui = game.system<engine::UiSystem>();
     const auto slotOffset =
         ui ? ui->canvasOffsetTo(canvas, slot.transform().position()) : std::nullopt;
     const auto start = ui ? ui->canvasOffsetTo(canvas, world) : std::nullopt;
-    flight.target = slotOffset.value_or(engine::Vec2{});
-    element.setAnchoredPosition(start.value_or(flight.target));
+    target = slotOffset.value_or(engine::Vec2{});
+    gameObject().requireComponent<engine::UiElement>().setAnchoredPosition(start.value_or(target));
 }
 
 void KeyFlight::onFirstFrame() {

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Engine;
-}
+class GameObject;
+}  // namespace engine
 
 /// The picture of a taken numbered key on its way to its HUD slot: a UI image, last on the
 /// slot's canvas so that it passes over every panel, that glides from where the key was drawn
@@ -31,4 +32,10 @@ class KeyFlight : public engine::Behaviour {
     void Land();
 
     static void describe(engine::Describer<KeyFlight>& d);
+
+  private:
+    /// Sets the landing `target` over the slot and starts the picture over `world`, both on the
+    /// slot's canvas.
+    void aim(const engine::Engine& game, const engine::GameObject& canvas,
+             const engine::GameObject& slot, engine::Vec3 world);
 };

@@ -1,7 +1,6 @@
 #include "replays/RunCheck.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "platform/core/ChildProcess.h"
 #include "platform/core/Engine.h"
@@ -57,6 +56,9 @@ EntryVerdict RunCheck::operator()(const std::string& board, engine::ScoreUnit un
     if (run.score != entry.score)
         return refused("the board says " + shown(entry.score) + " but its run scored " +
                        shown(run.score));
+    if (run.frames < 1 || run.frames > mostFrames)
+        return refused("its run says it lasts " + std::to_string(run.frames) +
+                       " frames, which no level does");
 
     const engine::ScratchFolder scratch;
     const std::filesystem::path data = scratch.path() / "data";
@@ -68,7 +70,7 @@ EntryVerdict RunCheck::operator()(const std::string& board, engine::ScoreUnit un
             {"--headless", "--replay", std::filesystem::absolute(runFile).string(), "--frames",
              std::to_string(run.frames + spareFrames), "--data-dir", data.string(), "--log",
              (scratch.path() / "log.txt").string()},
-            scratch.path() / "output.txt");
+            scratch.path() / "output.txt", replayLimit);
     } catch (const std::runtime_error& e) {  // no fault of the entry's: it stays unverified
         return {EntryCheck::Unverified, std::string("it could not be checked: ") + e.what()};
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -23,6 +24,11 @@ class RunCheck {
   public:
     /// Frames the replay may run past the run's own before it counts as never ending.
     static constexpr long spareFrames = 30;
+    /// The longest run checked: two hours of frames on a fast display, far more than any level
+    /// takes; a run that says it is longer is refused before it is played.
+    static constexpr long mostFrames = 1'000'000;
+    /// How long a replay may take (a level's takes a fraction of a second).
+    static constexpr std::chrono::seconds replayLimit{60};
 
     /// `game`: the game's program (the running game's own, or the one beside a tool).
     explicit RunCheck(std::filesystem::path game) : game_(std::move(game)) {}

@@ -140,11 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     ThirdChapter, LevelPlaythrough,
     testing::Values(
-        Playthrough{
-            "10",
-            6700,
-            {"key0 found", "key1 found", "True True", "Checkpoint Reached", "key2 found",
-             "playerHIt", "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
+        Playthrough{"10",
+                    6700,
+                    // the checkpoint past the ice pillar, then the one past the first low pass; the
+                    // beetle in the second pass is shot ("playerHIt" is the bullet's hit)
+                    {"key0 found", "Checkpoint Reached", "key1 found", "True True",
+                     "Checkpoint Reached", "key2 found", "playerHIt", "imaginary boss enemy",
+                     "Number of Stars Awarded = 3", "Data Saved"}},
         Playthrough{"11",
                     6450,
                     {"key1 found", "key0 found", "True True", "Checkpoint Reached", "key2 found",
@@ -159,19 +161,22 @@ INSTANTIATE_TEST_SUITE_P(
 // three rages; each track ends with three stars.
 INSTANTIATE_TEST_SUITE_P(
     ThirdChapterEnd, LevelPlaythrough,
-    testing::Values(
-        Playthrough{"13",
-                    6600,
-                    {"key0 found", "key1 found", "True True", "key2 found", "Checkpoint Reached",
-                     "imaginary boss enemy", "Number of Stars Awarded = 3", "Data Saved"}},
-        Playthrough{"14",
-                    6300,
-                    {"key0 found", "key1 found", "True True", "key2 found", "Checkpoint Reached",
-                     "imaginary Boss enemy", "PeakWarden phase 1: calm",
-                     "PeakWarden phase 2: angry", "PeakWarden phase 3: fury",
-                     // the warden blown up, then its key taken
-                     "imaginary boss enemy", "imaginary boss enemy", "Number of Stars Awarded = 3",
-                     "Data Saved"}}),
+    testing::Values(Playthrough{"13",
+                                6600,
+                                {"key0 found", "key1 found", "True True", "key2 found",
+                                 "Checkpoint Reached", "imaginary boss enemy",
+                                 "Number of Stars Awarded = 3", "Data Saved"}},
+                    Playthrough{"14",
+                                6300,
+                                // a checkpoint before the rod pair, one before the floe pit, one
+                                // before the warden
+                                {"key0 found", "key1 found", "True True", "key2 found",
+                                 "Checkpoint Reached", "Checkpoint Reached", "Checkpoint Reached",
+                                 "imaginary Boss enemy", "PeakWarden phase 1: calm",
+                                 "PeakWarden phase 2: angry", "PeakWarden phase 3: fury",
+                                 // the warden blown up, then its key taken
+                                 "imaginary boss enemy", "imaginary boss enemy",
+                                 "Number of Stars Awarded = 3", "Data Saved"}}),
     levelName);
 
 }  // namespace

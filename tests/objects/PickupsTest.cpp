@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "objects/BlueKeyCtrl.h"
@@ -7,6 +8,7 @@
 #include "objects/CoinCtrl.h"
 #include "objects/CoinsCollector.h"
 #include "objects/KeyCtrl.h"
+#include "objects/KeyFlight.h"
 #include "objects/PowerUP.h"
 #include "objects/Powerups.h"
 #include "objects/PurpleKeyCtrl.h"
@@ -14,9 +16,15 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/ui/UiElement.h"
+#include "platform/ui/UiSystem.h"
 #include "player/HeroLevel.h"
 
 namespace {
+
+float length(engine::Vec2 v) {
+    return std::hypot(v.x, v.y);
+}
 
 /// The test level with pickups placed in it; the hero walks into them by being moved there.
 class Pickups : public HeroLevel {
@@ -167,6 +175,27 @@ INSTANTIATE_TEST_SUITE_P(Orders, NumberedKeys,
                                          KeyOrder{"OneThenZero", 1, 0, true},
                                          KeyOrder{"TwoThenOne", 2, 1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The picture leaves from where the key was drawn in the world, not from its slot, and is
+// bound for the slot.
+TEST_F(Pickups, AKeysPictureLeavesFromTheKeyAndIsBoundForItsSlot) {
+    const engine::Vec3 keyAt{6, 1, 0};
+    place<KeyCtrl>("Key", keyAt).keyNumber = 1;
+    heroTo(keyAt);
+    ASSERT_EQ(level.copies("KeyFlight").size(), 1u);
+    const engine::GameObject& picture = *level.copies("KeyFlight")[0];
+    const auto& ui = *level.engine().system<engine::UiSystem>();
+    const engine::GameObject& canvas = level.object("Canvas");
+    const auto fromKey = ui.canvasOffsetTo(canvas, keyAt);
+    const auto toSlot =
+        ui.canvasOffsetTo(canvas, level.object("Canvas/Key1").transform().position());
+    ASSERT_TRUE(fromKey && toSlot);
+    const engine::Vec2 way = *toSlot - *fromKey;
+    ASSERT_GT(length(way), 1) << "the key lies away from its slot on screen";
+    EXPECT_EQ(picture.requireComponent<KeyFlight>().target, *toSlot);
+    const engine::Vec2 at = picture.requireComponent<engine::UiElement>().anchoredPosition();
+    EXPECT_LT(length(at - *fromKey), length(way) / 10) << "a few frames out";
+}
 
 TEST_F(Pickups, AKeyNumberOutsideTheSlotsEndsThePickupAndTheKeyStays) {
     place<KeyCtrl>("Key", {6, 1, 0}).keyNumber = 3;

@@ -27,6 +27,16 @@ TEST_F(SpriteDrawing, FrameLandsAtItsWorldPlaceWithItsQuarters) {
     EXPECT_EQ(pixel(680, 344), black);  // just outside the right edge
 }
 
+// A draw offset moves the picture alone: drawn where the same frame two units right and one up
+// is, with its object left where it was.
+TEST_F(SpriteDrawing, ADrawOffsetShiftsThePictureButNotItsObject) {
+    load({camera(), sprite("Quad", "quad", 0, 0, {{"drawOffset", {2, 1}}})});
+    EXPECT_EQ(pixelAfterDrawing(666, 338), red);
+    EXPECT_EQ(pixel(677, 349), white);
+    EXPECT_EQ(pixel(640, 360), black) << "nothing left at the object's own place";
+    EXPECT_EQ(engine().find("Quad")->transform().position(), (engine::Vec3{0, 0, 0}));
+}
+
 struct FlipCase {
     const char* name;
     bool flipX, flipY;

@@ -125,6 +125,14 @@ TEST_F(VerifiedBoards, VerifyReplaysEachEntryAndNamesWhyAForgeryIsRefused) {
          1,
          ": \u2717 refused: it cannot be played in this game: the run was played in version "
          "0.0.1-"},
+        {"a run that says it lasts for ever",
+         [](nlohmann::json& b, std::filesystem::path& run) {
+             const std::string text = textOf(run);
+             const auto from = text.find(" frames=") + 8;
+             rewriteRun(b, run,
+                        text.substr(0, from) + "999999999" + text.substr(text.find(' ', from)));
+         },
+         1, ": \u2717 refused: its run says it lasts 999999999 frames, which no level does"},
         {"a run name that is a path",
          [](nlohmann::json& b, std::filesystem::path&) {
              b["boards"][board][0]["run"] = "../../leaderboard";

@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <thread>
 
 extern char** environ;
 #endif
@@ -17,12 +19,12 @@ namespace engine {
 
 #ifdef __EMSCRIPTEN__
 int runChildProcess(const std::filesystem::path& program, const std::vector<std::string>&,
-                    const std::filesystem::path&) {
+                    const std::filesystem::path&, std::chrono::milliseconds) {
     throw std::runtime_error("cannot start " + program.string() + ": a page has no processes");
 }
 #else
 int runChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                    const std::filesystem::path& output) {
+                    const std::filesystem::path& output, std::chrono::milliseconds limit) {
     std::vector<std::string> words{program.string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -44,11 +46,23 @@ int runChildProcess(const std::filesystem::path& program, const std::vector<std:
     posix_spawn_file_actions_destroy(&files);
     if (error != 0)
         throw std::runtime_error("cannot start " + program.string() + ": " + std::strerror(error));
+    const auto giveUp = std::chrono::steady_clock::now() + limit;
     int status = 0;
-    while (waitpid(child, &status, 0) < 0)
-        if (errno != EINTR)
+    for (;;) {
+        const pid_t ended = waitpid(child, &status, WNOHANG);
+        if (ended == child) break;
+        if (ended < 0 && errno != EINTR)
             throw std::runtime_error("lost the child process " + program.string() + ": " +
                                      std::strerror(errno));
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            kill(child, SIGKILL);
+            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
+            throw std::runtime_error(program.string() + " took longer than " +
+                                     std::to_string(limit.count() / 1000) + " s and was stopped");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
     return WEXITSTATUS(status);
 }
