@@ -123,6 +123,38 @@ TEST(InputRecorder, ATrackRecordedInTheWindowReplaysTheRunToTheFrame) {
     EXPECT_TRUE(GameCtrl::instance->isPaused) << "the recorded tap on the pause button paused";
 }
 
+// The same run played with a pad: its buttons are in the track, so the track replays it.
+TEST(InputRecorder, ASessionPlayedWithAPadReplaysToTheFrame) {
+    TempFolder folder;
+    const std::string track = (folder / "pad.track").string();
+    constexpr int frames = 200;
+    Path played;
+    {
+        ShippedGame game;
+        startSandbox(game);
+        record(game, track, {1280, 720});
+        engine::Input& input = engine::Input::of(*game);
+        for (int frame = 1; frame <= frames; ++frame) {
+            if (frame == 10) input.setGamepadButton(engine::GamepadButton::DpadRight, true);
+            if (frame == 40) input.setGamepadButton(engine::GamepadButton::South, true);
+            if (frame == 41) input.setGamepadButton(engine::GamepadButton::South, false);
+            if (frame == 100) input.setGamepadButton(engine::GamepadButton::DpadRight, false);
+            game->runFrame(1.0f / 60 + 0.004f * static_cast<float>(frame % 5));
+            played.push_back(heroAt(*game));
+        }
+    }
+    EXPECT_NE(readAll(track).find("10 press PadDpadRight"), std::string::npos) << readAll(track);
+    const engine::InputScript script = engine::InputScript::load(track);
+    ShippedGame replay;
+    startSandbox(replay);
+    engine::Input::of(*replay).playScript(script);
+    for (long frame = 1; frame <= frames; ++frame) {
+        replay->runFrame(script.stepOf(frame, 1.0f / 60));
+        ASSERT_EQ(heroAt(*replay), played[static_cast<size_t>(frame - 1)]) << "frame " << frame;
+    }
+    EXPECT_GT(played.back().x, played.front().x + 3) << "the hero ran on the pad";
+}
+
 TEST(InputRecorder, KeepsThePointerInThePixelsOfTheHeadlessPictureWhateverTheWindowsSize) {
     TempFolder folder;
     const std::string track = (folder / "big.track").string();

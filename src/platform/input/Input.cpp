@@ -153,10 +153,29 @@ void Input::latchTouches() {
     std::erase_if(fingers_, [](const Finger& f) { return f.phase == Touch::Phase::Ended; });
 }
 
+bool Input::padButtonHeld(GamepadButton b) const {
+    return pads_.held(indexOf(b));
+}
+
+bool Input::padButtonWentDown(GamepadButton b) const {
+    return pads_.down(indexOf(b));
+}
+
+bool Input::padButtonWentUp(GamepadButton b) const {
+    return pads_.up(indexOf(b)) && !padButtonHeld(b);
+}
+
+namespace {
+constexpr std::string_view padPrefix = "Pad";
+}  // namespace
+
+std::string Input::trackNameOf(GamepadButton b) {
+    return std::string(padPrefix) + std::string(nameOf(b));
+}
+
 std::optional<GamepadButton> Input::padButtonNamed(std::string_view name) {
-    constexpr std::string_view prefix = "Pad";
-    if (!name.starts_with(prefix)) return std::nullopt;
-    return gamepadButtonNamed(name.substr(prefix.size()));
+    if (!name.starts_with(padPrefix)) return std::nullopt;
+    return gamepadButtonNamed(name.substr(padPrefix.size()));
 }
 
 void Input::checkNames(const InputScript& script) const {

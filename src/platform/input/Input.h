@@ -53,6 +53,12 @@ class Input : public System {
     /// session writes (the press that worked a panel's button is part of the run).
     bool keyWentDown(Key k) const;
     bool keyUp(Key k) const;
+    /// A pad button's own state, claimed or not: what a recording of the session writes.
+    bool padButtonHeld(GamepadButton b) const;
+    bool padButtonWentDown(GamepadButton b) const;
+    bool padButtonWentUp(GamepadButton b) const;
+    /// A game pad's button as an input track names it: "PadSouth", "PadDpadLeft", "PadStart".
+    static std::string trackNameOf(GamepadButton b);
     /// The first key (in Key order) or pad button that went down in this frame: what a
     /// "press the new key" prompt waits for.
     std::optional<Key> anyKeyDown() const;
@@ -110,7 +116,7 @@ class Input : public System {
 
   private:
     bool buttonState(std::string_view name, bool (SwitchBank::*read)(size_t) const) const;
-    /// A game pad's button as an input track names it: "PadSouth", "PadDpadLeft", "PadStart".
+    /// The button an input track's name (trackNameOf) stands for.
     static std::optional<GamepadButton> padButtonNamed(std::string_view name);
     bool aliasState(Key k, bool (SwitchBank::*read)(size_t) const) const;
     float stickValue(GamepadAxis axis) const;

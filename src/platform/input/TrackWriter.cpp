@@ -33,21 +33,45 @@ void TrackWriter::writeInput(std::ostream& out, long frame) {
     writePointer(out, frame);
 }
 
+namespace {
+
+/// A key's or pad button's line when it changed in this frame.
+void writeChange(std::ostream& out, long frame, bool wentDown, bool wentUp, std::string_view name) {
+    if (!wentDown && !wentUp) return;
+    const char* action = wentDown && wentUp ? "tap" : wentDown ? "press" : "release";
+    out << frame << ' ' << action << ' ' << name << '\n';
+}
+
+template <class Switch>
+constexpr size_t countOf() {
+    return static_cast<size_t>(Switch::Count);
+}
+
+}  // namespace
+
 void TrackWriter::writeKeys(std::ostream& out, long frame) const {
-    for (size_t i = 0; i < static_cast<size_t>(Key::Count); ++i) {
+    for (size_t i = 0; i < countOf<Key>(); ++i) {
         const Key key = static_cast<Key>(i);
-        const bool down = input_.keyWentDown(key), up = input_.keyUp(key);
-        if (!down && !up) continue;
-        const char* action = down && up ? "tap" : down ? "press" : "release";
-        out << frame << ' ' << action << ' ' << nameOf(key) << '\n';
+        writeChange(out, frame, input_.keyWentDown(key), input_.keyUp(key), nameOf(key));
+    }
+    // A run played with a pad is the pad's presses: without them it would not replay.
+    for (size_t i = 0; i < countOf<GamepadButton>(); ++i) {
+        const auto button = static_cast<GamepadButton>(i);
+        writeChange(out, frame, input_.padButtonWentDown(button), input_.padButtonWentUp(button),
+                    Input::trackNameOf(button));
     }
 }
 
 void TrackWriter::writeHeldKeys(std::ostream& out, long frame) const {
-    for (size_t i = 0; i < static_cast<size_t>(Key::Count); ++i) {
+    for (size_t i = 0; i < countOf<Key>(); ++i) {
         const Key key = static_cast<Key>(i);
         if (input_.key(key) && !input_.keyWentDown(key))
             out << frame << " press " << nameOf(key) << '\n';
+    }
+    for (size_t i = 0; i < countOf<GamepadButton>(); ++i) {
+        const auto button = static_cast<GamepadButton>(i);
+        if (input_.padButtonHeld(button) && !input_.padButtonWentDown(button))
+            out << frame << " press " << Input::trackNameOf(button) << '\n';
     }
 }
 

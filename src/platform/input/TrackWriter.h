@@ -10,7 +10,8 @@ namespace engine {
 class Input;
 
 /// Writes what one frame of input latched as lines of an input track (InputScript's format):
-/// the frame's time step, keys as press / release / tap, the primary pointer as hold / pointer /
+/// the frame's time step, keys and pad buttons as press / release / tap, the primary pointer as
+/// hold / pointer /
 /// lift / click, its game-view pixels scaled to the track's picture size. The one writer of
 /// recorded tracks, for the file a window session records and for the runs the game keeps.
 class TrackWriter {
@@ -23,8 +24,8 @@ class TrackWriter {
     void writeFrame(std::ostream& out, long frame, float step);
     /// What the frame's input changed (keys and pointer), without its step.
     void writeInput(std::ostream& out, long frame);
-    /// A press of every key held at the moment but not pressed in this frame (what a scene
-    /// that has just loaded finds held).
+    /// A press of every key and pad button held at the moment but not pressed in this frame (what a
+    /// scene that has just loaded finds held).
     void writeHeldKeys(std::ostream& out, long frame) const;
     /// Only the frame's step line.
     static void writeStep(std::ostream& out, long frame, float step);
