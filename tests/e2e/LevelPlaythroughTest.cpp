@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         Playthrough{
             "9",
             4880,
-            {"key0 found", "Checkpoint Reached", "key1 found", "True True", "Checkpoint Reached",
+            {"Checkpoint Reached", "key0 found", "key1 found", "True True", "Checkpoint Reached",
              "key2 found", "Checkpoint Reached", "Checkpoint Reached", "imaginary Boss enemy",
              // the golem blown up, then its key taken
              "imaginary boss enemy", "imaginary boss enemy", "Number of Stars Awarded = 3",
