@@ -1,9 +1,10 @@
 #include "replays/KeptRun.h"
 
-#include <array>
 #include <charconv>
 #include <map>
 #include <sstream>
+
+#include "platform/input/TrackWriter.h"
 
 namespace {
 
@@ -35,13 +36,6 @@ T number(const Facts& facts, const std::string& name, const std::string& source)
     if (!facts.contains(name) || facts.at(name).empty())
         throw KeptRunError(source + ": the run does not say its " + name);
     return number<T>(facts.at(name), name, source);
-}
-
-/// A float written so that reading it back gives the very same float.
-std::string exactly(float value) {
-    std::array<char, 32> text{};
-    const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), value);
-    return std::string(text.data(), end);
 }
 
 }  // namespace
@@ -90,7 +84,9 @@ std::string KeptRun::Start::words() const {
     std::string text = "keys=" + keys + " lives=" + std::to_string(lives) +
                        " carriedScore=" + std::to_string(score) +
                        " carriedCoins=" + std::to_string(coins);
-    if (checkpoint) text += " checkpoint=" + exactly(checkpoint->x) + "," + exactly(checkpoint->y);
+    if (checkpoint)
+        text += " checkpoint=" + engine::TrackWriter::exact(checkpoint->x) + "," +
+                engine::TrackWriter::exact(checkpoint->y);
     return text;
 }
 

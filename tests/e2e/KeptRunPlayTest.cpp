@@ -162,8 +162,8 @@ TEST(KeptRunPlay, ARunReplaysFromWhatItsLevelBeganWith) {
                     "",
                     " keys=110 lives=2 carriedScore=700 carriedCoins=0\n"},
           CarriedIn{"a stored checkpoint", "1", 3000, afterTheDeath(), nullptr, checkpoint,
-                    " keys=000 lives=3 carriedScore=0 carriedCoins=0 checkpoint=197.75232,"
-                    "-2.4350004\n"}}) {
+                    " keys=000 lives=3 carriedScore=0 carriedCoins=0 checkpoint=197.752319,"
+                    "-2.43500042\n"}}) {
         SCOPED_TRACE(in.what);
         const TempFolder played;
         const std::filesystem::path data = played / "data";

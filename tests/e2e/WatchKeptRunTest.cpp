@@ -53,7 +53,7 @@ std::string runFromTheCheckpoint(const std::string& kept) {
     std::string header = kept.substr(0, kept.find('\n'));
     header = replace(header, " score=" + keptRunFact(kept, "score"), " score=505");
     return header +
-           " keys=000 lives=3 carriedScore=0 carriedCoins=0 checkpoint=197.75232,-2.4350004\n" +
+           " keys=000 lives=3 carriedScore=0 carriedCoins=0 checkpoint=197.752319,-2.43500042\n" +
            track.substr(track.rfind("scene 1\n") + 8);
 }
 

@@ -129,7 +129,7 @@ TEST(KeptRun, ReadsWhatTheRunBeganWith) {
          {Broken{"keys=110", "keys=1x0", "3.track: the run's keys '1x0' are not 0s and 1s"},
           Broken{"lives=2", "lives=", "3.track: the run does not say its lives"},
           Broken{"checkpoint=", "checkpoint=x",
-                 "3.track: the run's checkpoint 'x197.75232' is "
+                 "3.track: the run's checkpoint 'x197.752319' is "
                  "not a number"}}) {
         std::string broken = run.text();
         broken.replace(broken.find(edit.from), std::string(edit.from).size(), edit.to);
