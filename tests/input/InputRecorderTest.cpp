@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -76,87 +77,98 @@ TEST(RunRecorder, KeepsTheKeyThatWorkedAPanelsButton) {
     EXPECT_TRUE(ChallengeCtrl::instance->running()) << "the replay pressed Go too";
 }
 
-// A session in the window: real frames of uneven length, keys pressed and released (one of
-// them within a single frame), the pointer held on the pause button and let go.
+/// What a session left: the hero's place after each frame, and whether the game ended paused.
+struct Session {
+    Path path;
+    bool paused = false;
+};
+
+/// The Sandbox played as in the window, on real frames of uneven length, with act working the
+/// devices before each frame, and recorded to track.
+Session playRecorded(const std::string& track, int frames,
+                     const std::function<void(engine::Input&, int frame)>& act) {
+    ShippedGame game;
+    startSandbox(game);
+    record(game, track, {1280, 720});
+    engine::Input& input = engine::Input::of(*game);
+    Session played;
+    for (int frame = 1; frame <= frames; ++frame) {
+        act(input, frame);
+        game->runFrame(1.0f / 60 + 0.004f * static_cast<float>(frame % 5));
+        played.path.push_back(heroAt(*game));
+    }
+    played.paused = GameCtrl::instance->isPaused;
+    return played;
+}
+
+/// The recorded track played headless, on its own frame steps.
+Session replayed(const std::string& track, int frames) {
+    const engine::InputScript script = engine::InputScript::load(track);
+    ShippedGame replay;
+    startSandbox(replay);
+    engine::Input::of(*replay).playScript(script);
+    Session again;
+    for (long frame = 1; frame <= frames; ++frame) {
+        replay->runFrame(script.stepOf(frame, 1.0f / 60));
+        again.path.push_back(heroAt(*replay));
+    }
+    again.paused = GameCtrl::instance->isPaused;
+    return again;
+}
+
+void expectTheSamePath(const Path& replayed, const Path& played) {
+    ASSERT_EQ(replayed.size(), played.size());
+    for (size_t i = 0; i < played.size(); ++i)
+        ASSERT_EQ(replayed[i], played[i]) << "frame " << i + 1;
+}
+
+// A session in the window: keys pressed and released (one of them within a single frame), the
+// pointer held on the pause button and let go.
 TEST(InputRecorder, ATrackRecordedInTheWindowReplaysTheRunToTheFrame) {
     TempFolder folder;
     const std::string track = (folder / "session.track").string();
     constexpr int frames = 300;
-    Path played;
-    {
-        ShippedGame game;
-        startSandbox(game);
-        record(game, track, {1280, 720});
-        engine::Input& input = engine::Input::of(*game);
-        for (int frame = 1; frame <= frames; ++frame) {
-            if (frame == 10) input.setKey(engine::Key::Right, true);
-            if (frame == 40) input.setKey(engine::Key::Space, true);
-            if (frame == 41) input.setKey(engine::Key::Space, false);
-            if (frame == 70) {  // pressed and let go between two frames
-                input.setKey(engine::Key::Space, true);
-                input.setKey(engine::Key::Space, false);
-            }
-            if (frame == 100) input.setKey(engine::Key::Right, false);
-            if (frame == 150) {  // on the pause button
-                input.setPointerPosition({1232, 47});
-                input.setPointerButton(true);
-            }
-            if (frame == 153) input.setPointerButton(false);
-            game->runFrame(1.0f / 60 + 0.004f * static_cast<float>(frame % 5));
-            played.push_back(heroAt(*game));
+    const Session played = playRecorded(track, frames, [](engine::Input& input, int frame) {
+        if (frame == 10) input.setKey(engine::Key::Right, true);
+        if (frame == 40) input.setKey(engine::Key::Space, true);
+        if (frame == 41) input.setKey(engine::Key::Space, false);
+        if (frame == 70) {  // pressed and let go between two frames
+            input.setKey(engine::Key::Space, true);
+            input.setKey(engine::Key::Space, false);
         }
-        EXPECT_TRUE(GameCtrl::instance->isPaused) << "the tap on the pause button paused";
-    }
-    const engine::InputScript script = engine::InputScript::load(track);
-    ShippedGame replay;
-    startSandbox(replay);
-    engine::Input::of(*replay).playScript(script);
-    Path replayed;
-    for (long frame = 1; frame <= frames; ++frame) {
-        replay->runFrame(script.stepOf(frame, 1.0f / 60));
-        replayed.push_back(heroAt(*replay));
-    }
-    ASSERT_EQ(replayed.size(), played.size());
-    for (size_t i = 0; i < played.size(); ++i)
-        ASSERT_EQ(replayed[i], played[i]) << "frame " << i + 1;
-    EXPECT_GT(played.back().x, played.front().x + 3) << "the hero ran";
-    EXPECT_TRUE(GameCtrl::instance->isPaused) << "the recorded tap on the pause button paused";
+        if (frame == 100) input.setKey(engine::Key::Right, false);
+        if (frame == 150) {  // on the pause button
+            input.setPointerPosition({1232, 47});
+            input.setPointerButton(true);
+        }
+        if (frame == 153) input.setPointerButton(false);
+    });
+    EXPECT_TRUE(played.paused) << "the tap on the pause button paused";
+    const Session again = replayed(track, frames);
+    expectTheSamePath(again.path, played.path);
+    EXPECT_GT(played.path.back().x, played.path.front().x + 3) << "the hero ran";
+    EXPECT_TRUE(again.paused) << "the recorded tap on the pause button paused";
 }
 
-// The same run played with a pad, its buttons and its stick: both are in the track, so the track
-// replays it.
+// The same kind of run played with a pad, its buttons and its stick: both are in the track, so
+// the track replays it.
 TEST(InputRecorder, ASessionPlayedWithAPadReplaysToTheFrame) {
     TempFolder folder;
     const std::string track = (folder / "pad.track").string();
     constexpr int frames = 200;
-    Path played;
-    {
-        ShippedGame game;
-        startSandbox(game);
-        record(game, track, {1280, 720});
-        engine::Input& input = engine::Input::of(*game);
-        for (int frame = 1; frame <= frames; ++frame) {
-            if (frame == 10) input.setGamepadButton(engine::GamepadButton::DpadRight, true);
-            if (frame == 40) input.setGamepadButton(engine::GamepadButton::South, true);
-            if (frame == 41) input.setGamepadButton(engine::GamepadButton::South, false);
-            if (frame == 100) input.setGamepadButton(engine::GamepadButton::DpadRight, false);
-            if (frame == 120) input.setGamepadAxis(engine::GamepadAxis::LeftX, 0.8f);
-            if (frame == 160) input.setGamepadAxis(engine::GamepadAxis::LeftX, 0.1f);  // let go
-            game->runFrame(1.0f / 60 + 0.004f * static_cast<float>(frame % 5));
-            played.push_back(heroAt(*game));
-        }
-    }
+    const Session played = playRecorded(track, frames, [](engine::Input& input, int frame) {
+        using engine::GamepadButton;
+        if (frame == 10) input.setGamepadButton(GamepadButton::DpadRight, true);
+        if (frame == 40) input.setGamepadButton(GamepadButton::South, true);
+        if (frame == 41) input.setGamepadButton(GamepadButton::South, false);
+        if (frame == 100) input.setGamepadButton(GamepadButton::DpadRight, false);
+        if (frame == 120) input.setGamepadAxis(engine::GamepadAxis::LeftX, 0.8f);
+        if (frame == 160) input.setGamepadAxis(engine::GamepadAxis::LeftX, 0.1f);  // let go
+    });
     EXPECT_NE(readAll(track).find("10 press PadDpadRight"), std::string::npos) << readAll(track);
-    const engine::InputScript script = engine::InputScript::load(track);
-    ShippedGame replay;
-    startSandbox(replay);
-    engine::Input::of(*replay).playScript(script);
-    for (long frame = 1; frame <= frames; ++frame) {
-        replay->runFrame(script.stepOf(frame, 1.0f / 60));
-        ASSERT_EQ(heroAt(*replay), played[static_cast<size_t>(frame - 1)]) << "frame " << frame;
-    }
-    EXPECT_GT(played.back().x, played.front().x + 3) << "the hero ran on the pad";
-    EXPECT_GT(played[159].x, played[119].x + 1) << "and on the stick";
+    expectTheSamePath(replayed(track, frames).path, played.path);
+    EXPECT_GT(played.path.back().x, played.path.front().x + 3) << "the hero ran on the pad";
+    EXPECT_GT(played.path[159].x, played.path[119].x + 1) << "and on the stick";
 }
 
 TEST(InputRecorder, KeepsThePointerInThePixelsOfTheHeadlessPictureWhateverTheWindowsSize) {
