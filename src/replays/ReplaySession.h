@@ -15,19 +15,19 @@ class Engine;
 class DataCtrl;
 
 /// Watching a kept run from inside the game (the results panel, the level selection, a board's
-/// entry): the run plays back in its level from a fresh save, as `--replay` plays it, with the
-/// "replay" banner and its controls (pause, 1×, 2×, 4×, back: on-screen buttons, and Space, 1, 2,
-/// 4 and Escape or a pad's buttons), and the player comes back to where they were when it has
-/// shown its results or when they end it.
+/// entry): the run plays back in its level from what the level began with (RunStartState), as
+/// `--replay` plays it, with the "replay" banner and its controls (pause, 1×, 2×, 4×, back:
+/// on-screen buttons, and Space, 1, 2, 4 and Escape or a pad's buttons), and the player comes
+/// back to where they were when it has shown its results or when they end it.
 ///
 /// Nothing of the player's is touched by watching: for the whole replay the engine keeps its
 /// files in a scratch folder (Engine::switchDataFolder; the settings a copy of the player's,
-/// without the checkpoint and with the run's hero), the random seed is the run's, and the data
-/// controller of the replayed level stands in for the player's (DataCtrl::instance), so the
-/// level's saves, stars, unlocks, key flags, lives and kept run all land in the scratch folder,
-/// which goes when the replay ends. The level scene the player leaves goes down first, through
-/// the empty scene, so its own save is the player's as always; the replayed level goes down the
-/// same way before the player's files come back.
+/// with the run's own checkpoint, if it began at one, and the run's hero), the random seed is the
+/// run's, and the data controller of the replayed level stands in for the player's
+/// (DataCtrl::instance), so the level's saves, stars, unlocks, key flags, lives and kept run all
+/// land in the scratch folder, which goes when the replay ends. The level scene the player leaves
+/// goes down first, through the empty scene, so its own save is the player's as always; the
+/// replayed level goes down the same way before the player's files come back.
 ///
 /// An engine System of the game, installed at start-up (install).
 class ReplaySession : public engine::System {
