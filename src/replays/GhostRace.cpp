@@ -11,6 +11,7 @@
 #include "platform/core/ScratchFolder.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
+#include "replays/HeadlessReplay.h"
 #include "replays/ReplaySession.h"
 #include "replays/RunArchive.h"
 
@@ -83,28 +84,24 @@ void GhostRace::traceInTheBackground(const KeptRun& run) {
     tracing_ = true;
     const std::filesystem::path runFile = RunArchive::of(engine_).fileOf(run.level);
     const std::filesystem::path game = engine::ownProgram();
-    worker_->post(
-        [this, load = load_, text = run.text(), runFile, game, frames = run.frames + spareFrames] {
-            Trace trace{load, text, {}, ""};
-            try {
-                const engine::ScratchFolder scratch;
-                const std::filesystem::path poses = scratch.path() / "poses.txt";
-                const int status = engine::runChildProcess(
-                    game,
-                    {"--headless", "--replay", runFile.string(), "--frames", std::to_string(frames),
-                     "--data-dir", (scratch.path() / "data").string(), "--log",
-                     (scratch.path() / "log.txt").string(), "--poses", poses.string()},
-                    scratch.path() / "output.txt");
-                if (status != 0)
-                    trace.failure = "its replay ended with status " + std::to_string(status);
-                else
-                    trace.poses = PoseTrace::parse(textOf(poses), poses.string());
-            } catch (const std::exception& e) {
-                trace.failure = e.what();
-            }
-            const std::lock_guard<std::mutex> hold(lock_);
-            handedBack_ = std::move(trace);
-        });
+    worker_->post([this, load = load_, text = run.text(), runFile, game,
+                   frames = run.frames + spareFrames] {
+        Trace trace{load, text, {}, ""};
+        try {
+            const engine::ScratchFolder scratch;
+            const std::filesystem::path poses = scratch.path() / "poses.txt";
+            const int status =
+                replayHeadless(game, runFile, frames, scratch.path(), {"--poses", poses.string()});
+            if (status != 0)
+                trace.failure = "its replay ended with status " + std::to_string(status);
+            else
+                trace.poses = PoseTrace::parse(textOf(poses), poses.string());
+        } catch (const std::exception& e) {
+            trace.failure = e.what();
+        }
+        const std::lock_guard<std::mutex> hold(lock_);
+        handedBack_ = std::move(trace);
+    });
 }
 
 bool GhostRace::takeTrace() {

@@ -2,11 +2,11 @@
 
 #include <fstream>
 
-#include "platform/core/ChildProcess.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FileAccess.h"
 #include "platform/core/ScratchFolder.h"
 #include "platform/services/LeaderboardService.h"
+#include "replays/HeadlessReplay.h"
 #include "replays/ReplaySession.h"
 #include "replays/RunArchive.h"
 
@@ -64,13 +64,8 @@ EntryVerdict RunCheck::operator()(const std::string& board, engine::ScoreUnit un
     const std::filesystem::path data = scratch.path() / "data";
     int status = 0;
     try {
-        status = engine::runChildProcess(
-            game_,
-            // Whole paths: no word handed over can read as an option of its own.
-            {"--headless", "--replay", std::filesystem::absolute(runFile).string(), "--frames",
-             std::to_string(run.frames + spareFrames), "--data-dir", data.string(), "--log",
-             (scratch.path() / "log.txt").string()},
-            scratch.path() / "output.txt", replayLimit);
+        status = replayHeadless(game_, runFile, run.frames + spareFrames, scratch.path(), {},
+                                replayLimit);
     } catch (const std::runtime_error& e) {  // no fault of the entry's: it stays unverified
         return {EntryCheck::Unverified, std::string("it could not be checked: ") + e.what()};
     }
